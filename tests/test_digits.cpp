@@ -1,0 +1,128 @@
+// Digit-string primitives, the byte tables and the shared digit helpers.
+#include "kernel/digits.h"
+#include "kernel/registers.h"
+
+#include "support.h"
+
+using namespace decreal;
+using dtest::rec;
+
+namespace {
+
+TEST(ByteTables, ConversionsAndHalving) {
+    EXPECT_EQ(TabBcdToBin[0x00], 0);
+    EXPECT_EQ(TabBcdToBin[0x47], 47);
+    EXPECT_EQ(TabBcdToBin[0x99], 99);
+    EXPECT_EQ(TabBcdToBin[0x4A], 0);  // not BCD: filler
+    EXPECT_EQ(TabBcdToBin[0xFF], 0);
+    EXPECT_EQ(TabBinToBcd[0], 0x00);
+    EXPECT_EQ(TabBinToBcd[58], 0x58);
+    EXPECT_EQ(TabBinToBcd[99], 0x99);
+    EXPECT_EQ(TabBinToBcd[200], 0x00);
+    // Halve every valid byte with either incoming remainder.
+    for (int c = 0; c < 2; ++c) {
+        for (int v = 0; v < 100; ++v) {
+            const int h = v / 10, l = v % 10;
+            const int half = 50 * c + v / 2;
+            EXPECT_EQ(TabBcdHalf[128 * c + 8 * h + l / 2], ((half / 10) << 4) | (half % 10));
+        }
+    }
+}
+
+TEST(Digits, ShiftsLoseTheirEndDigits) {
+    Byte a[4] = {0x12, 0x34, 0x56, 0x78};
+    k_shift_left(a, 1, 2);  // 3456 -> 4560, top digit lost, 7 does not enter
+    EXPECT_EQ(a[0], 0x12);
+    EXPECT_EQ(a[1], 0x45);
+    EXPECT_EQ(a[2], 0x60);
+    EXPECT_EQ(a[3], 0x78);
+    Byte b[4] = {0x12, 0x34, 0x56, 0x78};
+    k_shift_right(b, 1, 2);  // 3456 -> 0345, last digit lost
+    EXPECT_EQ(b[0], 0x12);
+    EXPECT_EQ(b[1], 0x03);
+    EXPECT_EQ(b[2], 0x45);
+    EXPECT_EQ(b[3], 0x78);
+}
+
+TEST(Digits, AddSubCarryBorrow) {
+    Byte a[3] = {0x99, 0x99, 0x99};
+    const Byte one[3] = {0x00, 0x00, 0x01};
+    EXPECT_EQ(ds_add(a, one, 3), 1);
+    EXPECT_EQ(a[0] | a[1] | a[2], 0);
+    EXPECT_EQ(ds_sub(a, one, 3), 1);  // 0 - 1: ten's complement and a borrow
+    EXPECT_EQ(a[0], 0x99);
+    EXPECT_EQ(a[2], 0x99);
+    Byte c[2] = {0x12, 0x34};
+    const Byte d[2] = {0x56, 0x78};
+    EXPECT_EQ(ds_rsub(c, d, 2), 0);  // 5678 - 1234
+    EXPECT_EQ(c[0], 0x44);
+    EXPECT_EQ(c[1], 0x44);
+    Byte e[3] = {0x09, 0x99, 0x95};
+    EXPECT_EQ(ds_add_digit(e, 1, 5, 5), 1);  // the carry leaves byte 1 and stops
+    EXPECT_EQ(e[0], 0x09);
+    EXPECT_EQ(e[1], 0x00);
+    EXPECT_EQ(e[2], 0x00);
+}
+
+TEST(Digits, InvalidNibblesStayInsideABytesRange) {
+    Byte a[2] = {0xFF, 0xFF};
+    const Byte b[2] = {0xFF, 0xFF};
+    ds_add(a, b, 2);
+    ds_sub(a, b, 2);
+    ds_add_digit(a, 0, 3, 9);
+    SUCCEED();
+}
+
+TEST(ExponentHelpers, SumAndDifference) {
+    RegA = rec("+1.000000000000000000000000000000000000000000000000000000000E+5000");
+    RegB = RegA;
+    EXPECT_TRUE(k_exp_sum());
+    EXPECT_EQ(ExpAcc[0], 0x00);
+    EXPECT_EQ(ExpAcc[1], 0x00);
+    RegB = rec("+1.000000000000000000000000000000000000000000000000000000000E-0123");
+    EXPECT_FALSE(k_exp_sum());
+    EXPECT_EQ(ExpAcc[0], 0x51);
+    EXPECT_EQ(ExpAcc[1], 0x23);
+    EXPECT_FALSE(k_exp_diff());
+    EXPECT_EQ(ExpAcc[0], 0x48);
+    EXPECT_EQ(ExpAcc[1], 0x77);
+    std::swap(RegA, RegB);
+    EXPECT_TRUE(k_exp_diff());
+    EXPECT_EQ(ExpAcc[0], 0x48);
+    RegB = RegA;
+    EXPECT_FALSE(k_exp_diff());  // equal magnitudes: A is not the smaller
+    EXPECT_EQ(ExpAcc[0] | ExpAcc[1], 0);
+}
+
+TEST(ExponentHelpers, RangeRule) {
+    DecReal r = rec("-2.000000000000000000000000000000000000000000000000000000000E+0000");
+    EXPECT_FALSE(k_set_exponent(r, 10000));
+    EXPECT_REC(r, DR_NEG_MAX);
+    r = rec("+2.000000000000000000000000000000000000000000000000000000000E+0000");
+    EXPECT_FALSE(k_set_exponent(r, 12345));
+    EXPECT_REC(r, DR_MAX);
+    r = rec("+2.000000000000000000000000000000000000000000000000000000000E+0000");
+    EXPECT_FALSE(k_set_exponent(r, -10000));
+    EXPECT_REC(r, DR_ZERO);
+    r = rec("+2.000000000000000000000000000000000000000000000000000000000E+0000");
+    EXPECT_TRUE(k_set_exponent(r, -9999));
+    EXPECT_REC(r, "40:+2.000000000000000000000000000000000000000000000000000000000E-9999");
+    EXPECT_TRUE(k_set_exponent(r, 0));
+    EXPECT_REC(r, "00:+2.000000000000000000000000000000000000000000000000000000000E+0000");
+    EXPECT_EQ(k_exponent(rec("+2.000000000000000000000000000000000000000000000000000000000E-0042")), -42);
+}
+
+TEST(Multiples, RowsOfTheMultiplicand) {
+    RegA = rec("+9.999999999999999999999999999999999999999999999999999999999E+0000");
+    k_build_multiples();
+    // Row 9 = 89.99...91: tens digit 8 at position 3, then 9s, last digit 1.
+    EXPECT_EQ(TabMultiples[9][0], 0x00);
+    EXPECT_EQ(TabMultiples[9][1], 0x08);
+    EXPECT_EQ(TabMultiples[9][2], 0x99);
+    EXPECT_EQ(TabMultiples[9][30], 0x91);
+    EXPECT_EQ(TabMultiples[9][31], 0x00);
+    EXPECT_EQ(TabMultiples[1][2], 0x99);
+    EXPECT_EQ(TabMultiples[1][1], 0x00);
+}
+
+}  // namespace

@@ -21,6 +21,29 @@ void ds_shift_down(Byte* p, int first, int last) {
     p[first] = static_cast<Byte>(p[first] >> 4);
 }
 
+void ds_copy_shifted_down(Byte* dst, const Byte* src, int first, int last, int k) {
+    const int n = last - first + 1;
+    const int whole = k >> 1;
+    if (whole >= n) {
+        ds_clear(dst + first, n);
+        return;
+    }
+    // Byte i of the range takes digits from byte i - whole (and, for an odd
+    // k, the low nibble of the byte above it); run bottom-up so that dst may
+    // equal src.
+    for (int i = last; i >= first; --i) {
+        const int j = i - whole;
+        if (j < first) {
+            dst[i] = 0;
+        } else if ((k & 1) == 0) {
+            dst[i] = src[j];
+        } else {
+            const int hi = j > first ? (src[j - 1] & 0x0F) : 0;
+            dst[i] = static_cast<Byte>((hi << 4) | (src[j] >> 4));
+        }
+    }
+}
+
 int ds_add(Byte* dst, const Byte* src, int n) {
     int c = 0;
     for (int i = n - 1; i >= 0; --i) {

@@ -48,6 +48,12 @@ void ds_shift_up(Byte* p, int first, int last);
 // the high nibble of the first byte and the low digit of the last is lost.
 void ds_shift_down(Byte* p, int first, int last);
 
+// Copies bytes [first, last] of src into the same bytes of dst moved k digit
+// positions toward the bottom (k >= 0): zeros enter at the top, digits moved
+// past the low nibble of the last byte are dropped. dst outside the range is
+// untouched; dst may equal src.
+void ds_copy_shifted_down(Byte* dst, const Byte* src, int first, int last, int k);
+
 // --- decimal addition and subtraction --------------------------------------
 
 // dst[0..n-1] += src[0..n-1]; returns the carry out of dst[0] (0 or 1).

@@ -44,6 +44,28 @@ TEST(Digits, ShiftsLoseTheirEndDigits) {
     EXPECT_EQ(b[3], 0x78);
 }
 
+TEST(Digits, CopyShiftedDown) {
+    struct Row {
+        int k;
+        Byte out[4];
+    };
+    // Range bytes 1..2 of {12 34 56 78}: digits 3456 moved k places down.
+    const Row rows[] = {
+        {0, {0xAA, 0x34, 0x56, 0xAA}}, {1, {0xAA, 0x03, 0x45, 0xAA}},
+        {2, {0xAA, 0x00, 0x34, 0xAA}}, {3, {0xAA, 0x00, 0x03, 0xAA}},
+        {4, {0xAA, 0x00, 0x00, 0xAA}}, {9, {0xAA, 0x00, 0x00, 0xAA}},
+    };
+    for (const Row& r : rows) {
+        const Byte src[4] = {0x12, 0x34, 0x56, 0x78};
+        Byte dst[4] = {0xAA, 0xAA, 0xAA, 0xAA};
+        ds_copy_shifted_down(dst, src, 1, 2, r.k);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(dst[i], r.out[i]) << "k=" << r.k << " byte " << i;
+        Byte same[4] = {0xAA, 0x34, 0x56, 0xAA};  // in place
+        ds_copy_shifted_down(same, same, 1, 2, r.k);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(same[i], r.out[i]) << "in place k=" << r.k;
+    }
+}
+
 TEST(Digits, AddSubCarryBorrow) {
     Byte a[3] = {0x99, 0x99, 0x99};
     const Byte one[3] = {0x00, 0x00, 0x01};

@@ -44,6 +44,21 @@ void ds_copy_shifted_down(Byte* dst, const Byte* src, int first, int last, int k
     }
 }
 
+void ds_shift_up_n(Byte* p, int first, int last, int n) {
+    const int len = last - first + 1;
+    if (n <= 0 || len <= 0) return;
+    if (n >= 2 * len) {
+        ds_clear(p + first, len);
+        return;
+    }
+    const int nb = n >> 1;
+    if (nb > 0) {
+        ds_copy(p + first, p + first + nb, len - nb);
+        ds_clear(p + last + 1 - nb, nb);
+    }
+    if (n & 1) ds_shift_up(p, first, last);
+}
+
 int ds_add(Byte* dst, const Byte* src, int n) {
     int c = 0;
     for (int i = n - 1; i >= 0; --i) {

@@ -47,6 +47,10 @@ void ds_shift_up(Byte* p, int first, int last);
 // Divide the number in bytes [first, last] by 10, truncating: a zero enters
 // the high nibble of the first byte and the low digit of the last is lost.
 void ds_shift_down(Byte* p, int first, int last);
+// Multiply the number in bytes [first, last] by 10^n modulo its width (n >= 0):
+// n one-digit shifts toward the top, done as whole-byte moves plus at most one
+// digit shift.
+void ds_shift_up_n(Byte* p, int first, int last, int n);
 
 // Copies bytes [first, last] of src into the same bytes of dst moved k digit
 // positions toward the bottom (k >= 0): zeros enter at the top, digits moved

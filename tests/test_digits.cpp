@@ -147,4 +147,24 @@ TEST(Multiples, RowsOfTheMultiplicand) {
     EXPECT_EQ(TabMultiples[1][1], 0x00);
 }
 
+TEST(Digits, MultiDigitShiftUp) {
+    struct Row {
+        int n;
+        Byte want[4];
+    };
+    const Row rows[] = {
+        {0, {0x12, 0x34, 0x56, 0x78}},
+        {1, {0x12, 0x45, 0x60, 0x78}},
+        {2, {0x12, 0x56, 0x00, 0x78}},
+        {3, {0x12, 0x60, 0x00, 0x78}},
+        {4, {0x12, 0x00, 0x00, 0x78}},
+        {9, {0x12, 0x00, 0x00, 0x78}},
+    };
+    for (const Row& row : rows) {
+        Byte a[4] = {0x12, 0x34, 0x56, 0x78};
+        ds_shift_up_n(a, 1, 2, row.n);
+        EXPECT_EQ(0, std::memcmp(a, row.want, 4)) << "n = " << row.n;
+    }
+}
+
 }  // namespace

@@ -1,0 +1,183 @@
+// Addition and subtraction: truncation, guard digits, operand order, flags,
+// the exponent range, aliasing, and reference vectors from exact arithmetic.
+#include "kernel/registers.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "support.h"
+
+using namespace decreal;
+using dtest::num;
+using dtest::rec;
+
+namespace {
+
+const char* const kNines = "9.999999999999999999999999999999999999999999999999999999999";  // 58 nines
+
+DecReal marked(const DecReal& x, std::uint8_t flags) {
+    DecReal r = x;
+    r.bytes[0] |= flags;
+    return r;
+}
+
+std::string nines(const char* sign, const char* exp) { return std::string(sign) + kNines + "e" + exp; }
+
+struct Case {
+    DecReal a, b;
+    char op;  // '+' or '-'
+    const char* want;  // "FF:" + text form
+};
+
+void run(const Case& c) {
+    DecReal r;
+    if (c.op == '+') dec_add(&c.a, &c.b, &r);
+    else dec_sub(&c.a, &c.b, &r);
+    EXPECT_REC(r, c.want) << dtest::show(c.a) << " " << c.op << " " << dtest::show(c.b);
+}
+
+TEST(Add, TruncationAndGuardDigits) {
+    const Case cases[] = {
+        {num("1"), num("1"), '+', "00:+2.000000000000000000000000000000000000000000000000000000000E+0000"},
+        {num("5"), num("5"), '+', "00:+1.000000000000000000000000000000000000000000000000000000000E+0001"},
+        {num("1"), num("1e-57"), '+', "00:+1.000000000000000000000000000000000000000000000000000000001E+0000"},
+        {num("1"), num(nines("+", "-58")), '+', "00:+1.000000000000000000000000000000000000000000000000000000000E+0000"},
+        {num("1"), num("1e-57"), '-', "40:+9.999999999999999999999999999999999999999999999999999999990E-0001"},
+        {num("1"), num("1e-58"), '-', "00:+1.000000000000000000000000000000000000000000000000000000000E+0000"},
+        {num("1"), num(nines("+", "-1")), '-', "00:+0.000000000000000000000000000000000000000000000000000000000E+0000"},
+        {num("1.5"), num("1.4"), '-', "40:+1.000000000000000000000000000000000000000000000000000000000E-0001"},
+        {num("12"), num("11.5"), '-', "40:+5.000000000000000000000000000000000000000000000000000000000E-0001"},
+        {num("0.1"), num("0.9"), '+', "00:+1.000000000000000000000000000000000000000000000000000000000E+0000"},
+        {num("0.5"), num("0.5"), '+', "00:+1.000000000000000000000000000000000000000000000000000000000E+0000"},
+        {num(nines("+", "0")), num(nines("+", "-57")), '+',
+         "00:+1.000000000000000000000000000000000000000000000000000000000E+0001"},
+        {num("5e5000"), num("3e-5000"), '+', "00:+5.000000000000000000000000000000000000000000000000000000000E+5000"},
+        {num("3e-5000"), num("5e5000"), '-', "80:-5.000000000000000000000000000000000000000000000000000000000E+5000"},
+        // A larger second mantissa at equal exponents: the re-try takes its sign.
+        {num("1.25"), num("-1.5"), '+', "C0:-2.500000000000000000000000000000000000000000000000000000000E-0001"},
+        {num("-3"), num("-4"), '-', "00:+1.000000000000000000000000000000000000000000000000000000000E+0000"},
+        // Exponent difference 5: the cut digits make the difference a unit too large.
+        {num("1"), num("1.000000000000000000000000000000000000000000000000000000001e-5"), '-',
+         "40:+9.999900000000000000000000000000000000000000000000000000000E-0001"},
+        // Opposite-sign sum crossing zero exponent downward and a negative one upward.
+        {num("-1e-3"), num("-9.99e-1"), '+', "80:-1.000000000000000000000000000000000000000000000000000000000E+0000"},
+        {num("1e3"), num("1"), '-', "00:+9.990000000000000000000000000000000000000000000000000000000E+0002"},
+    };
+    for (const Case& c : cases) run(c);
+}
+
+TEST(Add, DifferenceOfEqualValuesIsPositiveZero) {
+    const DecReal xs[] = {num("1"), num("-3.75e-42"), num(nines("+", "9999")), DR_NEG_MAX, DR_PI,
+                          num("1e-9999")};
+    for (const DecReal& x : xs) {
+        DecReal r, nx;
+        dec_sub(&x, &x, &r);
+        EXPECT_REC(r, DR_ZERO);
+        dec_neg(&x, &nx);
+        dec_add(&nx, &x, &r);
+        EXPECT_REC(r, DR_ZERO);
+    }
+}
+
+TEST(Add, FlagsComeFromTheDominantOperand) {
+    const DecReal err_zero = rec("02:+0.000000000000000000000000000000000000000000000000000000000E+0000");
+    const Case cases[] = {
+        {marked(num("2"), DR_ERROR), num("1"), '+', "02:+3.000000000000000000000000000000000000000000000000000000000E+0000"},
+        {num("1"), marked(num("2"), DR_ERROR), '+', "00:+3.000000000000000000000000000000000000000000000000000000000E+0000"},
+        {num("0.1"), marked(num("0.2"), DR_ERROR), '+', "42:+3.000000000000000000000000000000000000000000000000000000000E-0001"},
+        {marked(num("0.2"), DR_ERROR), num("0.1"), '+', "40:+3.000000000000000000000000000000000000000000000000000000000E-0001"},
+        {num("0.3"), marked(num("-0.2"), DR_ERROR), '+', "40:+1.000000000000000000000000000000000000000000000000000000000E-0001"},
+        {DR_MAX, num("1"), '+', "20:+9.999999999999999999999999999999999999999999999999999999999E+9999"},
+        {num("1"), DR_MAX, '-', "A0:-9.999999999999999999999999999999999999999999999999999999999E+9999"},
+        {err_zero, num("1"), '+', "00:+1.000000000000000000000000000000000000000000000000000000000E+0000"},
+        {DR_ZERO, err_zero, '+', "02:+0.000000000000000000000000000000000000000000000000000000000E+0000"},
+        {num("5"), err_zero, '+', "00:+5.000000000000000000000000000000000000000000000000000000000E+0000"},
+        {err_zero, num("5"), '+', "00:+5.000000000000000000000000000000000000000000000000000000000E+0000"},
+        // A zero operand passes the other one through whole; dec_sub negates it.
+        {marked(num("-7e-3"), DR_ERROR), DR_ZERO, '-', "C2:-7.000000000000000000000000000000000000000000000000000000000E-0003"},
+        {marked(num("-7e-3"), DR_ERROR), err_zero, '-', "C2:-7.000000000000000000000000000000000000000000000000000000000E-0003"},
+        {DR_ZERO, marked(num("-7e-3"), DR_ERROR), '-', "42:+7.000000000000000000000000000000000000000000000000000000000E-0003"},
+        {err_zero, DR_ZERO, '-', "00:+0.000000000000000000000000000000000000000000000000000000000E+0000"},
+    };
+    for (const Case& c : cases) run(c);
+}
+
+TEST(Add, ExponentRange) {
+    const DecReal big = num(nines("+", "9999"));
+    const DecReal nbig = num(nines("-", "9999"));
+    const Case cases[] = {
+        {big, big, '+', "20:+9.999999999999999999999999999999999999999999999999999999999E+9999"},
+        {nbig, nbig, '+', "A0:-9.999999999999999999999999999999999999999999999999999999999E+9999"},
+        {big, nbig, '-', "20:+9.999999999999999999999999999999999999999999999999999999999E+9999"},
+        {DR_MAX, DR_MAX, '+', "20:+9.999999999999999999999999999999999999999999999999999999999E+9999"},
+        {num("5e9999"), num("5e9999"), '+', "20:+9.999999999999999999999999999999999999999999999999999999999E+9999"},
+        {num("4e9999"), num("5e9999"), '+', "00:+9.000000000000000000000000000000000000000000000000000000000E+9999"},
+        {num("5e9998"), num("5e9998"), '+', "00:+1.000000000000000000000000000000000000000000000000000000000E+9999"},
+        {num("1.000000000000000000000000000000000000000000000000000000001e-9999"), num("1e-9999"), '-',
+         "00:+0.000000000000000000000000000000000000000000000000000000000E+0000"},
+        {num("-1.5e-9999"), num("-1.4e-9999"), '-', "00:+0.000000000000000000000000000000000000000000000000000000000E+0000"},
+        {num("2e-9999"), num("1e-9999"), '-', "40:+1.000000000000000000000000000000000000000000000000000000000E-9999"},
+        {num("1e-9998"), num("9e-9999"), '-', "40:+1.000000000000000000000000000000000000000000000000000000000E-9999"},
+    };
+    for (const Case& c : cases) run(c);
+}
+
+TEST(Add, ResultMayAliasAnOperand) {
+    DecReal x = num("1.5");
+    const DecReal y = num("2.25");
+    dec_add(&x, &y, &x);
+    EXPECT_REC(x, num("3.75"));
+    dec_add(&x, &x, &x);
+    EXPECT_REC(x, num("7.5"));
+    DecReal z = num("0.5");
+    dec_sub(&x, &z, &z);
+    EXPECT_REC(z, num("7"));
+    dec_sub(&z, &z, &z);
+    EXPECT_REC(z, DR_ZERO);
+}
+
+TEST(Add, CoreLeavesTheFunctionLayerAreasAlone) {
+    for (int k = 0; k < kWorkBytes; ++k) Work3[k] = Work4[k] = static_cast<std::uint8_t>(k);
+    Save1 = DR_PI;
+    Save2 = DR_E;
+    Save3 = DR_LN2;
+    const DecReal ops[][2] = {{num("1"), num("-1e-57")}, {num("5"), num("5")}, {num("1"), num("1e-80")},
+                              {DR_ZERO, num("3")}, {num("1.25"), num("-1.5")}};
+    for (const auto& op : ops) {
+        RegA = op[0];
+        RegB = op[1];
+        k_add();
+    }
+    for (int k = 0; k < kWorkBytes; ++k) {
+        ASSERT_EQ(Work3[k], k);
+        ASSERT_EQ(Work4[k], k);
+    }
+    EXPECT_REC(Save1, DR_PI);
+    EXPECT_REC(Save2, DR_E);
+    EXPECT_REC(Save3, DR_LN2);
+}
+
+// Rows of tools/gen_add_vectors.py: a b a+b a-b cmp int(a) frac(a); the
+// comparison and split columns are checked by test_compare.
+TEST(Add, ReferenceVectors) {
+    std::ifstream in(DECREAL_TEST_DATA_DIR "/add_vectors.txt");
+    ASSERT_TRUE(in) << "missing add_vectors.txt";
+    std::string line;
+    int rows = 0;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream ss(line);
+        std::string a, b, sum, dif;
+        ss >> a >> b >> sum >> dif;
+        const DecReal ra = rec(a), rb = rec(b);
+        DecReal r;
+        dec_add(&ra, &rb, &r);
+        EXPECT_REC(r, sum) << a << " + " << b;
+        dec_sub(&ra, &rb, &r);
+        EXPECT_REC(r, dif) << a << " - " << b;
+        ++rows;
+    }
+    EXPECT_GT(rows, 1000);
+}
+
+}  // namespace

@@ -11,7 +11,9 @@ C++ kernel:
                 up on the magnitude), or "=" when it equals K. R - K is 0 or
                 one unit in the last place.
   div A B Q     Q = A / B: rounded half up at 58 digits when A's mantissa is
-                at least B's, truncated to 58 digits otherwise.
+                at least B's, truncated to 58 digits otherwise. Besides the
+                random pairs, some dividends sit just below a multiple of the
+                divisor, so that the eight-digit heads of a step tie.
   sqrt A S      S: the root truncated to 58 digits (S^2 <= A < (S + ulp)^2).
 
 Operands are 66-character text forms (flags from the signs); results are
@@ -30,6 +32,7 @@ SEED = 20240611
 N_MUL = 2400
 N_MUL_SHORT = 40   # extra pairs whose kernel product is one unit low
 N_DIV = 2400
+N_DIV_TIE = 60     # extra pairs where the digit heads tie and mislead
 N_SQRT = 1500
 
 P58 = 10 ** 58
@@ -227,6 +230,19 @@ def main():
     for _ in range(N_DIV):
         a, b = rand_operand(rng), rand_operand(rng)
         rows.append("div %s %s %s" % (op_text(a), op_text(b), div_exact(a, b)))
+
+    tie = 0
+    while tie < N_DIV_TIE:                # B * 10^L just below (Q*10 + k) * D
+        d = rng.randrange(P57, P58)
+        length = rng.randrange(1, 46)
+        qk = rng.randrange(10 ** length, 10 ** (length + 1))
+        m = qk * d // 10 ** length - rng.randrange(0, 3)
+        if not P57 <= m < P58:
+            continue
+        a = (rng.random() < 0.5, m, rng.randrange(-60, 61))
+        b = (rng.random() < 0.5, d, rng.randrange(-60, 61))
+        rows.append("div %s %s %s" % (op_text(a), op_text(b), div_exact(a, b)))
+        tie += 1
 
     for _ in range(N_SQRT):
         x = rand_operand(rng)

@@ -124,7 +124,7 @@ def k_frac(x):
     frac = m % 10 ** (57 - e)             # digits d(E+1)..d57
     if frac == 0:
         return ZERO
-    raw = frac * 10 ** (e + 1)            # f0..f57, value 0.f0f1... 
+    raw = frac * 10 ** (e + 1)            # f0..f57, value 0.f0f1...
     shift = 58 - len(str(raw))
     return ((f & NEG) | EXPNEG, raw * 10 ** shift, -(1 + shift))
 

@@ -5,6 +5,8 @@
 // stored byte is masked.
 #include "kernel/digits.h"
 
+#include "kernel/registers.h"
+
 namespace decreal {
 
 void ds_shift_up(Byte* p, int first, int last) {
@@ -145,6 +147,16 @@ int ds_add_digit(Byte* p, int lo, int pos, int d) {
     }
     p[b] = static_cast<Byte>(((h & 0x0F) << 4) | (l & 0x0F));
     return ds_carry_up(p, lo, b - 1, c);
+}
+
+int ds_halve(Byte* p, int n) {
+    int c = 0;
+    for (int i = 0; i < n; ++i) {
+        const int b = p[i];
+        p[i] = TabBcdHalf[(c << 7) | (b >> 1)];
+        c = b & 1;
+    }
+    return c;
 }
 
 bool ds_is_zero(const Byte* p, int n) {

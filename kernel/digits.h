@@ -73,6 +73,14 @@ int ds_add_digit(Byte* p, int lo, int pos, int d);
 // byte lo; returns the carry that leaves byte lo.
 int ds_carry_up(Byte* p, int lo, int b, int c);
 
+// --- halving -----------------------------------------------------------------
+
+// Halves the number in bytes p[0..n-1] one byte at a time through TabBcdHalf,
+// the remainder of each byte (its low bit) entering the next from the top;
+// returns the remainder left after the last byte (0 or 1). A string that ends
+// with a zero byte receives that remainder there as a 5 in the high nibble.
+int ds_halve(Byte* p, int n);
+
 // --- comparison --------------------------------------------------------------
 
 // Compares n bytes as unsigned digit strings: <0, 0 or >0 like memcmp

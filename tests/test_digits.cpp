@@ -167,4 +167,16 @@ TEST(Digits, MultiDigitShiftUp) {
     }
 }
 
+TEST(Digits, HalveByTable) {
+    Byte a[3] = {0x13, 0x57, 0x00};  // 1357 -> 678.5: the remainder lands as a 5
+    EXPECT_EQ(ds_halve(a, 3), 0);
+    EXPECT_EQ(a[0], 0x06);
+    EXPECT_EQ(a[1], 0x78);
+    EXPECT_EQ(a[2], 0x50);
+    Byte e[2] = {0x99, 0x99};  // 9999 -> 4999, remainder 1
+    EXPECT_EQ(ds_halve(e, 2), 1);
+    EXPECT_EQ(e[0], 0x49);
+    EXPECT_EQ(e[1], 0x99);
+}
+
 }  // namespace

@@ -157,6 +157,9 @@ void k_pseudo_divide_gap() {
 }
 
 void k_ln_series(int n) {
+    // Term counts outside 2..20 would index past TabOddRecip.
+    if (n < 2) n = 2;
+    if (n > 20) n = 20;
     Save1 = RegA;  // v
     TermIndex = static_cast<std::uint8_t>(n);
     RegB = DR_ONE;  // s = v + 1

@@ -4,7 +4,7 @@
 // the C library) is read as free text, so the result is exactly the decimal
 // number that text shows; an infinity or a NaN shows no digit and gives zero.
 // To a double, the 66-character text form is read back with "%lf", so all 58
-// digits take part and the C library rounds once to the nearest double.
+// digits count and the C library rounds once to the nearest double.
 // Error: from a double, the six-digit rounding of "%g"; to a double, the
 // library's correctly rounded decimal-to-binary conversion. Values outside
 // the double range give what that conversion gives (an infinity or zero).

@@ -4,7 +4,7 @@
 // carry digit at position 3; a 5 is added at the first dropped digit (d(n))
 // with the carry passed toward d0. A carry out of d0 moves the digits one
 // place down and adds one to the exponent. Every digit after the first n is
-// then cleared. The sign plays no part, so ties go away from zero.
+// then cleared. The sign is not looked at, so ties go away from zero.
 // Domain: n is clamped to 1..58; n = 58 returns the value unchanged, zero
 // stays zero. Error: at most half a unit of the n-th digit, exact ties away
 // from zero.

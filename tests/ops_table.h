@@ -1,0 +1,37 @@
+// Every public real operation as a row, so that tests can run the whole
+// interface uniformly (allocation, threads, aliasing).
+#ifndef DECREAL_TESTS_OPS_TABLE_H
+#define DECREAL_TESTS_OPS_TABLE_H
+
+#include <decreal/decreal.h>
+
+namespace dtest {
+
+using UnaryOp = void (*)(const DecReal*, DecReal*);
+using BinaryOp = void (*)(const DecReal*, const DecReal*, DecReal*);
+
+struct UnaryRow {
+    const char* name;
+    UnaryOp fn;
+};
+struct BinaryRow {
+    const char* name;
+    BinaryOp fn;
+};
+
+inline void round_to_20(const DecReal* x, DecReal* r) { dec_round(x, r, 20); }
+
+inline const UnaryRow kUnaryOps[] = {
+    {"copy", dec_copy},   {"abs", dec_abs},   {"nabs", dec_nabs},
+    {"neg", dec_neg},     {"sqrt", dec_sqrt}, {"int", dec_int},
+    {"frac", dec_frac},   {"round20", round_to_20},
+};
+
+inline const BinaryRow kBinaryOps[] = {
+    {"add", dec_add}, {"sub", dec_sub}, {"mul", dec_mul}, {"div", dec_div},
+    {"max", dec_max}, {"min", dec_min},
+};
+
+}  // namespace dtest
+
+#endif  // DECREAL_TESTS_OPS_TABLE_H

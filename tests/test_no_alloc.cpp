@@ -1,0 +1,56 @@
+// No public operation allocates: the global allocation functions are
+// counted around calls of every operation on varied operands.
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "ops_table.h"
+#include "support.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+}
+
+void* operator new(std::size_t n) {
+    ++g_allocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+const char* const kOperands[] = {
+    "0", "1", "-1", "0.5", "3.14159", "-2.5e-7", "1e100", "-7e-300", "123456789.123456789",
+    "9.99999999999999999999999999999999999999999999999999999999e9999",
+};
+
+TEST(NoAllocation, EveryOperation) {
+    DecReal vals[sizeof kOperands / sizeof kOperands[0]];
+    int n = 0;
+    for (const char* s : kOperands) vals[n++] = dtest::num(s);
+    DecReal r;
+    char text[96];
+    const long before = g_allocations.load();
+    for (const DecReal& a : vals) {
+        for (const auto& op : dtest::kUnaryOps) op.fn(&a, &r);
+        for (const DecReal& b : vals) {
+            for (const auto& op : dtest::kBinaryOps) op.fn(&a, &b, &r);
+            (void)dec_cmp(&a, &b);
+        }
+        dec_to_text(text, &a);
+        dec_from_text(text, &r);
+        text_form_to_dec(text, &r);
+        dec_to_text_digits(text, &a, 12);
+        dec_to_fixed(text, &a, 3);
+        const double d = dec_to_double(&a);
+        dec_from_double(&d, &r);
+    }
+    EXPECT_EQ(g_allocations.load() - before, 0);
+}
+
+}  // namespace

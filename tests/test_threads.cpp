@@ -1,0 +1,83 @@
+// Threads never corrupt each other: several threads run mixed operations of
+// every family at once, and each result must equal the one computed serially.
+#include <thread>
+#include <vector>
+
+#include "ops_table.h"
+#include "support.h"
+
+namespace {
+
+struct Job {
+    DecReal a, b;
+    int op;  // index into unary ops, then binary ops
+};
+
+constexpr int kUnary = sizeof dtest::kUnaryOps / sizeof dtest::kUnaryOps[0];
+constexpr int kBinary = sizeof dtest::kBinaryOps / sizeof dtest::kBinaryOps[0];
+
+DecReal run(const Job& j) {
+    DecReal r;
+    if (j.op < kUnary) {
+        dtest::kUnaryOps[j.op].fn(&j.a, &r);
+    } else {
+        dtest::kBinaryOps[j.op - kUnary].fn(&j.a, &j.b, &r);
+    }
+    return r;
+}
+
+// Deterministic varied operands: full 58-digit mantissas, mixed exponents.
+DecReal make(unsigned& seed) {
+    DecReal x{};
+    seed = seed * 1103515245u + 12345u;
+    x.bytes[0] = static_cast<std::uint8_t>((seed >> 8) & 1 ? DR_NEG : 0);
+    const int e = static_cast<int>((seed >> 9) % 41) - 20;
+    for (int k = 3; k < 32; ++k) {
+        seed = seed * 1103515245u + 12345u;
+        const unsigned v = (seed >> 16) % 100;
+        x.bytes[k] = static_cast<std::uint8_t>(((v / 10) << 4) | (v % 10));
+    }
+    if ((x.bytes[3] >> 4) == 0) x.bytes[3] |= 0x10;
+    const int m = e < 0 ? -e : e;
+    x.bytes[1] = 0;
+    x.bytes[2] = static_cast<std::uint8_t>(((m / 10) << 4) | (m % 10));
+    if (e < 0) x.bytes[0] |= DR_EXPNEG;
+    return x;
+}
+
+TEST(Threads, ConcurrentResultsEqualSerialResults) {
+    constexpr int kJobs = 2000;
+    constexpr int kThreads = 8;
+    std::vector<Job> jobs(kJobs);
+    unsigned seed = 42;
+    for (int i = 0; i < kJobs; ++i) {
+        jobs[i].a = make(seed);
+        jobs[i].b = make(seed);
+        jobs[i].op = i % (kUnary + kBinary);
+    }
+    std::vector<DecReal> serial(kJobs);
+    for (int i = 0; i < kJobs; ++i) serial[i] = run(jobs[i]);
+
+    std::vector<std::vector<DecReal>> got(kThreads, std::vector<DecReal>(kJobs));
+    std::vector<std::thread> pool;
+    for (int t = 0; t < kThreads; ++t) {
+        pool.emplace_back([&, t] {
+            // Each thread walks the jobs from a different start, so that
+            // different operations overlap in time.
+            for (int n = 0; n < kJobs; ++n) {
+                const int i = (n + t * 251) % kJobs;
+                got[t][i] = run(jobs[i]);
+            }
+        });
+    }
+    for (auto& th : pool) th.join();
+    for (int t = 0; t < kThreads; ++t) {
+        for (int i = 0; i < kJobs; ++i) {
+            ASSERT_TRUE(dtest::same(got[t][i], serial[i]))
+                << "thread " << t << " job " << i << ": " << dtest::show(got[t][i]) << " vs "
+                << dtest::show(serial[i]);
+        }
+    }
+}
+
+}  // namespace

@@ -1,1 +1,236 @@
-// Not yet built.
+// Hyperbolic and inverse hyperbolic functions.
+//
+// Method: direct compositions of the exponential and logarithm cores with
+// the kernel operations, no series of their own.
+//   sinh, cosh, tanh   from p = e^x and q = e^-x: (p - q)/2, (q + p)/2,
+//                      (p - q)/(q + p); csch, sech, coth one division more.
+//   asinh, acosh       ln(x + sqrt(x^2 +- 1)); asech, acsch the same on 1/x.
+//   atanh, acoth       ln((1 + x)/(1 - x)) / 2 and ln((x + 1)/(x - 1)) / 2.
+// Domain tests compare with 1 by the sign of the kernel difference, so a
+// value the adder cannot tell from 1 counts as 1.
+//
+// Special cases: sinh 0 = tanh 0 = 0, cosh 0 = 1. Past the exponential's
+// overflow (|x| >= about 23025.85) sinh and cosh are +-5.000...E+9999,
+// tanh is 0 (DR_MAX / DR_MAX) and coth is DR_MAX with DR_ERROR. coth, csch
+// and acsch of zero are DR_MAX; atanh at |x| = 1 is DR_MAX for +1 and
+// DR_NEG_MAX for -1; arguments outside a domain give the error zero.
+//
+// Error: the exponential keeps about 58 digits less one per digit of
+// |x| / ln 10; on top come the cancellations of the formulas, which no
+// special method avoids. For |x| < 1, sinh, tanh, csch, coth and all the
+// inverse functions lose about log10(1/|x|) digits (a difference or sum
+// next to 1); asinh loses about 2 log10|x| digits for x < -1, and the sum
+// cancels to zero (giving DR_NEG_MAX, the logarithm of zero) once x^2 + 1
+// rounds to x^2; acosh and asech lose about half of log10(1/|x - 1|)
+// digits next to 1. Elsewhere a few units of the 58th digit.
+#include "functions/hyperbolic.h"
+
+#include "functions/exp.h"
+#include "functions/log.h"
+#include "kernel/registers.h"
+
+namespace decreal {
+namespace {
+
+// One kernel step each: load the registers afresh, run the core, take RegR.
+DecReal kadd(const DecReal& a, const DecReal& b) {
+    RegA = a;
+    RegB = b;
+    k_add();
+    return RegR;
+}
+DecReal kmul(const DecReal& a, const DecReal& b) {
+    RegA = a;
+    RegB = b;
+    k_mul();
+    return RegR;
+}
+// a / b: the divisor goes into RegA.
+DecReal kdiv(const DecReal& a, const DecReal& b) {
+    RegA = b;
+    RegB = a;
+    k_div();
+    return RegR;
+}
+DecReal ksqrt(const DecReal& a) {
+    RegA = a;
+    k_sqrt();
+    return RegR;
+}
+DecReal kexp(const DecReal& a) {
+    RegA = a;
+    k_exp();
+    return RegR;
+}
+DecReal kln(const DecReal& a) {
+    RegA = a;
+    k_ln();
+    return RegR;
+}
+int kcmp(const DecReal& a, const DecReal& b) {
+    RegA = a;
+    RegB = b;
+    return k_cmp();
+}
+
+// v with DR_NEG toggled; zero stays unsigned.
+DecReal negated(const DecReal& v) {
+    DecReal t = v;
+    if (!k_is_zero(t)) t.bytes[0] ^= DR_NEG;
+    return t;
+}
+DecReal magnitude(const DecReal& v) {
+    DecReal t = v;
+    t.bytes[0] &= static_cast<std::uint8_t>(~DR_NEG);
+    return t;
+}
+
+// ln(y + sqrt(y^2 + one)), one = +1 or -1: the common tail of the
+// inverse sine, cosine, secant and cosecant.
+DecReal ln_of_sum_with_root(const DecReal& y, const DecReal& one) {
+    const DecReal q = kmul(y, y);
+    const DecReal s = kadd(q, one);
+    const DecReal t = ksqrt(s);
+    const DecReal u = kadd(y, t);
+    return kln(u);
+}
+
+}  // namespace
+
+void k_sinh() {
+    const DecReal x = RegA;
+    const DecReal p = kexp(x);
+    const DecReal q = kexp(negated(x));
+    const DecReal d = kadd(negated(q), p);
+    RegA = DR_HALF;
+    RegB = d;
+    k_mul();
+}
+
+void k_cosh() {
+    const DecReal x = RegA;
+    const DecReal p = kexp(x);
+    const DecReal q = kexp(negated(x));
+    const DecReal s = kadd(q, p);
+    RegA = s;
+    RegB = DR_HALF;
+    k_mul();
+}
+
+void k_tanh() {
+    const DecReal x = RegA;
+    const DecReal p = kexp(x);
+    const DecReal q = kexp(negated(x));
+    const DecReal s = kadd(q, p);
+    const DecReal d = kadd(p, negated(q));
+    RegA = s;
+    RegB = d;
+    k_div();
+}
+
+}  // namespace decreal
+
+using namespace decreal;
+
+namespace {
+
+// 1 / core(x), or DR_MAX at the pole x = 0 when pole_at_zero is set.
+void reciprocal_of(void (*core)(), const DecReal* x, DecReal* r, bool pole_at_zero) {
+    if (pole_at_zero && k_is_zero(*x)) {
+        k_set_saturated(*r, false);
+        return;
+    }
+    RegA = *x;
+    core();
+    const DecReal t = RegR;
+    *r = kdiv(DR_ONE, t);
+}
+
+}  // namespace
+
+void dec_sinh(const DecReal* x, DecReal* r) {
+    RegA = *x;
+    k_sinh();
+    *r = RegR;
+}
+
+void dec_cosh(const DecReal* x, DecReal* r) {
+    RegA = *x;
+    k_cosh();
+    *r = RegR;
+}
+
+void dec_tanh(const DecReal* x, DecReal* r) {
+    RegA = *x;
+    k_tanh();
+    *r = RegR;
+}
+
+void dec_coth(const DecReal* x, DecReal* r) { reciprocal_of(k_tanh, x, r, true); }
+void dec_csch(const DecReal* x, DecReal* r) { reciprocal_of(k_sinh, x, r, true); }
+void dec_sech(const DecReal* x, DecReal* r) { reciprocal_of(k_cosh, x, r, false); }
+
+void dec_asinh(const DecReal* x, DecReal* r) { *r = ln_of_sum_with_root(*x, DR_ONE); }
+
+void dec_acosh(const DecReal* x, DecReal* r) {
+    const int c = kcmp(*x, DR_ONE);
+    if (c < 0) {
+        k_set_error_zero(*r);
+    } else if (c == 0) {
+        k_set_zero(*r);
+    } else {
+        *r = ln_of_sum_with_root(*x, negated(DR_ONE));
+    }
+}
+
+void dec_atanh(const DecReal* x, DecReal* r) {
+    const int c = kcmp(magnitude(*x), DR_ONE);
+    if (c > 0) {
+        k_set_error_zero(*r);
+        return;
+    }
+    if (c == 0) {  // the poles: +-infinity, by the side
+        k_set_saturated(*r, k_is_neg(*x));
+        return;
+    }
+    const DecReal a = kadd(*x, DR_ONE);
+    const DecReal b = kadd(negated(*x), DR_ONE);
+    const DecReal w = kdiv(a, b);
+    *r = kmul(kln(w), DR_HALF);
+}
+
+void dec_acoth(const DecReal* x, DecReal* r) {
+    if (kcmp(magnitude(*x), DR_ONE) <= 0) {
+        k_set_error_zero(*r);
+        return;
+    }
+    const DecReal a = kadd(*x, DR_ONE);
+    const DecReal b = kadd(*x, negated(DR_ONE));
+    const DecReal w = kdiv(a, b);
+    *r = kmul(kln(w), DR_HALF);
+}
+
+void dec_asech(const DecReal* x, DecReal* r) {
+    if (k_is_zero(*x) || k_is_neg(*x)) {
+        k_set_error_zero(*r);
+        return;
+    }
+    const int c = kcmp(*x, DR_ONE);
+    if (c > 0) {
+        k_set_error_zero(*r);
+    } else if (c == 0) {
+        k_set_zero(*r);
+    } else {
+        const DecReal y = kdiv(DR_ONE, *x);
+        *r = ln_of_sum_with_root(y, negated(DR_ONE));
+    }
+}
+
+void dec_acsch(const DecReal* x, DecReal* r) {
+    if (k_is_zero(*x)) {
+        k_set_saturated(*r, false);
+        return;
+    }
+    const DecReal y = kdiv(DR_ONE, *x);
+    *r = ln_of_sum_with_root(y, DR_ONE);
+}

@@ -1,0 +1,200 @@
+// Hyperbolic and inverse hyperbolic functions: exact figures, thresholds,
+// poles and domain errors, aliasing, and reference values from mpmath.
+#include <decreal/decreal.h>
+
+#include <map>
+#include <string>
+
+#include "reference_vectors.h"
+#include "support.h"
+
+using dtest::num;
+using dtest::rec;
+
+namespace {
+
+using Fn = void (*)(const DecReal*, DecReal*);
+
+const char* const kZero = "00:+0.000000000000000000000000000000000000000000000000000000000E+0000";
+const char* const kErrorZero = "02:+0.000000000000000000000000000000000000000000000000000000000E+0000";
+const char* const kOne = "00:+1.000000000000000000000000000000000000000000000000000000000E+0000";
+const char* const kMax = "20:+9.999999999999999999999999999999999999999999999999999999999E+9999";
+const char* const kNegMax = "A0:-9.999999999999999999999999999999999999999999999999999999999E+9999";
+const char* const kMaxError = "22:+9.999999999999999999999999999999999999999999999999999999999E+9999";
+
+const std::map<std::string, Fn> kFunctions = {
+    {"sinh", dec_sinh},   {"cosh", dec_cosh},   {"tanh", dec_tanh},   {"coth", dec_coth},
+    {"csch", dec_csch},   {"sech", dec_sech},   {"asinh", dec_asinh}, {"acosh", dec_acosh},
+    {"atanh", dec_atanh}, {"acoth", dec_acoth}, {"asech", dec_asech}, {"acsch", dec_acsch},
+};
+
+struct Case {
+    const char* fn;
+    DecReal x;
+    std::string expect;  // "FF:" + text form
+};
+
+void run(const Case* rows, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        DecReal r;
+        kFunctions.at(rows[i].fn)(&rows[i].x, &r);
+        EXPECT_REC(r, rows[i].expect) << rows[i].fn << "(" << dtest::show(rows[i].x) << ")";
+    }
+}
+
+std::string pos(const char* form) { return std::string(form[61] == '-' ? "40:" : "00:") + form; }
+std::string negf(const char* form) { return std::string(form[61] == '-' ? "C0:" : "80:") + form; }
+
+TEST(Hyperbolic, ExactFigures) {
+    const Case rows[] = {
+        {"sinh", num("0"), kZero},
+        {"tanh", num("0"), kZero},
+        {"cosh", num("0"), kOne},
+        {"sech", num("0"), kOne},
+        {"sinh", num("1"), pos("+1.175201193643801456882381850595600815155717981334095870230E+0000")},
+        {"sinh", num("-1"), negf("-1.175201193643801456882381850595600815155717981334095870230E+0000")},
+        {"cosh", num("1"), pos("+1.543080634815243778477905620757061682601529112365863704737E+0000")},
+        {"tanh", num("1"), pos("+7.615941559557648881194582826047935904127685972579365515969E-0001")},
+        {"coth", num("1"), pos("+1.313035285499331303636161246930847832912013941240452655542E+0000")},
+        {"csch", num("1"), pos("+8.509181282393215451338427632871752841817246609103396169901E-0001")},
+        {"sech", num("1"), pos("+6.480542736638853995749773532261503231084893120719420230380E-0001")},
+        // cancellation near zero
+        {"sinh", num("1e-10"), pos("+1.000000000000000000001666666666666666666667500003500000000E-0010")},
+        {"tanh", num("1e-20"), pos("+1.000000000000000000000000000000000000004950000000000000000E-0020")},
+        {"cosh", num("1e-30"), kOne},
+        {"tanh", num("100"), kOne},
+        {"tanh", num("-100"), negf("-1.000000000000000000000000000000000000000000000000000000000E+0000")},
+    };
+    run(rows, sizeof rows / sizeof rows[0]);
+}
+
+// The exponential overflows between 23025 and 23026: one exponential is then
+// DR_MAX and the other zero.
+TEST(Hyperbolic, OverflowThreshold) {
+    const std::string half_max = pos("+5.000000000000000000000000000000000000000000000000000000000E+9999");
+    const std::string neg_half_max = negf("-5.000000000000000000000000000000000000000000000000000000000E+9999");
+    const Case rows[] = {
+        {"sinh", num("23025"), pos("+2.135088231331475817406432965433027508859915977726611886781E+9999")},
+        {"sinh", num("23026"), half_max},
+        {"sinh", num("-23026"), neg_half_max},
+        {"cosh", num("-23026"), half_max},
+        {"cosh", DR_MAX, half_max},
+        {"sinh", DR_NEG_MAX, neg_half_max},
+        {"tanh", num("23026"), kZero},  // DR_MAX / DR_MAX
+        {"coth", num("23026"), kMaxError},
+        {"sech", num("23026"), kZero},
+        {"csch", num("-23026"), kZero},
+    };
+    run(rows, sizeof rows / sizeof rows[0]);
+}
+
+TEST(Hyperbolic, ReciprocalPolesAtZero) {
+    const Case rows[] = {
+        {"coth", num("0"), kMax},
+        {"csch", num("0"), kMax},
+        {"acsch", num("0"), kMax},
+        {"coth", rec(kErrorZero), kMax},  // any zero record
+    };
+    run(rows, sizeof rows / sizeof rows[0]);
+}
+
+TEST(InverseHyperbolic, ExactFigures) {
+    const DecReal just_above_one = num("1.000000000000000000000000000000000000000000000000000000001");
+    const Case rows[] = {
+        {"asinh", num("1"), pos("+8.813735870195430252326093249797923090281603282616354107530E-0001")},
+        {"asinh", num("-1"), negf("-8.813735870195430252326093249797923090281603282616354107549E-0001")},
+        {"asinh", num("1e30"), pos("+6.977069997038131582995697576198910279610854479322344453510E+0001")},
+        {"asinh", num("-1e30"), kNegMax},  // the sum cancels to zero
+        {"acosh", num("2"), pos("+1.316957896924816708625046347307968444026981971467516479768E+0000")},
+        {"acosh", num("1"), kZero},
+        {"acosh", just_above_one, pos("+4.472135954999579392818347337400000000000000000000000000000E-0029")},
+        {"atanh", num("0.5"), pos("+5.493061443340548456976226184612628523237452789113747258675E-0001")},
+        {"atanh", num("-0.5"), negf("-5.493061443340548456976226184612628523237452789113747258670E-0001")},
+        {"atanh", num("0"), kZero},
+        {"acoth", num("1e30"), pos("+9.999999999999999999999999999990000000000000000000000000000E-0031")},
+        {"asech", num("1"), kZero},
+        {"acsch", num("2"), pos("+4.812118250596034474977589134243684231351843343856605196610E-0001")},
+        {"acsch", num("-1e-30"), kNegMax},
+    };
+    run(rows, sizeof rows / sizeof rows[0]);
+}
+
+// Pairs that the formulas make equal digit for digit.
+TEST(InverseHyperbolic, Identities) {
+    struct Pair {
+        const char* f;
+        const char* x;
+        const char* g;
+        const char* y;
+    };
+    const Pair rows[] = {
+        {"acoth", "2", "atanh", "0.5"},
+        {"asech", "0.5", "acosh", "2"},
+        {"acsch", "1", "asinh", "1"},
+        {"acsch", "1e-30", "asinh", "1e30"},
+    };
+    for (const Pair& p : rows) {
+        const DecReal x = num(p.x), y = num(p.y);
+        DecReal a, b;
+        kFunctions.at(p.f)(&x, &a);
+        kFunctions.at(p.g)(&y, &b);
+        EXPECT_REC(a, b) << p.f << "(" << p.x << ") vs " << p.g << "(" << p.y << ")";
+    }
+}
+
+// Comparisons with 1 decide by the kernel difference: 0.999...9 with 58
+// nines counts as 1, with 57 nines it is inside the domain.
+TEST(InverseHyperbolic, DomainsAndPoles) {
+    const DecReal nines58 = num("0.9999999999999999999999999999999999999999999999999999999999");
+    DecReal neg_nines58 = nines58;
+    neg_nines58.bytes[0] |= DR_NEG;
+    const Case rows[] = {
+        {"acosh", num("0.5"), kErrorZero},
+        {"acosh", num("-2"), kErrorZero},
+        {"acosh", num("0"), kErrorZero},
+        {"acosh", num("0.999999999999999999999999999999999999999999999999999999999"), kErrorZero},
+        {"atanh", num("2"), kErrorZero},
+        {"atanh", num("-1.000000000000000000000000000000000000000000000000000000001"), kErrorZero},
+        {"atanh", num("1"), kMax},  // the poles, by side
+        {"atanh", num("-1"), kNegMax},
+        {"atanh", nines58, kMax},
+        {"atanh", neg_nines58, kNegMax},
+        {"acoth", num("1"), kErrorZero},
+        {"acoth", num("-1"), kErrorZero},
+        {"acoth", num("0.5"), kErrorZero},
+        {"acoth", num("0"), kErrorZero},
+        {"acoth", nines58, kErrorZero},
+        {"asech", num("0"), kErrorZero},
+        {"asech", num("-0.5"), kErrorZero},
+        {"asech", num("2"), kErrorZero},
+        {"asech", num("1.000000000000000000000000000000000000000000000000000000001"), kErrorZero},
+    };
+    run(rows, sizeof rows / sizeof rows[0]);
+}
+
+TEST(Hyperbolic, ResultMayAliasArgument) {
+    for (const auto& f : kFunctions) {
+        const DecReal x = num(f.first == "acosh" || f.first == "acoth" ? "2.25" : "0.75");
+        DecReal expect, r = x;
+        f.second(&x, &expect);
+        f.second(&r, &r);
+        EXPECT_REC(r, expect) << f.first;
+    }
+}
+
+TEST(Hyperbolic, AgreesWithMpmath) {
+    int seen = 0;
+    for (const dtest::Vector& v : dtest::read_vectors("hyperbolic_vectors.txt")) {
+        const auto f = kFunctions.find(v.fn);
+        if (f == kFunctions.end()) continue;
+        ++seen;
+        const DecReal x = num(v.a);
+        DecReal r;
+        f->second(&x, &r);
+        EXPECT_TRUE(dtest::within(r, v)) << v.fn << "(" << v.a << ") = " << dtest::show(r) << "\n  reference "
+                                         << v.ref << " (" << v.kind << " 1e" << v.tol << ")";
+    }
+    EXPECT_GT(seen, 0) << "no vectors read";
+}
+
+}  // namespace

@@ -18,7 +18,7 @@
 // zero. Near a pole c is known to about 1e-57 absolutely, so the result has
 // about 57 - E correct digits when |c| ~ 10^-E. The seven-term tangent series
 // at exponent -4 leaves up to 1.5e-45 relative; every other row drops terms
-// below 1e-58 relative. Kernel rounding adds a few units of the 58th digit.
+// below about 1e-57 relative. Kernel rounding adds a few units of the 58th digit.
 #include "functions/tan.h"
 
 #include "functions/sin_cos.h"
@@ -33,7 +33,11 @@ struct TermRow {
     int max_e;
     int terms;
 };
-constexpr TermRow kTanTerms[] = {{4, 7}, {5, 6}, {7, 5}, {9, 4}, {14, 3}, {29, 2}};
+// Tangent rows: the first dropped term, T(n) r^2n relative, stays below
+// about 1e-57 from exponent -5 on (exponent -4 keeps 45 digits). Exponent -5
+// takes 7 terms, -6 takes 6 and -10 takes 4, so that no row loses digits
+// (6, 5 and 3 terms there would leave up to 9e-51, 2e-52 and 1.3e-55).
+constexpr TermRow kTanTerms[] = {{5, 7}, {6, 6}, {7, 5}, {10, 4}, {14, 3}, {29, 2}};
 constexpr TermRow kCotTerms[] = {{5, 6}, {9, 5}, {14, 4}, {19, 3}, {9999, 2}};
 
 template <int N>

@@ -72,8 +72,11 @@ TEST(Tan, DigitsOfEachMethod) {
          "below 1e-29: r itself, sign kept"},
         {dec_tan, num("-1e-5"), "C0:-1.000000000033333333334666666666720634920637107583774339073E-0005",
          "six-term series on a negative argument"},
-        {dec_tan, num("1e-5"), "40:+1.000000000033333333334666666666720634920637107583774250440E-0005",
-         "six-term series"},
+        // 1e-5 reduces to 9.99...9E-0006 and takes the exponent -6 row; with
+        // six terms there it is the true value rounded, like tan of -1e-5 (five
+        // terms would leave ...774250440, wrong from the 53rd digit).
+        {dec_tan, num("1e-5"), "40:+1.000000000033333333334666666666720634920637107583774339073E-0005",
+         "series just below 1e-5"},
         {dec_tan, num("3.14159"), "C0:-2.653589793244691095204598639858598900704306756013173358478E-0006",
          "just below pi"},
     };

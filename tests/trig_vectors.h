@@ -7,6 +7,8 @@
 
 #include <decreal/decreal.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -17,8 +19,7 @@
 namespace dtest {
 
 // Runs every row of func through f: |f(x) - reference| must stay below
-// 10^(X - digits), X being the reference's decimal exponent. Returns the
-// number of rows checked.
+// |reference| * 10^-digits. Returns the number of rows checked.
 inline int check_trig_vectors(const std::string& func, void (*f)(const DecReal*, DecReal*)) {
     std::ifstream in(DECREAL_TEST_DATA_DIR "/trig_vectors.txt");
     if (!in) {
@@ -40,10 +41,12 @@ inline int check_trig_vectors(const std::string& func, void (*f)(const DecReal*,
         f(&rx, &got);
         dec_sub(&got, &rref, &diff);
         if (decreal::k_is_zero(diff)) continue;
-        const int limit = decreal::k_exponent(rref) - digits;
-        EXPECT_LT(decreal::k_exponent(diff), limit)
+        DecReal rel;
+        dec_div(&diff, &rref, &rel);  // |rel| < 10^(e + 1) for its exponent e
+        EXPECT_LT(decreal::k_exponent(rel), -digits)
             << label << ": " << func << "(" << x << ")\n  got  " << show(got) << "\n  want " << ref
             << " to " << digits << " digits";
+        if (std::getenv("TRIG_VECTORS_VERBOSE")) std::printf("%-40s rel %s\n", label.c_str(), show(rel).c_str());
     }
     return rows;
 }

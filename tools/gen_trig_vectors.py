@@ -12,9 +12,7 @@ significant digits.
 Each row: func x reference digits label
   func       sin, cos or tan
   x, reference  "FF:" + the 66-character text form
-  digits     the result must satisfy |result - reference| < 10^(X - digits), X
-             being the reference's decimal exponent: 56 allows 10 units of the
-             58th digit
+  digits     the result must satisfy |result - reference| < |reference| * 10^-digits
   label      the branch and series row the case reaches
 
 The accuracy column follows the method's error: 56 where the result is good to
@@ -136,6 +134,13 @@ def cases():
                              (20, 56, "sin-series-E20-2t"), (99, 56, "sin-series-E99-2t"),
                              (100, 56, "sin-tiny-E100"), (3000, 56, "sin-tiny-E3000")]:
         add("sin", mantissa(-e, neg=(e % 2 == 1)), digits, label)
+    # The top of the sine and cosine rows that fold in fewest terms for their size.
+    for e, label in [(5, "sin-series-E5-top"), (7, "sin-series-E7-top"), (10, "sin-series-E10-top"),
+                     (16, "sin-series-E16-top")]:
+        add("sin", Dec.parse("9.87654321e-%d" % e), 56, label)
+    for e, label in [(5, "sin-cos-series-E5-top"), (6, "sin-cos-series-E6-top"),
+                     (10, "sin-cos-series-E10-top"), (15, "sin-cos-series-E15-top")]:
+        add("sin", near_half_pi(Dec.parse("9.87654321e-%d" % e)), 56, label)
     # Both sides of r = 1e-3.
     add("sin", Dec.parse("9.99999999999999999999999999999999999999999999999999999999e-4"), 45,
         "sin-series-below-1e-3")
@@ -170,6 +175,10 @@ def cases():
                              (29, 56, "tan-series-E29-2t"), (30, 56, "tan-tiny-E30"),
                              (120, 56, "tan-tiny-E120")]:
         add("tan", mantissa(-e), digits, label)
+    # The top of each tangent row, where the first dropped term is largest.
+    for e, label in [(5, "tan-series-E5-top"), (6, "tan-series-E6-top"), (8, "tan-series-E8-top"),
+                     (10, "tan-series-E10-top"), (15, "tan-series-E15-top")]:
+        add("tan", Dec.parse("9.87654321e-%d" % e), 56, label)
     add("tan", Dec.parse("1e-29"), 56, "tan-series-at-1e-29")
     add("tan", Dec.parse("9.999999999999999999999999999999999999999999999999999999999e-30"), 56,
         "tan-tiny-below-1e-29")

@@ -23,8 +23,8 @@
 // an argument with m integer digits in x / 2pi loses about m digits; from
 // |x / 2pi| >= 1e57 on the fraction is zero and so is the result. The six-term
 // series at exponent -4 (1e-4 <= r or |c| < 1e-3) leave a truncation error of
-// up to 1.6e-46 (sine) and 2e-45 (cosine) relative; every other series row
-// drops terms below 1e-58 relative. The rotation discards Theta < 1e-58 and
+// up to 1.6e-46 (sine) and 2e-45 (cosine) relative; the other sine rows drop
+// less than 2e-58, the other cosine rows less than 3e-57 (E = 5, 6 and 10). The rotation discards Theta < 1e-58 and
 // cuts D by less than 1e-62 per accepted trial (at most ~500 trials); the
 // kernel operations that follow add a few units of the 58th digit.
 #include "functions/sin_cos.h"

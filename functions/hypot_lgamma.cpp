@@ -1,1 +1,184 @@
-// Not yet built.
+// Hypotenuse and log-gamma.
+//
+// Hypotenuse: sqrt(x^2 + y^2); the square root truncates, so the result is
+// at most one unit of the 58th digit low (plus the rounding of the squares).
+// Operands beyond 10^+-4000, whose squares could leave the exponent range,
+// are first scaled by a power of ten, which changes no digit.
+//
+// Log-gamma, by the domain of x:
+//   x >= 30       the Stirling series with exactly 28 terms:
+//                 (x - 1/2) ln x - x + ln sqrt(2 pi) + sum B(2k) / (2k (2k-1) x^(2k-1)),
+//                 its own error below 10^-58 relative; a few units of the
+//                 58th digit in all. When (x - 1/2) ln x leaves the exponent
+//                 range (x above about 4E+9995) the result is DR_MAX.
+//   0 < x < 30    ln Gamma(x) = ln Gamma(x + n) - ln(x (x+1) ... (x+n-1)) with
+//                 the least n that brings x + n to 30 or more; the difference
+//                 of two values near 71 leaves an absolute error of a few
+//                 units of 10^-56. x = 1 and x = 2 give exactly zero.
+//   x = 0, and negative integers (every x <= -10^57 is one): poles, DR_MAX.
+//   other x < 0   ln |Gamma(x)| = ln pi - ln sin(pi g) - ln Gamma(1 - x), where
+//                 g is the distance from x to the nearest integer, taken
+//                 exactly from the fractional part (so sin(pi g) keeps full
+//                 precision however large x is); absolute error a few units
+//                 of 10^-56 for moderate x, relative a few units of the 58th
+//                 digit where ln Gamma(1 - x) dominates.
+#include "functions/hypot_lgamma.h"
+
+#include "functions/log.h"
+#include "functions/sin_cos.h"
+#include "functions/tables.h"
+#include "kernel/form.h"
+#include "kernel/registers.h"
+
+namespace decreal {
+namespace {
+
+constexpr DecReal kThirty = dr_form("+3.000000000000000000000000000000000000000000000000000000000E+0001");
+constexpr int kStirlingTerms = 28;
+constexpr int kHypotRange = 4000;  // larger operand exponents are scaled away
+
+DecReal kadd(const DecReal& a, const DecReal& b) {
+    RegA = a;
+    RegB = b;
+    k_add();
+    return RegR;
+}
+DecReal kmul(const DecReal& a, const DecReal& b) {
+    RegA = a;
+    RegB = b;
+    k_mul();
+    return RegR;
+}
+// a / b: the divisor goes into RegA.
+DecReal kdiv(const DecReal& a, const DecReal& b) {
+    RegA = b;
+    RegB = a;
+    k_div();
+    return RegR;
+}
+DecReal kln(const DecReal& a) {
+    RegA = a;
+    k_ln();
+    return RegR;
+}
+int kcmp(const DecReal& a, const DecReal& b) {
+    RegA = a;
+    RegB = b;
+    return k_cmp();
+}
+DecReal negated(const DecReal& v) {
+    DecReal t = v;
+    if (!k_is_zero(t)) t.bytes[0] ^= DR_NEG;
+    return t;
+}
+
+DecReal saturated() {
+    DecReal r;
+    k_set_saturated(r, false);
+    return r;
+}
+
+// The Stirling series on x > 0, term for term from the last coefficient.
+DecReal stirling(const DecReal& x) {
+    DecReal a = kadd(x, negated(DR_HALF));
+    const DecReal l = kln(x);
+    a = kmul(l, a);
+    if (a.bytes[0] & DR_OVERFLOW) return saturated();  // beyond 10^9999
+    a = kadd(a, negated(x));
+    a = kadd(a, DR_LN_SQRT_2PI);
+    const DecReal w = kdiv(DR_ONE, kmul(x, x));
+    DecReal s = kmul(TabStirling[kStirlingTerms - 1], w);
+    for (int j = kStirlingTerms - 2; j >= 1; --j) s = kmul(kadd(TabStirling[j], s), w);
+    s = kadd(TabStirling[0], s);
+    s = kdiv(s, x);
+    return kadd(a, s);
+}
+
+// ln Gamma(x) for x > 0.
+DecReal lgamma_positive(const DecReal& x) {
+    if (kcmp(x, kThirty) >= 0) return stirling(x);
+    if (kcmp(x, DR_ONE) == 0 || kcmp(x, DR_TWO) == 0) return DR_ZERO;
+    // Gamma(x) = Gamma(z) / (x (x+1) ... (z-1)) with z the first of x + 1,
+    // x + 2, ... that reaches 30; at most 30 steps for any x > 0.
+    DecReal product = x;
+    DecReal z = kadd(x, DR_ONE);
+    for (int n = 1; n < 30 && kcmp(z, kThirty) < 0; ++n) {
+        product = kmul(product, z);
+        z = kadd(z, DR_ONE);
+    }
+    const DecReal g = stirling(z);
+    const DecReal lp = kln(product);
+    return kadd(g, negated(lp));
+}
+
+// ln |Gamma(x)| for x < 0 by the reflection Gamma(x) Gamma(1 - x) = pi / sin(pi x).
+DecReal lgamma_negative(const DecReal& x) {
+    RegA = x;
+    k_frac();
+    DecReal g = RegR;  // -1 < g < 0, exact
+    if (k_is_zero(g)) return saturated();  // a pole
+    g.bytes[0] &= static_cast<std::uint8_t>(~DR_NEG);
+    if (kcmp(g, DR_HALF) > 0) g = kadd(DR_ONE, negated(g));  // exact: g has 58 digits at most
+    RegA = kmul(DR_PI, g);
+    k_sin();
+    const DecReal ls = kln(RegR);
+    const DecReal lpi = kln(DR_PI);
+    const DecReal reflected = lgamma_positive(kadd(DR_ONE, negated(x)));
+    const DecReal d = kadd(lpi, negated(ls));
+    return kadd(d, negated(reflected));
+}
+
+}  // namespace
+
+void k_hypot() {
+    DecReal x = RegA;
+    DecReal y = RegB;
+    // Squares of operands beyond 10^+-4000 could leave the exponent range:
+    // move both by the same power of ten first (exact; the radicand moves by
+    // an even power, so the root keeps its digits) and move the root back.
+    // A partner that falls below the range becomes zero, as its square
+    // would next to the other's anyway.
+    int e = k_is_zero(x) ? -10000 : k_exponent(x);
+    if (!k_is_zero(y) && k_exponent(y) > e) e = k_exponent(y);
+    const int shift = (e > kHypotRange || (e < -kHypotRange && e > -10000)) ? e : 0;
+    if (shift != 0) {
+        if (!k_is_zero(x)) k_set_exponent(x, k_exponent(x) - shift);
+        if (!k_is_zero(y)) k_set_exponent(y, k_exponent(y) - shift);
+    }
+    const DecReal x2 = kmul(x, x);
+    const DecReal y2 = kmul(y, y);
+    RegA = kadd(x2, y2);
+    k_sqrt();
+    if (shift != 0 && !k_is_zero(RegR)) k_set_exponent(RegR, k_exponent(RegR) + shift);
+}
+
+void k_lgamma() {
+    const DecReal x = RegA;
+    DecReal result;
+    if (k_is_zero(x)) {
+        result = saturated();
+    } else if (k_is_neg(x)) {
+        result = lgamma_negative(x);
+    } else {
+        result = lgamma_positive(x);
+    }
+    RegR = result;
+    RegA = result;
+}
+
+}  // namespace decreal
+
+using namespace decreal;
+
+void dec_hypot(const DecReal* x, const DecReal* y, DecReal* r) {
+    RegA = *x;
+    RegB = *y;
+    k_hypot();
+    *r = RegR;
+}
+
+void dec_lgamma(const DecReal* x, DecReal* r) {
+    RegA = *x;
+    k_lgamma();
+    *r = RegR;
+}

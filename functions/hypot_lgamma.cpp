@@ -14,14 +14,16 @@
 //   0 < x < 30    ln Gamma(x) = ln Gamma(x + n) - ln(x (x+1) ... (x+n-1)) with
 //                 the least n that brings x + n to 30 or more; the difference
 //                 of two values near 71 leaves an absolute error of a few
-//                 units of 10^-56. x = 1 and x = 2 give exactly zero.
+//                 units of 10^-56, at most about 10^-55 (relative where the
+//                 result is above 1). x = 1 and x = 2 give exactly zero.
 //   x = 0, and negative integers (every x <= -10^57 is one): poles, DR_MAX.
 //   other x < 0   ln |Gamma(x)| = ln pi - ln sin(pi g) - ln Gamma(1 - x), where
 //                 g is the distance from x to the nearest integer, taken
-//                 exactly from the fractional part (so sin(pi g) keeps full
-//                 precision however large x is); absolute error a few units
-//                 of 10^-56 for moderate x, relative a few units of the 58th
-//                 digit where ln Gamma(1 - x) dominates.
+//                 exactly from the fractional part, so no precision is lost
+//                 to the size of x. The sine is good to about 10^-58
+//                 absolute, so its logarithm to some 10^-56 near g = 10^-3;
+//                 in all about 10^-55 absolute (relative where the result is
+//                 above 1).
 #include "functions/hypot_lgamma.h"
 
 #include "functions/log.h"
@@ -121,7 +123,8 @@ DecReal lgamma_negative(const DecReal& x) {
     if (kcmp(g, DR_HALF) > 0) g = kadd(DR_ONE, negated(g));  // exact: g has 58 digits at most
     RegA = kmul(DR_PI, g);
     k_sin();
-    const DecReal ls = kln(RegR);
+    const DecReal sine = RegR;
+    const DecReal ls = kln(sine);
     const DecReal lpi = kln(DR_PI);
     const DecReal reflected = lgamma_positive(kadd(DR_ONE, negated(x)));
     const DecReal d = kadd(lpi, negated(ls));

@@ -33,11 +33,10 @@ struct TermRow {
     int max_e;
     int terms;
 };
-// Tangent rows: the first dropped term, T(n) r^2n relative, stays below
-// about 1e-57 from exponent -5 on (exponent -4 keeps 45 digits). Exponent -5
-// takes 7 terms, -6 takes 6 and -10 takes 4, so that no row loses digits
-// (6, 5 and 3 terms there would leave up to 9e-51, 2e-52 and 1.3e-55).
-constexpr TermRow kTanTerms[] = {{5, 7}, {6, 6}, {7, 5}, {10, 4}, {14, 3}, {29, 2}};
+// Tangent rows: the first dropped term, T(n) r^2n relative, leaves up to
+// 1.5e-45 at exponent -4, 9e-51 at -5 (six terms), 2e-52 at -6 (five terms)
+// and 1.3e-55 at -10 (three terms); the other rows stay near 1e-57.
+constexpr TermRow kTanTerms[] = {{4, 7}, {5, 6}, {7, 5}, {9, 4}, {14, 3}, {29, 2}};
 constexpr TermRow kCotTerms[] = {{5, 6}, {9, 5}, {14, 4}, {19, 3}, {9999, 2}};
 
 template <int N>

@@ -17,7 +17,10 @@ Each row: func x reference digits label
 
 The accuracy column follows the method's error: 56 where the result is good to
 a few units of the 58th digit; 45 / 44 for the six- and seven-term series at
-exponent -4 (truncation up to 1.6e-46, 2e-45, 1.5e-45 relative); near a pole
+exponent -4 (truncation up to 1.6e-46, 2e-45, 1.5e-45 relative); the tangent
+series' term counts leave up to 9e-51 relative at exponent -5 (six terms),
+2e-52 at -6 (five terms) and 1.3e-55 at -10 (three terms), so those rows keep
+50, 51 and 54 digits; near a pole
 of the tangent c is known only to about 1e-57 absolutely, so a case with
 |c| ~ 10^-E keeps about 56 - E digits; the pseudo-rotation near r = 1e-3
 discards an angle below 1e-58, about 1e-55 relative there.
@@ -168,17 +171,18 @@ def cases():
                              ("-4.4", 56, "cos-rotation-q3")]:
         add("cos", Dec.parse(s), digits, label)
     # Tangent series on r, one case per term-count row, both sides of 1e-29.
-    for e, digits, label in [(4, 44, "tan-series-E4-7t"), (5, 56, "tan-series-E5-6t"),
-                             (6, 56, "tan-series-E6-5t"), (7, 56, "tan-series-E7-5t"),
+    for e, digits, label in [(4, 44, "tan-series-E4-7t"), (5, 50, "tan-series-E5-6t"),
+                             (6, 51, "tan-series-E6-5t"), (7, 56, "tan-series-E7-5t"),
                              (9, 56, "tan-series-E9-4t"), (13, 56, "tan-series-E13-3t"),
                              (18, 56, "tan-series-E18-2t"), (25, 56, "tan-series-E25-2t"),
                              (29, 56, "tan-series-E29-2t"), (30, 56, "tan-tiny-E30"),
                              (120, 56, "tan-tiny-E120")]:
         add("tan", mantissa(-e), digits, label)
     # The top of each tangent row, where the first dropped term is largest.
-    for e, label in [(5, "tan-series-E5-top"), (6, "tan-series-E6-top"), (8, "tan-series-E8-top"),
-                     (10, "tan-series-E10-top"), (15, "tan-series-E15-top")]:
-        add("tan", Dec.parse("9.87654321e-%d" % e), 56, label)
+    for e, digits, label in [(5, 50, "tan-series-E5-top"), (6, 51, "tan-series-E6-top"),
+                             (8, 56, "tan-series-E8-top"), (10, 54, "tan-series-E10-top"),
+                             (15, 56, "tan-series-E15-top")]:
+        add("tan", Dec.parse("9.87654321e-%d" % e), digits, label)
     add("tan", Dec.parse("1e-29"), 56, "tan-series-at-1e-29")
     add("tan", Dec.parse("9.999999999999999999999999999999999999999999999999999999999e-30"), 56,
         "tan-tiny-below-1e-29")

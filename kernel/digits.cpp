@@ -1,25 +1,54 @@
 // Packed-BCD digit-string primitives (see digits.h).
 //
-// Byte-serial for now. Invalid nibbles (above 9) give unspecified digits but
-// never undefined behaviour: every intermediate stays inside an int and every
-// stored byte is masked.
+// Additions, subtractions and one-digit shifts work on sixteen digits per
+// 64-bit step where a range allows, and byte by byte on the rest. Invalid
+// nibbles (above 9) give unspecified digits but never undefined behaviour:
+// all word arithmetic is unsigned and every stored byte is masked.
 #include "kernel/digits.h"
 
 #include "kernel/registers.h"
 
 namespace decreal {
 
+namespace {
+
+// Eight bytes as one number, the first byte most significant, so that the
+// digit order of the string is the order of the word's nibbles.
+inline std::uint64_t load_be64(const Byte* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    w = __builtin_bswap64(w);
+#endif
+    return w;
+}
+
+inline void store_be64(Byte* p, std::uint64_t w) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    w = __builtin_bswap64(w);
+#endif
+    std::memcpy(p, &w, 8);
+}
+
+}  // namespace
+
 void ds_shift_up(Byte* p, int first, int last) {
-    for (int i = first; i < last; ++i) {
-        p[i] = static_cast<Byte>((p[i] << 4) | (p[i + 1] >> 4));
+    int i = first;
+    // Eight bytes at a time while a whole word and the byte after it lie in
+    // the range; reading ahead before writing keeps the order right.
+    for (; i + 8 <= last; i += 8) {
+        store_be64(p + i, (load_be64(p + i) << 4) | (p[i + 8] >> 4));
     }
+    for (; i < last; ++i) p[i] = static_cast<Byte>((p[i] << 4) | (p[i + 1] >> 4));
     p[last] = static_cast<Byte>(p[last] << 4);
 }
 
 void ds_shift_down(Byte* p, int first, int last) {
-    for (int i = last; i > first; --i) {
-        p[i] = static_cast<Byte>((p[i] >> 4) | (p[i - 1] << 4));
+    int i = last;
+    for (; i - 8 >= first; i -= 8) {
+        store_be64(p + i - 7, (load_be64(p + i - 7) >> 4) | (static_cast<std::uint64_t>(p[i - 8]) << 60));
     }
+    for (; i > first; --i) p[i] = static_cast<Byte>((p[i] >> 4) | (p[i - 1] << 4));
     p[first] = static_cast<Byte>(p[first] >> 4);
 }
 
@@ -61,26 +90,51 @@ void ds_shift_up_n(Byte* p, int first, int last, int n) {
     if (n & 1) ds_shift_up(p, first, last);
 }
 
-int ds_add(Byte* dst, const Byte* src, int n) {
-    int c = 0;
-    for (int i = n - 1; i >= 0; --i) {
-        int lo = (dst[i] & 0x0F) + (src[i] & 0x0F) + c;
-        int hi = (dst[i] >> 4) + (src[i] >> 4);
-        if (lo >= 10) {
-            lo -= 10;
-            ++hi;
-        }
-        c = 0;
-        if (hi >= 10) {
-            hi -= 10;
-            c = 1;
-        }
-        dst[i] = static_cast<Byte>(((hi & 0x0F) << 4) | (lo & 0x0F));
-    }
-    return c;
+namespace {
+
+// Sixteen-digit BCD addition a + b + c in one 64-bit word: adding 6 to every
+// digit first makes a decimal carry a binary one; the digits that did not
+// carry get their 6 back. Returns the carry out of the top digit.
+inline std::uint64_t add_word(std::uint64_t a, std::uint64_t b, int& c) {
+    const std::uint64_t t1 = a + 0x6666666666666666ULL;
+    const std::uint64_t s1 = t1 + b;
+    const std::uint64_t s2 = s1 + static_cast<std::uint64_t>(c);
+    const bool out = s1 < t1 || s2 < s1;
+    const std::uint64_t carries = s2 ^ t1 ^ b;  // bit k: carry into bit k
+    std::uint64_t no_carry = ~(carries >> 4) & 0x0111111111111111ULL;
+    if (!out) no_carry |= 0x1000000000000000ULL;
+    c = out ? 1 : 0;
+    return s2 - no_carry * 6;
 }
 
-namespace {
+// Sixteen-digit BCD subtraction a - b - c: a digit that borrowed holds its
+// value plus 16 and loses 6 to make it plus 10. Returns the borrow out.
+inline std::uint64_t sub_word(std::uint64_t a, std::uint64_t b, int& c) {
+    const std::uint64_t d1 = a - b;
+    const std::uint64_t d2 = d1 - static_cast<std::uint64_t>(c);
+    const bool out = a < b || d1 < static_cast<std::uint64_t>(c);
+    const std::uint64_t borrows = a ^ b ^ d2;  // bit k: borrow into bit k
+    std::uint64_t borrowed = (borrows >> 4) & 0x0111111111111111ULL;
+    if (out) borrowed |= 0x1000000000000000ULL;
+    c = out ? 1 : 0;
+    return d2 - borrowed * 6;
+}
+
+inline Byte add_byte(int a, int b, int& carry) {
+    int lo = (a & 0x0F) + (b & 0x0F) + carry;
+    int hi = (a >> 4) + (b >> 4);
+    if (lo >= 10) {
+        lo -= 10;
+        ++hi;
+    }
+    carry = 0;
+    if (hi >= 10) {
+        hi -= 10;
+        carry = 1;
+    }
+    return static_cast<Byte>(((hi & 0x0F) << 4) | (lo & 0x0F));
+}
+
 inline Byte sub_byte(int a, int b, int& borrow) {
     int lo = (a & 0x0F) - (b & 0x0F) - borrow;
     int hi = (a >> 4) - (b >> 4);
@@ -95,18 +149,33 @@ inline Byte sub_byte(int a, int b, int& borrow) {
     }
     return static_cast<Byte>(((hi & 0x0F) << 4) | (lo & 0x0F));
 }
+
 }  // namespace
 
+// The three run from the last byte toward the first: whole words while eight
+// bytes remain, then single bytes.
+int ds_add(Byte* dst, const Byte* src, int n) {
+    int c = 0;
+    int i = n;
+    for (; i >= 8; i -= 8) store_be64(dst + i - 8, add_word(load_be64(dst + i - 8), load_be64(src + i - 8), c));
+    for (--i; i >= 0; --i) dst[i] = add_byte(dst[i], src[i], c);
+    return c;
+}
+
 int ds_sub(Byte* dst, const Byte* src, int n) {
-    int borrow = 0;
-    for (int i = n - 1; i >= 0; --i) dst[i] = sub_byte(dst[i], src[i], borrow);
-    return borrow;
+    int c = 0;
+    int i = n;
+    for (; i >= 8; i -= 8) store_be64(dst + i - 8, sub_word(load_be64(dst + i - 8), load_be64(src + i - 8), c));
+    for (--i; i >= 0; --i) dst[i] = sub_byte(dst[i], src[i], c);
+    return c;
 }
 
 int ds_rsub(Byte* dst, const Byte* src, int n) {
-    int borrow = 0;
-    for (int i = n - 1; i >= 0; --i) dst[i] = sub_byte(src[i], dst[i], borrow);
-    return borrow;
+    int c = 0;
+    int i = n;
+    for (; i >= 8; i -= 8) store_be64(dst + i - 8, sub_word(load_be64(src + i - 8), load_be64(dst + i - 8), c));
+    for (--i; i >= 0; --i) dst[i] = sub_byte(src[i], dst[i], c);
+    return c;
 }
 
 int ds_carry_up(Byte* p, int lo, int b, int c) {

@@ -180,3 +180,78 @@ TEST(Digits, HalveByTable) {
 }
 
 }  // namespace
+
+namespace {
+
+// Digit-by-digit reference arithmetic on the same strings, to hold the
+// word-parallel primitives to the plain decimal meaning at every length and
+// alignment.
+struct RefDigits {
+    static int get(const Byte* p, int pos) { return ds_get_digit(p, pos); }
+    static int add(Byte* dst, const Byte* src, int n, bool reverse_sub, bool sub) {
+        int c = 0;
+        for (int pos = 2 * n - 1; pos >= 0; --pos) {
+            const int a = get(dst, pos), b = get(src, pos);
+            int v;
+            if (!sub) {
+                v = a + b + c;
+                c = v >= 10;
+                v -= c ? 10 : 0;
+            } else {
+                v = reverse_sub ? b - a - c : a - b - c;
+                c = v < 0;
+                v += c ? 10 : 0;
+            }
+            ds_set_digit(dst, pos, v);
+        }
+        return c;
+    }
+};
+
+TEST(Digits, WordParallelMatchesDigitByDigit) {
+    unsigned seed = 7;
+    auto rnd = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (int iter = 0; iter < 3000; ++iter) {
+        const int n = 1 + static_cast<int>(rnd() % 40);
+        Byte a[48], b[48], x[48], y[48];
+        for (int i = 0; i < 48; ++i) {
+            // Runs of 9s and 0s make long carry and borrow chains likely.
+            const unsigned k = rnd() % 4;
+            const int hi = k == 0 ? 9 : k == 1 ? 0 : static_cast<int>(rnd() % 10);
+            const int lo = k == 0 ? 9 : k == 1 ? 0 : static_cast<int>(rnd() % 10);
+            a[i] = static_cast<Byte>((hi << 4) | lo);
+            b[i] = static_cast<Byte>(((rnd() % 10) << 4) | (rnd() % 10));
+            if (rnd() % 3 == 0) b[i] = a[i];
+        }
+        const int op = iter % 5;
+        std::memcpy(x, a, sizeof a);
+        std::memcpy(y, a, sizeof a);
+        int got = 0, want = 0;
+        switch (op) {
+            case 0: got = ds_add(x, b, n); want = RefDigits::add(y, b, n, false, false); break;
+            case 1: got = ds_sub(x, b, n); want = RefDigits::add(y, b, n, false, true); break;
+            case 2: got = ds_rsub(x, b, n); want = RefDigits::add(y, b, n, true, true); break;
+            case 3: {
+                const int first = static_cast<int>(rnd() % 8);
+                ds_shift_up(x, first, first + n - 1);
+                for (int pos = 2 * first; pos < 2 * (first + n) - 1; ++pos) ds_set_digit(y, pos, ds_get_digit(a, pos + 1));
+                ds_set_digit(y, 2 * (first + n) - 1, 0);
+                break;
+            }
+            case 4: {
+                const int first = static_cast<int>(rnd() % 8);
+                ds_shift_down(x, first, first + n - 1);
+                for (int pos = 2 * first + 1; pos < 2 * (first + n); ++pos) ds_set_digit(y, pos, ds_get_digit(a, pos - 1));
+                ds_set_digit(y, 2 * first, 0);
+                break;
+            }
+        }
+        ASSERT_EQ(got, want) << "op " << op << " n " << n;
+        ASSERT_EQ(std::memcmp(x, y, sizeof x), 0) << "op " << op << " n " << n << " iter " << iter;
+    }
+}
+
+}  // namespace

@@ -20,10 +20,12 @@
 //   other x < 0   ln |Gamma(x)| = ln pi - ln sin(pi g) - ln Gamma(1 - x), where
 //                 g is the distance from x to the nearest integer, taken
 //                 exactly from the fractional part, so no precision is lost
-//                 to the size of x. The sine is good to about 10^-58
-//                 absolute, so its logarithm to some 10^-56 near g = 10^-3;
-//                 in all about 10^-55 absolute (relative where the result is
-//                 above 1).
+//                 to the size of x. Where pi g or pi (1/2 - g) lies between
+//                 10^-4 and 10^-3 (the sine's short series would keep some 46
+//                 digits there) sin(pi g) comes from four angle doublings of
+//                 pi g / 16. The pseudo-rotation's 10^-58 absolute costs
+//                 some 10^-56 relative just above g = 10^-3 / pi; in all
+//                 about 10^-55 absolute (relative where the result is above 1).
 #include "functions/hypot_lgamma.h"
 
 #include "functions/log.h"
@@ -38,6 +40,7 @@ namespace {
 constexpr DecReal kThirty = dr_form("+3.000000000000000000000000000000000000000000000000000000000E+0001");
 constexpr int kStirlingTerms = 28;
 constexpr int kHypotRange = 4000;  // larger operand exponents are scaled away
+constexpr DecReal kSixteenth = dr_form("+6.250000000000000000000000000000000000000000000000000000000E-0002");
 
 DecReal kadd(const DecReal& a, const DecReal& b) {
     RegA = a;
@@ -61,6 +64,11 @@ DecReal kdiv(const DecReal& a, const DecReal& b) {
 DecReal kln(const DecReal& a) {
     RegA = a;
     k_ln();
+    return RegR;
+}
+DecReal ksqrt(const DecReal& a) {
+    RegA = a;
+    k_sqrt();
     return RegR;
 }
 int kcmp(const DecReal& a, const DecReal& b) {
@@ -113,6 +121,44 @@ DecReal lgamma_positive(const DecReal& x) {
     return kadd(g, negated(lp));
 }
 
+// True for 10^-4 <= t < 10^-3, where the sine's short series (on the angle,
+// or on its distance from pi/2) keeps only some 46 digits.
+bool in_short_series_gap(const DecReal& t) { return k_is_expneg(t) && k_exp_magnitude(t) == 4; }
+
+// sin t and cos t for t in that gap, from t/16 (where the series is exact to
+// the last digit) by four doublings: sin 2a = 2 sin a cos a,
+// cos 2a = 1 - 2 sin^2 a. A few units of the 58th digit.
+void sin_cos_by_doubling(const DecReal& t, DecReal& s, DecReal& c) {
+    RegA = kmul(t, kSixteenth);
+    k_sin();
+    s = RegR;
+    c = ksqrt(kadd(DR_ONE, negated(kmul(s, s))));
+    for (int i = 0; i < 4; ++i) {
+        const DecReal q = kmul(s, s);
+        const DecReal p = kmul(s, c);
+        s = kadd(p, p);
+        c = kadd(DR_ONE, negated(kadd(q, q)));
+    }
+}
+
+// sin(pi g) for 0 < g <= 1/2, to full relative precision.
+DecReal sin_pi(const DecReal& g) {
+    const DecReal t = kmul(DR_PI, g);
+    DecReal s, c;
+    if (in_short_series_gap(t)) {
+        sin_cos_by_doubling(t, s, c);
+        return s;
+    }
+    const DecReal h = kadd(DR_HALF, negated(g));  // exact when g is near 1/2
+    if (!k_is_zero(h) && in_short_series_gap(kmul(DR_PI, h))) {
+        sin_cos_by_doubling(kmul(DR_PI, h), s, c);
+        return c;  // sin(pi g) = cos(pi h)
+    }
+    RegA = t;
+    k_sin();
+    return RegR;
+}
+
 // ln |Gamma(x)| for x < 0 by the reflection Gamma(x) Gamma(1 - x) = pi / sin(pi x).
 DecReal lgamma_negative(const DecReal& x) {
     RegA = x;
@@ -121,10 +167,7 @@ DecReal lgamma_negative(const DecReal& x) {
     if (k_is_zero(g)) return saturated();  // a pole
     g.bytes[0] &= static_cast<std::uint8_t>(~DR_NEG);
     if (kcmp(g, DR_HALF) > 0) g = kadd(DR_ONE, negated(g));  // exact: g has 58 digits at most
-    RegA = kmul(DR_PI, g);
-    k_sin();
-    const DecReal sine = RegR;
-    const DecReal ls = kln(sine);
+    const DecReal ls = kln(sin_pi(g));
     const DecReal lpi = kln(DR_PI);
     const DecReal reflected = lgamma_positive(kadd(DR_ONE, negated(x)));
     const DecReal d = kadd(lpi, negated(ls));

@@ -25,11 +25,21 @@ inline const UnaryRow kUnaryOps[] = {
     {"copy", dec_copy},   {"abs", dec_abs},   {"nabs", dec_nabs},
     {"neg", dec_neg},     {"sqrt", dec_sqrt}, {"int", dec_int},
     {"frac", dec_frac},   {"round20", round_to_20},
+    {"sin", dec_sin},     {"cos", dec_cos},   {"tan", dec_tan},
+    {"cot", dec_cot},     {"sec", dec_sec},   {"csc", dec_csc},
+    {"abs_sin", dec_abs_sin},
+    {"ln", dec_ln},       {"log10", dec_log10}, {"exponent", dec_exponent},
+    {"exp", dec_exp},     {"exp10", dec_exp10},
+    {"sinh", dec_sinh},   {"cosh", dec_cosh}, {"tanh", dec_tanh},
+    {"coth", dec_coth},   {"csch", dec_csch}, {"sech", dec_sech},
+    {"asinh", dec_asinh}, {"acosh", dec_acosh}, {"atanh", dec_atanh},
+    {"acoth", dec_acoth}, {"asech", dec_asech}, {"acsch", dec_acsch},
+    {"lgamma", dec_lgamma},
 };
 
 inline const BinaryRow kBinaryOps[] = {
     {"add", dec_add}, {"sub", dec_sub}, {"mul", dec_mul}, {"div", dec_div},
-    {"max", dec_max}, {"min", dec_min},
+    {"max", dec_max}, {"min", dec_min}, {"pow", dec_pow}, {"hypot", dec_hypot},
 };
 
 }  // namespace dtest

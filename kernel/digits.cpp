@@ -59,20 +59,11 @@ void ds_copy_shifted_down(Byte* dst, const Byte* src, int first, int last, int k
         ds_clear(dst + first, n);
         return;
     }
-    // Byte i of the range takes digits from byte i - whole (and, for an odd
-    // k, the low nibble of the byte above it); run bottom-up so that dst may
-    // equal src.
-    for (int i = last; i >= first; --i) {
-        const int j = i - whole;
-        if (j < first) {
-            dst[i] = 0;
-        } else if ((k & 1) == 0) {
-            dst[i] = src[j];
-        } else {
-            const int hi = j > first ? (src[j - 1] & 0x0F) : 0;
-            dst[i] = static_cast<Byte>((hi << 4) | (src[j] >> 4));
-        }
-    }
+    // Whole bytes first (an exact move by 2*whole digits), then one digit
+    // more for an odd k.
+    ds_copy(dst + first + whole, src + first, n - whole);
+    ds_clear(dst + first, whole);
+    if (k & 1) ds_shift_down(dst, first, last);
 }
 
 void ds_shift_up_n(Byte* p, int first, int last, int n) {

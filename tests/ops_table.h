@@ -28,6 +28,8 @@ inline const UnaryRow kUnaryOps[] = {
     {"sin", dec_sin},     {"cos", dec_cos},   {"tan", dec_tan},
     {"cot", dec_cot},     {"sec", dec_sec},   {"csc", dec_csc},
     {"abs_sin", dec_abs_sin},
+    {"atan", dec_atan},   {"acot", dec_acot}, {"asin", dec_asin},
+    {"acos", dec_acos},   {"acsc", dec_acsc}, {"asec", dec_asec},
     {"ln", dec_ln},       {"log10", dec_log10}, {"exponent", dec_exponent},
     {"exp", dec_exp},     {"exp10", dec_exp10},
     {"sinh", dec_sinh},   {"cosh", dec_cosh}, {"tanh", dec_tanh},
@@ -40,6 +42,7 @@ inline const UnaryRow kUnaryOps[] = {
 inline const BinaryRow kBinaryOps[] = {
     {"add", dec_add}, {"sub", dec_sub}, {"mul", dec_mul}, {"div", dec_div},
     {"max", dec_max}, {"min", dec_min}, {"pow", dec_pow}, {"hypot", dec_hypot},
+    {"atan2", dec_atan2},
 };
 
 }  // namespace dtest

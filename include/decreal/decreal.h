@@ -101,7 +101,7 @@ void dec_csc(const DecReal* x, DecReal* r);
 void dec_abs_sin(const DecReal* x, DecReal* r);
 
 void dec_atan(const DecReal* x, DecReal* r);
-void dec_atan2(const DecReal* x, const DecReal* y, DecReal* r);  // angle of (x, y) in [0, 2pi)
+void dec_atan2(const DecReal* x, const DecReal* y, DecReal* r);  // angle of (x, y), 0 to 2pi
 void dec_acot(const DecReal* x, DecReal* r);
 void dec_asin(const DecReal* x, DecReal* r);
 void dec_acos(const DecReal* x, DecReal* r);

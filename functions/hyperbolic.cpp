@@ -27,58 +27,12 @@
 
 #include "functions/exp.h"
 #include "functions/log.h"
+#include "functions/steps.h"
 #include "kernel/registers.h"
 
 namespace decreal {
 namespace {
 
-// One kernel step each: load the registers afresh, run the core, take RegR.
-DecReal kadd(const DecReal& a, const DecReal& b) {
-    RegA = a;
-    RegB = b;
-    k_add();
-    return RegR;
-}
-DecReal kmul(const DecReal& a, const DecReal& b) {
-    RegA = a;
-    RegB = b;
-    k_mul();
-    return RegR;
-}
-// a / b: the divisor goes into RegA.
-DecReal kdiv(const DecReal& a, const DecReal& b) {
-    RegA = b;
-    RegB = a;
-    k_div();
-    return RegR;
-}
-DecReal ksqrt(const DecReal& a) {
-    RegA = a;
-    k_sqrt();
-    return RegR;
-}
-DecReal kexp(const DecReal& a) {
-    RegA = a;
-    k_exp();
-    return RegR;
-}
-DecReal kln(const DecReal& a) {
-    RegA = a;
-    k_ln();
-    return RegR;
-}
-int kcmp(const DecReal& a, const DecReal& b) {
-    RegA = a;
-    RegB = b;
-    return k_cmp();
-}
-
-// v with DR_NEG toggled; zero stays unsigned.
-DecReal negated(const DecReal& v) {
-    DecReal t = v;
-    if (!k_is_zero(t)) t.bytes[0] ^= DR_NEG;
-    return t;
-}
 DecReal magnitude(const DecReal& v) {
     DecReal t = v;
     t.bytes[0] &= static_cast<std::uint8_t>(~DR_NEG);
@@ -88,20 +42,20 @@ DecReal magnitude(const DecReal& v) {
 // ln(y + sqrt(y^2 + one)), one = +1 or -1: the common tail of the
 // inverse sine, cosine, secant and cosecant.
 DecReal ln_of_sum_with_root(const DecReal& y, const DecReal& one) {
-    const DecReal q = kmul(y, y);
-    const DecReal s = kadd(q, one);
-    const DecReal t = ksqrt(s);
-    const DecReal u = kadd(y, t);
-    return kln(u);
+    const DecReal q = steps::mul(y, y);
+    const DecReal s = steps::add(q, one);
+    const DecReal t = steps::sqrt(s);
+    const DecReal u = steps::add(y, t);
+    return steps::ln(u);
 }
 
 }  // namespace
 
 void k_sinh() {
     const DecReal x = RegA;
-    const DecReal p = kexp(x);
-    const DecReal q = kexp(negated(x));
-    const DecReal d = kadd(negated(q), p);
+    const DecReal p = steps::exp(x);
+    const DecReal q = steps::exp(steps::negated(x));
+    const DecReal d = steps::add(steps::negated(q), p);
     RegA = DR_HALF;
     RegB = d;
     k_mul();
@@ -109,9 +63,9 @@ void k_sinh() {
 
 void k_cosh() {
     const DecReal x = RegA;
-    const DecReal p = kexp(x);
-    const DecReal q = kexp(negated(x));
-    const DecReal s = kadd(q, p);
+    const DecReal p = steps::exp(x);
+    const DecReal q = steps::exp(steps::negated(x));
+    const DecReal s = steps::add(q, p);
     RegA = s;
     RegB = DR_HALF;
     k_mul();
@@ -119,10 +73,10 @@ void k_cosh() {
 
 void k_tanh() {
     const DecReal x = RegA;
-    const DecReal p = kexp(x);
-    const DecReal q = kexp(negated(x));
-    const DecReal s = kadd(q, p);
-    const DecReal d = kadd(p, negated(q));
+    const DecReal p = steps::exp(x);
+    const DecReal q = steps::exp(steps::negated(x));
+    const DecReal s = steps::add(q, p);
+    const DecReal d = steps::add(p, steps::negated(q));
     RegA = s;
     RegB = d;
     k_div();
@@ -143,7 +97,7 @@ void reciprocal_of(void (*core)(), const DecReal* x, DecReal* r, bool pole_at_ze
     RegA = *x;
     core();
     const DecReal t = RegR;
-    *r = kdiv(DR_ONE, t);
+    *r = steps::div(DR_ONE, t);
 }
 
 }  // namespace
@@ -173,18 +127,18 @@ void dec_sech(const DecReal* x, DecReal* r) { reciprocal_of(k_cosh, x, r, false)
 void dec_asinh(const DecReal* x, DecReal* r) { *r = ln_of_sum_with_root(*x, DR_ONE); }
 
 void dec_acosh(const DecReal* x, DecReal* r) {
-    const int c = kcmp(*x, DR_ONE);
+    const int c = steps::cmp(*x, DR_ONE);
     if (c < 0) {
         k_set_error_zero(*r);
     } else if (c == 0) {
         k_set_zero(*r);
     } else {
-        *r = ln_of_sum_with_root(*x, negated(DR_ONE));
+        *r = ln_of_sum_with_root(*x, steps::negated(DR_ONE));
     }
 }
 
 void dec_atanh(const DecReal* x, DecReal* r) {
-    const int c = kcmp(magnitude(*x), DR_ONE);
+    const int c = steps::cmp(magnitude(*x), DR_ONE);
     if (c > 0) {
         k_set_error_zero(*r);
         return;
@@ -193,21 +147,21 @@ void dec_atanh(const DecReal* x, DecReal* r) {
         k_set_saturated(*r, k_is_neg(*x));
         return;
     }
-    const DecReal a = kadd(*x, DR_ONE);
-    const DecReal b = kadd(negated(*x), DR_ONE);
-    const DecReal w = kdiv(a, b);
-    *r = kmul(kln(w), DR_HALF);
+    const DecReal a = steps::add(*x, DR_ONE);
+    const DecReal b = steps::add(steps::negated(*x), DR_ONE);
+    const DecReal w = steps::div(a, b);
+    *r = steps::mul(steps::ln(w), DR_HALF);
 }
 
 void dec_acoth(const DecReal* x, DecReal* r) {
-    if (kcmp(magnitude(*x), DR_ONE) <= 0) {
+    if (steps::cmp(magnitude(*x), DR_ONE) <= 0) {
         k_set_error_zero(*r);
         return;
     }
-    const DecReal a = kadd(*x, DR_ONE);
-    const DecReal b = kadd(*x, negated(DR_ONE));
-    const DecReal w = kdiv(a, b);
-    *r = kmul(kln(w), DR_HALF);
+    const DecReal a = steps::add(*x, DR_ONE);
+    const DecReal b = steps::add(*x, steps::negated(DR_ONE));
+    const DecReal w = steps::div(a, b);
+    *r = steps::mul(steps::ln(w), DR_HALF);
 }
 
 void dec_asech(const DecReal* x, DecReal* r) {
@@ -215,14 +169,14 @@ void dec_asech(const DecReal* x, DecReal* r) {
         k_set_error_zero(*r);
         return;
     }
-    const int c = kcmp(*x, DR_ONE);
+    const int c = steps::cmp(*x, DR_ONE);
     if (c > 0) {
         k_set_error_zero(*r);
     } else if (c == 0) {
         k_set_zero(*r);
     } else {
-        const DecReal y = kdiv(DR_ONE, *x);
-        *r = ln_of_sum_with_root(y, negated(DR_ONE));
+        const DecReal y = steps::div(DR_ONE, *x);
+        *r = ln_of_sum_with_root(y, steps::negated(DR_ONE));
     }
 }
 
@@ -231,6 +185,6 @@ void dec_acsch(const DecReal* x, DecReal* r) {
         k_set_saturated(*r, false);
         return;
     }
-    const DecReal y = kdiv(DR_ONE, *x);
+    const DecReal y = steps::div(DR_ONE, *x);
     *r = ln_of_sum_with_root(y, DR_ONE);
 }

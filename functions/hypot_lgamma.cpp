@@ -32,6 +32,7 @@
 #include "functions/sin_cos.h"
 #include "functions/tables.h"
 #include "kernel/form.h"
+#include "functions/steps.h"
 #include "kernel/registers.h"
 
 namespace decreal {
@@ -42,46 +43,6 @@ constexpr int kStirlingTerms = 28;
 constexpr int kHypotRange = 4000;  // larger operand exponents are scaled away
 constexpr DecReal kSixteenth = dr_form("+6.250000000000000000000000000000000000000000000000000000000E-0002");
 
-DecReal kadd(const DecReal& a, const DecReal& b) {
-    RegA = a;
-    RegB = b;
-    k_add();
-    return RegR;
-}
-DecReal kmul(const DecReal& a, const DecReal& b) {
-    RegA = a;
-    RegB = b;
-    k_mul();
-    return RegR;
-}
-// a / b: the divisor goes into RegA.
-DecReal kdiv(const DecReal& a, const DecReal& b) {
-    RegA = b;
-    RegB = a;
-    k_div();
-    return RegR;
-}
-DecReal kln(const DecReal& a) {
-    RegA = a;
-    k_ln();
-    return RegR;
-}
-DecReal ksqrt(const DecReal& a) {
-    RegA = a;
-    k_sqrt();
-    return RegR;
-}
-int kcmp(const DecReal& a, const DecReal& b) {
-    RegA = a;
-    RegB = b;
-    return k_cmp();
-}
-DecReal negated(const DecReal& v) {
-    DecReal t = v;
-    if (!k_is_zero(t)) t.bytes[0] ^= DR_NEG;
-    return t;
-}
-
 DecReal saturated() {
     DecReal r;
     k_set_saturated(r, false);
@@ -90,35 +51,35 @@ DecReal saturated() {
 
 // The Stirling series on x > 0, term for term from the last coefficient.
 DecReal stirling(const DecReal& x) {
-    DecReal a = kadd(x, negated(DR_HALF));
-    const DecReal l = kln(x);
-    a = kmul(l, a);
+    DecReal a = steps::add(x, steps::negated(DR_HALF));
+    const DecReal l = steps::ln(x);
+    a = steps::mul(l, a);
     if (a.bytes[0] & DR_OVERFLOW) return saturated();  // beyond 10^9999
-    a = kadd(a, negated(x));
-    a = kadd(a, DR_LN_SQRT_2PI);
-    const DecReal w = kdiv(DR_ONE, kmul(x, x));
-    DecReal s = kmul(TabStirling[kStirlingTerms - 1], w);
-    for (int j = kStirlingTerms - 2; j >= 1; --j) s = kmul(kadd(TabStirling[j], s), w);
-    s = kadd(TabStirling[0], s);
-    s = kdiv(s, x);
-    return kadd(a, s);
+    a = steps::add(a, steps::negated(x));
+    a = steps::add(a, DR_LN_SQRT_2PI);
+    const DecReal w = steps::div(DR_ONE, steps::mul(x, x));
+    DecReal s = steps::mul(TabStirling[kStirlingTerms - 1], w);
+    for (int j = kStirlingTerms - 2; j >= 1; --j) s = steps::mul(steps::add(TabStirling[j], s), w);
+    s = steps::add(TabStirling[0], s);
+    s = steps::div(s, x);
+    return steps::add(a, s);
 }
 
 // ln Gamma(x) for x > 0.
 DecReal lgamma_positive(const DecReal& x) {
-    if (kcmp(x, kThirty) >= 0) return stirling(x);
-    if (kcmp(x, DR_ONE) == 0 || kcmp(x, DR_TWO) == 0) return DR_ZERO;
+    if (steps::cmp(x, kThirty) >= 0) return stirling(x);
+    if (steps::cmp(x, DR_ONE) == 0 || steps::cmp(x, DR_TWO) == 0) return DR_ZERO;
     // Gamma(x) = Gamma(z) / (x (x+1) ... (z-1)) with z the first of x + 1,
     // x + 2, ... that reaches 30; at most 30 steps for any x > 0.
     DecReal product = x;
-    DecReal z = kadd(x, DR_ONE);
-    for (int n = 1; n < 30 && kcmp(z, kThirty) < 0; ++n) {
-        product = kmul(product, z);
-        z = kadd(z, DR_ONE);
+    DecReal z = steps::add(x, DR_ONE);
+    for (int n = 1; n < 30 && steps::cmp(z, kThirty) < 0; ++n) {
+        product = steps::mul(product, z);
+        z = steps::add(z, DR_ONE);
     }
     const DecReal g = stirling(z);
-    const DecReal lp = kln(product);
-    return kadd(g, negated(lp));
+    const DecReal lp = steps::ln(product);
+    return steps::add(g, steps::negated(lp));
 }
 
 // True for 10^-4 <= t < 10^-3, where the sine's short series (on the angle,
@@ -129,29 +90,29 @@ bool in_short_series_gap(const DecReal& t) { return k_is_expneg(t) && k_exp_magn
 // the last digit) by four doublings: sin 2a = 2 sin a cos a,
 // cos 2a = 1 - 2 sin^2 a. A few units of the 58th digit.
 void sin_cos_by_doubling(const DecReal& t, DecReal& s, DecReal& c) {
-    RegA = kmul(t, kSixteenth);
+    RegA = steps::mul(t, kSixteenth);
     k_sin();
     s = RegR;
-    c = ksqrt(kadd(DR_ONE, negated(kmul(s, s))));
+    c = steps::sqrt(steps::add(DR_ONE, steps::negated(steps::mul(s, s))));
     for (int i = 0; i < 4; ++i) {
-        const DecReal q = kmul(s, s);
-        const DecReal p = kmul(s, c);
-        s = kadd(p, p);
-        c = kadd(DR_ONE, negated(kadd(q, q)));
+        const DecReal q = steps::mul(s, s);
+        const DecReal p = steps::mul(s, c);
+        s = steps::add(p, p);
+        c = steps::add(DR_ONE, steps::negated(steps::add(q, q)));
     }
 }
 
 // sin(pi g) for 0 < g <= 1/2, to full relative precision.
 DecReal sin_pi(const DecReal& g) {
-    const DecReal t = kmul(DR_PI, g);
+    const DecReal t = steps::mul(DR_PI, g);
     DecReal s, c;
     if (in_short_series_gap(t)) {
         sin_cos_by_doubling(t, s, c);
         return s;
     }
-    const DecReal h = kadd(DR_HALF, negated(g));  // exact when g is near 1/2
-    if (!k_is_zero(h) && in_short_series_gap(kmul(DR_PI, h))) {
-        sin_cos_by_doubling(kmul(DR_PI, h), s, c);
+    const DecReal h = steps::add(DR_HALF, steps::negated(g));  // exact when g is near 1/2
+    if (!k_is_zero(h) && in_short_series_gap(steps::mul(DR_PI, h))) {
+        sin_cos_by_doubling(steps::mul(DR_PI, h), s, c);
         return c;  // sin(pi g) = cos(pi h)
     }
     RegA = t;
@@ -166,12 +127,12 @@ DecReal lgamma_negative(const DecReal& x) {
     DecReal g = RegR;  // -1 < g < 0, exact
     if (k_is_zero(g)) return saturated();  // a pole
     g.bytes[0] &= static_cast<std::uint8_t>(~DR_NEG);
-    if (kcmp(g, DR_HALF) > 0) g = kadd(DR_ONE, negated(g));  // exact: g has 58 digits at most
-    const DecReal ls = kln(sin_pi(g));
-    const DecReal lpi = kln(DR_PI);
-    const DecReal reflected = lgamma_positive(kadd(DR_ONE, negated(x)));
-    const DecReal d = kadd(lpi, negated(ls));
-    return kadd(d, negated(reflected));
+    if (steps::cmp(g, DR_HALF) > 0) g = steps::add(DR_ONE, steps::negated(g));  // exact: g has 58 digits at most
+    const DecReal ls = steps::ln(sin_pi(g));
+    const DecReal lpi = steps::ln(DR_PI);
+    const DecReal reflected = lgamma_positive(steps::add(DR_ONE, steps::negated(x)));
+    const DecReal d = steps::add(lpi, steps::negated(ls));
+    return steps::add(d, steps::negated(reflected));
 }
 
 }  // namespace
@@ -191,9 +152,9 @@ void k_hypot() {
         if (!k_is_zero(x)) k_set_exponent(x, k_exponent(x) - shift);
         if (!k_is_zero(y)) k_set_exponent(y, k_exponent(y) - shift);
     }
-    const DecReal x2 = kmul(x, x);
-    const DecReal y2 = kmul(y, y);
-    RegA = kadd(x2, y2);
+    const DecReal x2 = steps::mul(x, x);
+    const DecReal y2 = steps::mul(y, y);
+    RegA = steps::add(x2, y2);
     k_sqrt();
     if (shift != 0 && !k_is_zero(RegR)) k_set_exponent(RegR, k_exponent(RegR) + shift);
 }

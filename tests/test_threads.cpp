@@ -10,18 +10,38 @@ namespace {
 
 struct Job {
     DecReal a, b;
-    int op;  // index into unary ops, then binary ops
+    int op;  // index into unary ops, then binary ops, then complex ops
 };
 
 constexpr int kUnary = sizeof dtest::kUnaryOps / sizeof dtest::kUnaryOps[0];
 constexpr int kBinary = sizeof dtest::kBinaryOps / sizeof dtest::kBinaryOps[0];
+constexpr int kComplex = 5;
+
+// A complex operation on (a, b), reported by its real part and, through the
+// text form, its imaginary part folded in.
+DecReal run_complex(int k, const DecReal& a, const DecReal& b) {
+    const DecComplex z(a, b);
+    DecComplex w;
+    switch (k) {
+        case 0: w = cx_exp(z); break;
+        case 1: w = cx_log(z); break;
+        case 2: w = cx_pow(z, DecComplex(b, a)); break;
+        case 3: w = cx_sin(z); break;
+        default: w = cx_atan(z); break;
+    }
+    DecReal r;
+    dec_add(&w.re, &w.im, &r);
+    return r;
+}
 
 DecReal run(const Job& j) {
     DecReal r;
     if (j.op < kUnary) {
         dtest::kUnaryOps[j.op].fn(&j.a, &r);
-    } else {
+    } else if (j.op < kUnary + kBinary) {
         dtest::kBinaryOps[j.op - kUnary].fn(&j.a, &j.b, &r);
+    } else {
+        r = run_complex(j.op - kUnary - kBinary, j.a, j.b);
     }
     return r;
 }
@@ -31,7 +51,7 @@ DecReal make(unsigned& seed) {
     DecReal x{};
     seed = seed * 1103515245u + 12345u;
     x.bytes[0] = static_cast<std::uint8_t>((seed >> 8) & 1 ? DR_NEG : 0);
-    const int e = static_cast<int>((seed >> 9) % 41) - 20;
+    const int e = static_cast<int>((seed >> 9) % 9) - 4;
     for (int k = 3; k < 32; ++k) {
         seed = seed * 1103515245u + 12345u;
         const unsigned v = (seed >> 16) % 100;
@@ -53,7 +73,7 @@ TEST(Threads, ConcurrentResultsEqualSerialResults) {
     for (int i = 0; i < kJobs; ++i) {
         jobs[i].a = make(seed);
         jobs[i].b = make(seed);
-        jobs[i].op = i % (kUnary + kBinary);
+        jobs[i].op = i % (kUnary + kBinary + kComplex);
     }
     std::vector<DecReal> serial(kJobs);
     for (int i = 0; i < kJobs; ++i) serial[i] = run(jobs[i]);

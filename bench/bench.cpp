@@ -192,6 +192,7 @@ struct AgreeCase {
     const Bank* a;
     const Bank* b;  // null for one operand
     std::function<void(unsigned, DecReal*, mpfr_ptr)> both;
+    bool to_argument = false;  // error relative to the argument, not the result
 };
 std::vector<AgreeCase> g_agree;
 
@@ -200,7 +201,7 @@ mpfr_ptr new_mpfr() {
     mpfr_init2(m, kPrecBits);
     return m;
 }
-mpfr_t g_two_pi;
+mpfr_t g_two_pi, g_half_pi;
 #endif
 
 std::vector<std::string> g_missing;  // "op/peer" pairs a peer lacks
@@ -340,6 +341,12 @@ T angle(const T& x, const T& y) {
 }
 
 template <class T>
+T half_pi() {
+    static const T v = T(2) * atan(T(1));
+    return v;
+}
+
+template <class T>
 T ln10() {
     static const T v = log(T(10));
     return v;
@@ -375,7 +382,9 @@ bool stdin_from_words(const Bank& a) {
     std::fclose(f);
     const bool ok = std::freopen(path, "r", stdin) != nullptr;
     std::remove(path);  // stays readable through the open stream
-    return ok;
+    // A buffer of our own, so that the C library allocates none at the first read.
+    static char buffer[1 << 16];
+    return ok && std::setvbuf(stdin, buffer, _IOFBF, sizeof buffer) == 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -444,6 +453,10 @@ void arithmetic() {
     const Bank& s = bank(kSplit);
     unary<dec_int>("dec_int", s, MP1(mpfr_trunc(r, x)), G1(aint(x)), G1(trunc(x)));
     unary<dec_frac>("dec_frac", s, MP1(mpfr_frac(r, x, RND)), G1(x - aint(x)), G1(x - trunc(x)));
+#if DECREAL_BENCH_MPFR
+    // MPFR's binary argument carries no fraction digits past the 58th of x.
+    g_agree.back().to_argument = true;
+#endif
 }
 
 void trigonometric() {
@@ -467,8 +480,9 @@ void inverse_trigonometric() {
     binary<dec_atan2>("dec_atan2", a, b,
                       MP2(mpfr_atan2(r, y, x, RND); if (mpfr_sgn(r) < 0) mpfr_add(r, r, g_two_pi, RND)),
                       G2(angle(x, y)), G2(angle(x, y)));
-    unary<dec_acot>("dec_acot", a, MP1(mpfr_ui_div(r, 1, x, RND); mpfr_atan(r, r, RND)), G1(atan(T(1) / x)),
-                    G1(atan(T(1) / x)));
+    // The arc cotangent in (0, pi): pi/2 - atan x.
+    unary<dec_acot>("dec_acot", a, MP1(mpfr_atan(r, x, RND); mpfr_sub(r, g_half_pi, r, RND)),
+                    G1(half_pi<T>() - atan(x)), G1(half_pi<T>() - atan(x)));
     unary<dec_asin>("dec_asin", u, MP1(mpfr_asin(r, x, RND)), G1(asin(x)), G1(asin(x)));
     unary<dec_acos>("dec_acos", u, MP1(mpfr_acos(r, x, RND)), G1(acos(x)), G1(acos(x)));
     unary<dec_acsc>("dec_acsc", o, MP1(mpfr_ui_div(r, 1, x, RND); mpfr_asin(r, r, RND)), G1(asin(T(1) / x)),
@@ -826,7 +840,11 @@ void check_agreement() {
                 if (mpfr_zero_p(m)) {
                     digits = 0;
                 } else {
-                    mpfr_div(t, t, m, RND);
+                    if (c.to_argument && mpfr_cmpabs(c.a->mp[i], m) > 0) {
+                        mpfr_div(t, t, c.a->mp[i], RND);
+                    } else {
+                        mpfr_div(t, t, m, RND);
+                    }
                     digits = -std::log10(std::fabs(mpfr_get_d(t, RND)));
                 }
             }
@@ -878,6 +896,9 @@ int main(int argc, char** argv) {
     mpfr_init2(g_two_pi, kPrecBits);
     mpfr_const_pi(g_two_pi, RND);
     mpfr_mul_2ui(g_two_pi, g_two_pi, 1, RND);
+    mpfr_init2(g_half_pi, kPrecBits);
+    mpfr_const_pi(g_half_pi, RND);
+    mpfr_div_2ui(g_half_pi, g_half_pi, 1, RND);
 #endif
 
     value_ops();

@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""Markdown table of a decreal_bench JSON run (Google Benchmark output).
+
+For each operation: decreal's median time per call, and for each peer the
+ratio decreal time / peer time (above 1: decreal is slower by that factor).
+Then the operations where decreal is furthest behind its fastest peer.
+
+    tools/bench_table.py build/bench/bench.json
+"""
+import json
+import sys
+
+PEERS = [("mpfr", "MPFR"), ("qd", "QD"), ("boost", "Boost")]
+WORST = 5
+
+
+def medians(doc):
+    """{(op, lib): median cpu ns} and the operations in benchmark order."""
+    scale = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
+    times, order = {}, {}
+    for b in doc["benchmarks"]:
+        if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
+            continue
+        op, lib = b["run_name"].split("/", 1)
+        ns = b["cpu_time"] * scale[b.get("time_unit", "ns")]
+        if b.get("run_type") == "aggregate":
+            times[(op, lib)] = ns
+        else:  # a single run without repetitions
+            times.setdefault((op, lib), ns)
+        order.setdefault(op, b.get("family_index", len(order)))
+    return times, sorted(order, key=lambda op: order[op])
+
+
+def ns_text(ns):
+    return f"{ns:,.0f}" if ns >= 100 else f"{ns:.1f}"
+
+
+def ratio_text(r):
+    return f"{r:.0f}" if r >= 100 else f"{r:.1f}" if r >= 10 else f"{r:.2f}"
+
+
+def main():
+    with open(sys.argv[1]) as f:
+        doc = json.load(f)
+    times, ops = medians(doc)
+    print("| operation | decreal ns/op | ÷ MPFR | ÷ QD | ÷ Boost |")
+    print("|---|---:|---:|---:|---:|")
+    behind = []
+    for op in ops:
+        ours = times.get((op, "decreal"))
+        if ours is None:
+            continue
+        cells, best = [], None
+        for lib, _ in PEERS:
+            peer = times.get((op, lib))
+            cells.append(ratio_text(ours / peer) if peer else "—")
+            if peer and (best is None or peer < best[0]):
+                best = (peer, lib)
+        print(f"| `{op}` | {ns_text(ours)} | " + " | ".join(cells) + " |")
+        if best:
+            behind.append((ours / best[0], op, dict(PEERS)[best[1]]))
+    print()
+    print("Ratios are decreal's time divided by the peer's (above 1: decreal is slower);")
+    print("times are medians of the repetitions, CPU time per call.")
+    print()
+    print(f"Furthest behind the fastest peer:")
+    print()
+    for r, op, peer in sorted(behind, reverse=True)[:WORST]:
+        print(f"- `{op}`: {ratio_text(r)}× {peer}")
+
+
+if __name__ == "__main__":
+    main()

@@ -139,11 +139,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         DecReal t = a;
         row.fn(&t, &t);
         if (va) check_same(r, t, row.name, "aliased result differs");
+        if (va && (row.fn == dec_int || row.fn == dec_frac)) {
+            // The integer part has no fraction, the fraction no integer
+            // digit, and together they are x exactly.
+            DecReal ip, fp, sum;
+            dec_int(&a, &ip);
+            dec_frac(&a, &fp);
+            dfuzz::check(ip.bytes[3] == 0 || !(ip.bytes[0] & DR_EXPNEG), "integer part below 1");
+            dfuzz::check(fp.bytes[3] == 0 || (fp.bytes[0] & DR_EXPNEG), "fractional part of 1 or more");
+            dec_add(&ip, &fp, &sum);
+            dfuzz::check(dec_cmp(&sum, &a) == 0, "integer part + fractional part differs from x");
+        }
     } else if (op < kUnary + kBinary) {
         const auto& row = dtest::kBinaryOps[op - kUnary];
         DecReal r;
         row.fn(&a, &b, &r);
         if (va && vb) dfuzz::check_valid(r, row.name);
+        if ((row.fn == dec_max || row.fn == dec_min) && !same(r, a) && !same(r, b)) {
+            dfuzz::fail("maximum or minimum is neither operand", row.name);
+        }
         DecReal t = a;
         row.fn(&t, &b, &t);
         if (va && vb) check_same(r, t, row.name, "result over the first operand differs");

@@ -4,7 +4,9 @@
 // the kernel operations, no series of their own.
 //   sinh, cosh, tanh   from p = e^x and q = e^-x: (p - q)/2, (q + p)/2,
 //                      (p - q)/(q + p); csch, sech, coth one division more.
-//   asinh, acosh       ln(x + sqrt(x^2 +- 1)); asech, acsch the same on 1/x.
+//   asinh, acosh       ln(x + sqrt(x^2 +- 1)); asech, acsch the same on 1/x;
+//                      from |x| = 10^5000 on, where x^2 leaves the exponent
+//                      range, ln(x + |x|).
 //   atanh, acoth       ln((1 + x)/(1 - x)) / 2 and ln((x + 1)/(x - 1)) / 2.
 // Domain tests compare with 1 by the sign of the kernel difference, so a
 // value the adder cannot tell from 1 counts as 1.
@@ -42,6 +44,10 @@ DecReal magnitude(const DecReal& v) {
 // ln(y + sqrt(y^2 + one)), one = +1 or -1: the common tail of the
 // inverse sine, cosine, secant and cosecant.
 DecReal ln_of_sum_with_root(const DecReal& y, const DecReal& one) {
+    // From |y| = 10^5000 on, y^2 leaves the exponent range and would
+    // saturate; there y^2 +- 1 is y^2 far past the 58th digit, so the root is
+    // |y| and the sum y + |y|.
+    if (!k_is_zero(y) && k_exponent(y) >= 5000) return steps::ln(steps::add(y, magnitude(y)));
     const DecReal q = steps::mul(y, y);
     const DecReal s = steps::add(q, one);
     const DecReal t = steps::sqrt(s);

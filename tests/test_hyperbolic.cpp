@@ -172,6 +172,21 @@ TEST(InverseHyperbolic, DomainsAndPoles) {
     run(rows, sizeof rows / sizeof rows[0]);
 }
 
+// From |x| = 1e5000 on x^2 leaves the exponent range: the sum is x + |x|,
+// so the results are ln 2x (within a unit of the 58th digit of the true
+// value), not the ln x that a saturated square would give.
+TEST(InverseHyperbolic, SquaresBeyondTheExponentRange) {
+    const Case rows[] = {
+        {"asinh", num("7e9000"), pos("+2.072590489427602641477644567702417922470762598252289890074E+0004")},
+        {"acosh", num("4e9000"), pos("+2.072534527848809099209017478852365239811413989806203755005E+0004")},
+        {"asech", num("4e-9000"), pos("+2.072257268976585121085250586003781969184183789752459652904E+0004")},
+        {"acsch", num("1e-9000"), pos("+2.072395898412697110147134032428073604497798889779331703954E+0004")},
+        {"asinh", num("-7e9000"), kNegMax},  // the sum cancels to zero, as from -1e28 on
+        {"acsch", num("-1e-9000"), kNegMax},
+    };
+    run(rows, sizeof rows / sizeof rows[0]);
+}
+
 TEST(Hyperbolic, ResultMayAliasArgument) {
     for (const auto& f : kFunctions) {
         const DecReal x = num(f.first == "acosh" || f.first == "acoth" ? "2.25" : "0.75");

@@ -666,6 +666,14 @@ void conversions() {
     timed("dec_from_double", "mpfr", [&a, m](unsigned i) { mpfr_set_d(m, a.dbl[i], RND); });
     timed("dec_to_double", "mpfr", [&a](unsigned i) { benchmark::DoNotOptimize(mpfr_get_d(a.mp[i], RND)); });
     if (have_stdin) {
+        // Reading a word as text: MPFR reads a number and writes its digits.
+        timed("text_read", "mpfr", [m, out](unsigned) {
+            mpfr_exp_t e;
+            mpfr_inp_str(m, stdin, 10, RND);
+            next_word();
+            mpfr_get_str(out, &e, 10, 58, m, RND);
+            benchmark::DoNotOptimize(out);
+        });
         timed("dec_read", "mpfr", [m](unsigned) {
             mpfr_inp_str(m, stdin, 10, RND);
             next_word();

@@ -27,7 +27,9 @@ def medians(doc):
             times[(op, lib)] = ns
         else:  # a single run without repetitions
             times.setdefault((op, lib), ns)
-        order.setdefault(op, b.get("family_index", len(order)))
+        # Each op/library pair is a family of its own, registered in order.
+        index = b.get("family_index", len(order))
+        order[op] = min(order.get(op, index), index)
     return times, sorted(order, key=lambda op: order[op])
 
 
@@ -36,7 +38,7 @@ def ns_text(ns):
 
 
 def ratio_text(r):
-    return f"{r:.0f}" if r >= 100 else f"{r:.1f}" if r >= 10 else f"{r:.2f}"
+    return f"{r:.0f}" if r >= 100 else f"{r:.1f}" if r >= 10 else f"{r:.2f}" if r >= 0.1 else f"{r:.1g}"
 
 
 def main():
@@ -63,7 +65,7 @@ def main():
     print("Ratios are decreal's time divided by the peer's (above 1: decreal is slower);")
     print("times are medians of the repetitions, CPU time per call.")
     print()
-    print(f"Furthest behind the fastest peer:")
+    print("Furthest behind the fastest peer:")
     print()
     for r, op, peer in sorted(behind, reverse=True)[:WORST]:
         print(f"- `{op}`: {ratio_text(r)}× {peer}")

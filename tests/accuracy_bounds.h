@@ -35,8 +35,7 @@ enum class Unit { Ulp, Abs, Mixed };
 struct Point {
     double x = 0, y = 0, u = 0, v = 0;
     double cond = 0;
-    double f = 0;            // the true value of a real function (0 if out of double range)
-    double mod_log10 = 0;    // log10 of the modulus of the true value
+    double f = 0;  // the true value of a real function (0 if out of double range)
 };
 
 using Scale = double (*)(const Point&);
@@ -71,8 +70,6 @@ inline double by_pow(const Point& p) {
 }
 
 #define ACC_ROWS_SINE(F, D)                                                                                             \
-    {F, "series", Unit::Ulp, 10 + D, 0, nullptr, "",                                                                    \
-     "sine series rows below 1e-4 drop less than 2e-58; x / 2pi and 2pi f round twice"},                               \
     {F, "near-zero", Unit::Ulp, 0, 40 + D, nullptr, "",                                                                 \
      "next to a non-zero multiple of pi: r is off by about one unit of x's last place, through cond"},                 \
     {F, "series-E4", Unit::Ulp, 1.7e12, 40 + D, nullptr, "", "six terms at 1e-4 <= r < 1e-3 drop r^13/13! <= 1.6e-46 relative"}, \
@@ -102,6 +99,7 @@ inline double by_pow(const Point& p) {
 inline const Bound kBounds[] = {
     // ---- sine, cosine (the sine of x + pi/2), cosecant, secant: reduction modulo 2pi
     {"sin", "tiny", Unit::Ulp, 10, 0, nullptr, "", "r < 1e-99 is its own sine; x / 2pi and 2pi f round twice"},
+    {"sin", "series", Unit::Ulp, 10, 0, nullptr, "", "sine series rows below 1e-4 drop less than 2e-58; x / 2pi and 2pi f round twice"},
     ACC_ROWS_SINE("sin", 0),
     {"sin", "unresolved", Unit::Ulp, 0, 40, nullptr, "", "x within a unit of its last place of a multiple of pi: the result may be 0"},
     {"sin", "beyond", Unit::Abs, 1e57, 0, nullptr, "", "x / 2pi >= 1e57 has no fraction digit: the result is 0, off by |f| <= 1"},
@@ -109,6 +107,7 @@ inline const Bound kBounds[] = {
     {"cos", "unresolved", Unit::Ulp, 0, 40, nullptr, "", "x + pi/2 within a unit of the last place of a multiple of pi"},
     {"cos", "beyond", Unit::Abs, 1e57, 0, nullptr, "", "x / 2pi >= 1e57 has no fraction digit: the result is 0, off by |f| <= 1"},
     {"csc", "tiny", Unit::Ulp, 11, 0, nullptr, "", "the sine's two roundings and the reciprocal's"},
+    {"csc", "series", Unit::Ulp, 20, 0, nullptr, "", "the sine's series rows below 1e-4 and its roundings, one division more"},
     ACC_ROWS_SINE("csc", 10),
     {"csc", "unresolved", Unit::Ulp, kNone, 0, nullptr, "", "the sine comes out 0 and 1/0 is the division's substitute"},
     {"csc", "beyond", Unit::Ulp, kNone, 0, nullptr, "", "the sine is 0: the division's substitute"},

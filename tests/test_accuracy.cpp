@@ -306,7 +306,6 @@ TEST(Accuracy, EveryFunctionWithinItsBounds) {
                     ref[i] = num_of(row.refs[i]);
                     if (!ref[i].zero) lmod = std::max(lmod, log10_of(ref[i]));
                 }
-                p.mod_log10 = lmod;
                 if (fn.nres == 1 && !ref[0].zero) p.f = (ref[0].neg ? -1 : 1) * pow10_clamped(lmod);
                 const double allowed =
                     b->fixed * (b->scale ? b->scale(p) : 1.0) + b->per_cond * std::max(1.0, row.cond);
@@ -344,7 +343,10 @@ TEST(Accuracy, EveryFunctionWithinItsBounds) {
         for (const Bound& b : acc::kBounds) {
             if (std::string(b.fn) != fn.name) continue;
             auto it = stats[fn.name].find(b.region);
-            if (it == stats[fn.name].end()) continue;
+            if (it == stats[fn.name].end()) {
+                ADD_FAILURE() << "no data for the bound of " << b.fn << " region " << b.region;
+                continue;
+            }
             const Stats& st = it->second;
             md << "| " << fn.name << " | " << b.region << " | " << st.points << " | ";
             if (st.range_points == st.points) {

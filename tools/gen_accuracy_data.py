@@ -979,6 +979,10 @@ def gen_complex():
         quads.append((dec_near(r * mpmath.cos(t)), dec_near(r * mpmath.sin(t)),
                       s.uniform(-5, 5), s.uniform(-5, 5)))
 
+    for a, v in (("2", "7.2e-4"), ("3", "-4e-4"), ("0.5", "-2.5e-4"), ("7", "1.2e-4")):
+        # ln(a) v in [1e-4, 1e-3): the exponential's cosine and sine by the six-term series
+        quads.append((dec_text(a), Dec(False, 0, 0), s.uniform(-2, 2), dec_text(v)))
+
     def cx_pow(x, y, u, v):
         return mpmath.exp(cx_log(x, y) * mpmath.mpc(u, v))
 

@@ -12,8 +12,10 @@
 // value the adder cannot tell from 1 counts as 1.
 //
 // Special cases: sinh 0 = tanh 0 = 0, cosh 0 = 1. Past the exponential's
-// overflow (|x| >= about 23025.85) sinh and cosh are +-5.000...E+9999,
-// tanh is 0 (DR_MAX / DR_MAX) and coth is DR_MAX with DR_ERROR. coth, csch
+// overflow (|x| >= about 23025.85) sinh and cosh are +-5.000...E+9999.
+// tanh is exactly +-1 from |x| >= 100 on, where the formula already gives
+// +-1 (e^-x falls 58 digits below e^x) until the exponential reaches the top
+// of the range and the quotient would collapse to 0; coth follows. coth, csch
 // and acsch of zero are DR_MAX; atanh at |x| = 1 is DR_MAX for +1 and
 // DR_NEG_MAX for -1; arguments outside a domain give the error zero.
 //
@@ -79,6 +81,10 @@ void k_cosh() {
 
 void k_tanh() {
     const DecReal x = RegA;
+    if (!k_is_zero(x) && !k_is_expneg(x) && k_exp_magnitude(x) >= 2) {
+        RegR = k_is_neg(x) ? DR_MINUS_ONE : DR_ONE;  // |x| >= 100
+        return;
+    }
     const DecReal p = steps::exp(x);
     const DecReal q = steps::exp(steps::negated(x));
     const DecReal s = steps::add(q, p);

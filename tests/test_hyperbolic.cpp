@@ -80,8 +80,13 @@ TEST(Hyperbolic, OverflowThreshold) {
         {"cosh", num("-23026"), half_max},
         {"cosh", DR_MAX, half_max},
         {"sinh", DR_NEG_MAX, neg_half_max},
-        {"tanh", num("23026"), kZero},  // DR_MAX / DR_MAX
-        {"coth", num("23026"), kMaxError},
+        // tanh stays +-1 past the overflow instead of DR_MAX / DR_MAX = 0.
+        {"tanh", num("23026"), kOne},
+        {"tanh", num("-23026"), negf("-1.000000000000000000000000000000000000000000000000000000000E+0000")},
+        {"tanh", DR_MAX, kOne},
+        {"tanh", num("99.99"), kOne},
+        {"coth", num("23026"), kOne},
+        {"coth", DR_NEG_MAX, negf("-1.000000000000000000000000000000000000000000000000000000000E+0000")},
         {"sech", num("23026"), kZero},
         {"csch", num("-23026"), kZero},
     };

@@ -26,7 +26,9 @@
 // next to 1); asinh loses about 2 log10|x| digits for x < -1, and the sum
 // cancels to zero (giving DR_NEG_MAX, the logarithm of zero) once x^2 + 1
 // rounds to x^2; acosh and asech lose about half of log10(1/|x - 1|)
-// digits next to 1. Elsewhere a few units of the 58th digit.
+// digits next to 1. The inverse functions also inherit the logarithm's
+// weaker window, a mantissa of the logarithm's argument just below 1.1
+// (up to about 3e-48 absolute). Elsewhere a few units of the 58th digit.
 #include "functions/hyperbolic.h"
 
 #include "functions/exp.h"

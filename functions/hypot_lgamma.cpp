@@ -9,7 +9,10 @@
 //   x >= 30       the Stirling series with exactly 28 terms:
 //                 (x - 1/2) ln x - x + ln sqrt(2 pi) + sum B(2k) / (2k (2k-1) x^(2k-1)),
 //                 its own error below 10^-58 relative; a few units of the
-//                 58th digit in all. When (x - 1/2) ln x leaves the exponent
+//                 58th digit in all, except where the mantissa of x lies just
+//                 below 1.1: the logarithm's series keeps about 3e-48
+//                 absolute there, which (x - 1/2) multiplies (lgamma(109.21)
+//                 is some 2e8 units off). When (x - 1/2) ln x leaves the exponent
 //                 range (x above about 4E+9995) the result is DR_MAX.
 //   0 < x < 30    ln Gamma(x) = ln Gamma(x + n) - ln(x (x+1) ... (x+n-1)) with
 //                 the least n that brings x + n to 30 or more; the difference

@@ -18,8 +18,9 @@
 // relative; the pseudo-division leaves an angle below arctan(10^-58) and
 // cuts its 66-digit sum to 58 digits; the kernel operations round or
 // truncate each intermediate. Results are within a few units of the 58th
-// digit; the arc sine family adds the conditioning of x / sqrt(1 - x^2)
-// near |x| = 1.
+// digit, except just above |x| = 0.01, where the leftover angle (about
+// 10^-58 absolute) is up to 100 units of the result's last place; the arc
+// sine family adds the conditioning of x / sqrt(1 - x^2) near |x| = 1.
 //
 // Domain. The arc tangent, the polar angle and the arc cotangent accept
 // every value and never return a mark. |x| > 1 for the arc sine and arc

@@ -30,6 +30,20 @@ inline void store_be64(Byte* p, std::uint64_t w) {
     std::memcpy(p, &w, 8);
 }
 
+// The first t bytes (1..7) as the low end of a word whose top bytes are 0.
+inline std::uint64_t load_be_tail(const Byte* p, int t) {
+    std::uint64_t w = 0;
+    for (int i = 0; i < t; ++i) w = (w << 8) | p[i];
+    return w;
+}
+
+inline void store_be_tail(Byte* p, int t, std::uint64_t w) {
+    for (int i = t - 1; i >= 0; --i) {
+        p[i] = static_cast<Byte>(w);
+        w >>= 8;
+    }
+}
+
 }  // namespace
 
 void ds_shift_up(Byte* p, int first, int last) {
@@ -111,34 +125,16 @@ inline std::uint64_t sub_word(std::uint64_t a, std::uint64_t b, int& c) {
     return d2 - borrowed * 6;
 }
 
-inline Byte add_byte(int a, int b, int& carry) {
-    int lo = (a & 0x0F) + (b & 0x0F) + carry;
-    int hi = (a >> 4) + (b >> 4);
-    if (lo >= 10) {
-        lo -= 10;
-        ++hi;
-    }
-    carry = 0;
-    if (hi >= 10) {
-        hi -= 10;
-        carry = 1;
-    }
-    return static_cast<Byte>(((hi & 0x0F) << 4) | (lo & 0x0F));
-}
-
-inline Byte sub_byte(int a, int b, int& borrow) {
-    int lo = (a & 0x0F) - (b & 0x0F) - borrow;
-    int hi = (a >> 4) - (b >> 4);
-    if (lo < 0) {
-        lo += 10;
-        --hi;
-    }
-    borrow = 0;
-    if (hi < 0) {
-        hi += 10;
-        borrow = 1;
-    }
-    return static_cast<Byte>(((hi & 0x0F) << 4) | (lo & 0x0F));
+// The first t bytes (1..7) of a range as one word with zero digits above
+// them: a carry or borrow out of the range shows in those digits.
+template <typename WordOp>
+inline void tail_op(Byte* dst, const Byte* src, int t, int& c, WordOp op, bool reverse) {
+    const std::uint64_t d = load_be_tail(dst, t);
+    const std::uint64_t s = load_be_tail(src, t);
+    int unused = c;
+    const std::uint64_t r = reverse ? op(s, d, unused) : op(d, s, unused);
+    store_be_tail(dst, t, r);
+    c = (r >> (8 * t)) != 0 ? 1 : 0;
 }
 
 }  // namespace
@@ -149,7 +145,7 @@ int ds_add(Byte* dst, const Byte* src, int n) {
     int c = 0;
     int i = n;
     for (; i >= 8; i -= 8) store_be64(dst + i - 8, add_word(load_be64(dst + i - 8), load_be64(src + i - 8), c));
-    for (--i; i >= 0; --i) dst[i] = add_byte(dst[i], src[i], c);
+    if (i > 0) tail_op(dst, src, i, c, add_word, false);
     return c;
 }
 
@@ -157,7 +153,7 @@ int ds_sub(Byte* dst, const Byte* src, int n) {
     int c = 0;
     int i = n;
     for (; i >= 8; i -= 8) store_be64(dst + i - 8, sub_word(load_be64(dst + i - 8), load_be64(src + i - 8), c));
-    for (--i; i >= 0; --i) dst[i] = sub_byte(dst[i], src[i], c);
+    if (i > 0) tail_op(dst, src, i, c, sub_word, false);
     return c;
 }
 
@@ -165,7 +161,7 @@ int ds_rsub(Byte* dst, const Byte* src, int n) {
     int c = 0;
     int i = n;
     for (; i >= 8; i -= 8) store_be64(dst + i - 8, sub_word(load_be64(src + i - 8), load_be64(dst + i - 8), c));
-    for (--i; i >= 0; --i) dst[i] = sub_byte(src[i], dst[i], c);
+    if (i > 0) tail_op(dst, src, i, c, sub_word, true);
     return c;
 }
 

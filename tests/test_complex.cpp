@@ -16,8 +16,6 @@ using dtest::show;
 
 namespace {
 
-const char* const kZero = "00:+0.000000000000000000000000000000000000000000000000000000000E+0000";
-const char* const kOne = "00:+1.000000000000000000000000000000000000000000000000000000000E+0000";
 // Half of DR_HALF_PI, one unit below DR_QUARTER_PI in the last digit.
 const char* const kHalfHalfPi = "40:+7.853981633974483096156608458198757210492923498437764552435E-0001";
 
@@ -61,7 +59,8 @@ TEST(ComplexType, AssignmentCopiesWholeRecordsAndReturnsTheNewValue) {
     const DecComplex back = (z = src);
     expect_cx(z, kMarkedHalf, DR_NEG_MAX, "assigned");
     expect_cx(back, kMarkedHalf, DR_NEG_MAX, "returned copy");
-    z = z;
+    DecComplex& self = z;
+    z = self;
     expect_cx(z, kMarkedHalf, DR_NEG_MAX, "self-assigned");
 }
 

@@ -98,6 +98,12 @@ inline int ds_cmp(const Byte* a, const Byte* b, int n) {
     }
     return 0;
 }
+// The first four bytes (eight digits) as one number that orders like them.
+inline std::uint32_t ds_head32(const Byte* p) {
+    return (static_cast<std::uint32_t>(p[0]) << 24) | (static_cast<std::uint32_t>(p[1]) << 16) |
+           (static_cast<std::uint32_t>(p[2]) << 8) | p[3];
+}
+
 // True when n bytes are all zero.
 bool ds_is_zero(const Byte* p, int n);
 

@@ -30,10 +30,6 @@ namespace decreal {
 
 namespace {
 
-// Bytes of the remainder and of a multiple compared to choose a digit
-// (positions 0..7).
-constexpr int kHeadBytes = 4;
-
 // Binary value of the four BCD digits of ExpAcc.
 int exp_acc_value() { return 100 * TabBcdToBin[ExpAcc[0]] + TabBcdToBin[ExpAcc[1]]; }
 
@@ -50,13 +46,21 @@ void k_load_dividend() {
 }
 
 void k_quotient_digit() {
-    QuotDigit = 0;
-    for (int k = 9; k >= 1; --k) {
-        if (ds_cmp(TabMultiples[k], Work1, kHeadBytes) <= 0) {
-            QuotDigit = static_cast<std::uint8_t>(k);
-            break;
+    // The first row from 9 downward whose head (positions 0..7) is at most
+    // the remainder's: the heads grow with k, so a binary search over rows
+    // 1..9 finds the same row in four comparisons (0 when none qualifies).
+    const std::uint32_t head = ds_head32(Work1);
+    int lo = 0;
+    int hi = 9;
+    while (lo < hi) {
+        const int mid = (lo + hi + 1) / 2;
+        if (ds_head32(TabMultiples[mid]) <= head) {
+            lo = mid;
+        } else {
+            hi = mid - 1;
         }
     }
+    QuotDigit = static_cast<std::uint8_t>(lo);
     if (QuotDigit != 0 && ds_sub(Work1, TabMultiples[QuotDigit], 32) != 0) {
         // The remainder was below k * D in digits the heads did not show; it
         // falls short by less than a unit of position 7, far less than D.

@@ -43,7 +43,7 @@ void k_align(int d) {
 }
 
 int k_add_mantissas() {
-    ds_add(Work2 + 1, Work1 + 1, kGuardLast);
+    ds_add(Work2 + 1, Work1 + 1, kGuardLast - 1 + 1);  // bytes 1..32
     if (Work2[1] != 0) {
         k_shift_right(Work2, 1, 31);
         return 1;
@@ -93,7 +93,7 @@ bool k_add_underflowed() {
         const bool a_smaller = k_exp_diff();
         if (a_neg ? !a_smaller : a_smaller) k_swap_ab();
     }
-    const int d = 100 * TabBcdToBin[ExpAcc[0]] + TabBcdToBin[ExpAcc[1]];
+    const int d = k_exp_acc_value();
     if (far || d >= kWindowPositions) {
         RegR = RegA;
         return false;

@@ -1,7 +1,8 @@
 // Packed-BCD digit-string primitives (see digits.h).
 //
 // Additions, subtractions and one-digit shifts work on sixteen digits per
-// 64-bit step where a range allows, and byte by byte on the rest. Invalid
+// 64-bit step; the bytes an addition or subtraction has left over go through
+// one word padded with zero digits, a shift's byte by byte. Invalid
 // nibbles (above 9) give unspecified digits but never undefined behaviour:
 // all word arithmetic is unsigned and every stored byte is masked.
 #include "kernel/digits.h"
@@ -131,8 +132,9 @@ template <typename WordOp>
 inline void tail_op(Byte* dst, const Byte* src, int t, int& c, WordOp op, bool reverse) {
     const std::uint64_t d = load_be_tail(dst, t);
     const std::uint64_t s = load_be_tail(src, t);
-    int unused = c;
-    const std::uint64_t r = reverse ? op(s, d, unused) : op(d, s, unused);
+    // The carry out is read from the padding digits, not from the op.
+    int carry_in = c;
+    const std::uint64_t r = reverse ? op(s, d, carry_in) : op(d, s, carry_in);
     store_be_tail(dst, t, r);
     c = (r >> (8 * t)) != 0 ? 1 : 0;
 }
@@ -140,7 +142,7 @@ inline void tail_op(Byte* dst, const Byte* src, int t, int& c, WordOp op, bool r
 }  // namespace
 
 // The three run from the last byte toward the first: whole words while eight
-// bytes remain, then single bytes.
+// bytes remain, then the leftover bytes as one padded word.
 int ds_add(Byte* dst, const Byte* src, int n) {
     int c = 0;
     int i = n;

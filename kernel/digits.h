@@ -84,15 +84,8 @@ int ds_halve(Byte* p, int n);
 // --- comparison --------------------------------------------------------------
 
 // Compares n bytes as unsigned digit strings: <0, 0 or >0 like memcmp
-// (packed BCD orders like its digits). Inline, since the division compares
-// short heads many times per digit.
+// (packed BCD orders like its digits).
 inline int ds_cmp(const Byte* a, const Byte* b, int n) {
-    for (; n >= 8; a += 8, b += 8, n -= 8) {
-        std::uint64_t x, y;
-        std::memcpy(&x, a, 8);
-        std::memcpy(&y, b, 8);
-        if (x != y) return std::memcmp(a, b, 8);
-    }
     for (; n > 0; ++a, ++b, --n) {
         if (*a != *b) return *a < *b ? -1 : 1;
     }

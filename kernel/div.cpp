@@ -30,8 +30,6 @@ namespace decreal {
 
 namespace {
 
-// Binary value of the four BCD digits of ExpAcc.
-int exp_acc_value() { return 100 * TabBcdToBin[ExpAcc[0]] + TabBcdToBin[ExpAcc[1]]; }
 
 void set_max_error() {
     k_set_saturated(RegR, false);
@@ -128,7 +126,7 @@ void k_div() {
         if (k_exp_sum()) wide = 10000;
         negative = b_neg;
     }
-    const int mag = wide + exp_acc_value();
+    const int mag = wide + k_exp_acc_value();
     const int e = (negative ? -mag : mag) - NormShift;
 
     RegR.bytes[0] = static_cast<std::uint8_t>((RegA.bytes[0] ^ RegB.bytes[0]) & DR_NEG);

@@ -50,6 +50,8 @@ bool k_exp_sum() {
     return ds_add(ExpAcc, &RegB.bytes[1], 2) != 0;
 }
 
+int k_exp_acc_value() { return 100 * TabBcdToBin[ExpAcc[0]] + TabBcdToBin[ExpAcc[1]]; }
+
 bool k_exp_diff() {
     const bool a_smaller = ds_cmp(&RegA.bytes[1], &RegB.bytes[1], 2) < 0;
     const DecReal& big = a_smaller ? RegB : RegA;

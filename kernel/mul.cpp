@@ -43,8 +43,6 @@ void add_row(int row, int at) {
     ds_carry_up(Work2, 0, at - 1, c);
 }
 
-// Binary value of the four BCD digits of ExpAcc.
-int exp_acc_value() { return 100 * TabBcdToBin[ExpAcc[0]] + TabBcdToBin[ExpAcc[1]]; }
 
 }  // namespace
 
@@ -107,7 +105,7 @@ void k_mul() {
     } else {
         negative = k_exp_diff() ? b_neg : a_neg;
     }
-    const int mag = wide + exp_acc_value();
+    const int mag = wide + k_exp_acc_value();
     const int e = (negative ? -mag : mag) + NormShift;
 
     RegR.bytes[0] = static_cast<std::uint8_t>((RegA.bytes[0] ^ RegB.bytes[0]) & DR_NEG);

@@ -114,6 +114,8 @@ void k_shift_right(std::uint8_t* area, int first, int last);
 bool k_exp_sum();
 // ExpAcc = ||eA| - |eB||; returns true when |eA| < |eB|.
 bool k_exp_diff();
+// Binary value of the four BCD digits of ExpAcc.
+int k_exp_acc_value();
 // TabMultiples rows 1..9 from the mantissa of RegA.
 void k_build_multiples();
 

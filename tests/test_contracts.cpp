@@ -126,3 +126,72 @@ TEST(Contracts, CoresLeaveTheFunctionLayerAreasAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+// The kernel's own areas that a core may destroy; every other one must come
+// back as it was.
+enum Area : unsigned { kMultiples = 1, kExpAcc = 2, kNormShift = 4, kDigitCount = 8, kQuotDigit = 16 };
+
+struct KernelAreas {
+    std::uint8_t multiples[16][32];
+    std::uint8_t exp_acc[2];
+    std::uint8_t norm_shift, digit_count, quot_digit;
+};
+
+KernelAreas snapshot() {
+    KernelAreas k;
+    std::memcpy(k.multiples, TabMultiples, sizeof k.multiples);
+    std::memcpy(k.exp_acc, ExpAcc, sizeof k.exp_acc);
+    k.norm_shift = NormShift;
+    k.digit_count = DigitCount;
+    k.quot_digit = QuotDigit;
+    return k;
+}
+
+TEST(Contracts, CoresDestroyOnlyTheKernelAreasTheyList) {
+    struct Row {
+        const char* name;
+        void (*run)();
+        unsigned destroys;
+    };
+    const Row rows[] = {
+        {"k_add", k_add, kExpAcc | kNormShift},
+        {"k_mul", k_mul, kMultiples | kExpAcc | kNormShift},
+        {"k_div", k_div, kMultiples | kExpAcc | kNormShift | kDigitCount | kQuotDigit},
+        {"k_sqrt", k_sqrt, kDigitCount},
+    };
+    for (const Row& row : rows) {
+        for (const auto& pair : kPairs) {
+            SCOPED_TRACE(std::string(row.name) + " on " + pair[0] + ", " + pair[1]);
+            for (int r = 0; r < 16; ++r) std::memset(TabMultiples[r], 0x3C + r, 32);
+            ExpAcc[0] = 0x12;
+            ExpAcc[1] = 0x34;
+            NormShift = 0xA1;
+            DigitCount = 0xA2;
+            QuotDigit = 0xA3;
+            const KernelAreas before = snapshot();
+            RegA = val(pair[0]);
+            RegB = val(pair[1]);
+            row.run();
+            const KernelAreas after = snapshot();
+            if (!(row.destroys & kMultiples)) {
+                EXPECT_EQ(0, std::memcmp(before.multiples, after.multiples, sizeof before.multiples)) << "TabMultiples";
+            }
+            if (!(row.destroys & kExpAcc)) {
+                EXPECT_EQ(0, std::memcmp(before.exp_acc, after.exp_acc, 2)) << "ExpAcc";
+            }
+            if (!(row.destroys & kNormShift)) {
+                EXPECT_EQ(before.norm_shift, after.norm_shift) << "NormShift";
+            }
+            if (!(row.destroys & kDigitCount)) {
+                EXPECT_EQ(before.digit_count, after.digit_count) << "DigitCount";
+            }
+            if (!(row.destroys & kQuotDigit)) {
+                EXPECT_EQ(before.quot_digit, after.quot_digit) << "QuotDigit";
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -62,10 +62,7 @@ void k_split_argument() {
 }
 
 void k_load_residue() {
-    ds_clear(Work1, kWorkBytes);
-    ds_clear(Work2, kWorkBytes);
-    ds_clear(Work3, kWorkBytes);
-    ds_clear(Work4, kWorkBytes);
+    k_clear_work1234();
     ds_set_digit(Work2, 4, 1);  // P = 1
     if (k_is_zero(RegA)) return;
     // d0 on the units digit for exponent 0, on the E-th fraction digit for

@@ -18,7 +18,9 @@
 //                 the least n that brings x + n to 30 or more; the difference
 //                 of two values near 71 leaves an absolute error of a few
 //                 units of 10^-56, at most about 10^-55 (relative where the
-//                 result is above 1). x = 1 and x = 2 give exactly zero.
+//                 result is above 1), except where the product's mantissa
+//                 falls just below 1.1, the logarithm's weaker window (up to
+//                 about 1.5e-48 absolute). x = 1 and x = 2 give exactly zero.
 //   x = 0, and negative integers (every x <= -10^57 is one): poles, DR_MAX.
 //   other x < 0   ln |Gamma(x)| = ln pi - ln sin(pi g) - ln Gamma(1 - x), where
 //                 g is the distance from x to the nearest integer, taken
@@ -114,8 +116,9 @@ DecReal sin_pi(const DecReal& g) {
         return s;
     }
     const DecReal h = steps::add(DR_HALF, steps::negated(g));  // exact when g is near 1/2
-    if (!k_is_zero(h) && in_short_series_gap(steps::mul(DR_PI, h))) {
-        sin_cos_by_doubling(steps::mul(DR_PI, h), s, c);
+    const DecReal pi_h = k_is_zero(h) ? h : steps::mul(DR_PI, h);
+    if (!k_is_zero(h) && in_short_series_gap(pi_h)) {
+        sin_cos_by_doubling(pi_h, s, c);
         return c;  // sin(pi g) = cos(pi h)
     }
     RegA = t;

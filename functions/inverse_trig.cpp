@@ -57,16 +57,12 @@ constexpr int kUnitsPos = 4;
 // a malformed record from looping for long.
 constexpr int kTrialGuard = 20;
 
-void negate(DecReal& v) {
-    if (!k_is_zero(v)) v.bytes[0] ^= DR_NEG;
-}
-
 bool is_negative(const DecReal& v) { return k_is_neg(v) && !k_is_zero(v); }
 
 // Coefficient i of the arc tangent series: 1/(2i+1), negated for odd i.
 DecReal series_coef(int i) {
     DecReal c = TabOddRecip[i];
-    if (i & 1) negate(c);
+    if (i & 1) k_toggle_sign(c);
     return c;
 }
 
@@ -74,7 +70,7 @@ DecReal series_coef(int i) {
 void half_pi_minus(const DecReal& v) {
     RegA = DR_HALF_PI;
     RegB = v;
-    negate(RegB);
+    k_toggle_sign(RegB);
     k_add();
 }
 
@@ -110,17 +106,14 @@ DecReal half_pi_signed_as(const DecReal& x) {
 }  // namespace
 
 void k_load_ratio() {
-    ds_clear(Work1, kWorkBytes);
-    ds_clear(Work2, kWorkBytes);
-    ds_clear(Work3, kWorkBytes);
-    ds_clear(Work4, kWorkBytes);
+    k_clear_work1234();
     if (!k_is_zero(RegA)) {
         // d0 on the units position, then moved down by the exponent's
         // magnitude (0, 1 or 2).
         ds_copy(Work2 + 2, &RegA.bytes[3], 29);
         ds_copy_shifted_down(Work2, Work2, 2, 31, k_exp_magnitude(RegA));
     }
-    Work3[2] = 0x10;  // X = 1
+    ds_set_digit(Work3, 4, 1);  // X = 1
 }
 
 void k_pseudo_divide() {
@@ -235,7 +228,7 @@ void k_atan() {
             angle = RegR;
         }
     }
-    if (AtanFlags & kAtanNegative) negate(angle);
+    if (AtanFlags & kAtanNegative) k_toggle_sign(angle);
     RegR = angle;
 }
 
@@ -258,7 +251,7 @@ void k_asin() {
     RegB = x;
     k_mul();  // q = x^2
     RegB = RegR;
-    negate(RegB);
+    k_toggle_sign(RegB);
     RegA = DR_ONE;
     k_add();  // w = 1 - q
     RegA = RegR;
@@ -287,7 +280,7 @@ void dec_atan2(const DecReal* x, const DecReal* y, DecReal* r) {
         if (is_negative(yv)) {
             RegA = DR_TWO_PI;
             RegB = DR_HALF_PI;
-            negate(RegB);
+            k_toggle_sign(RegB);
             k_add();
             *r = RegR;
         } else {

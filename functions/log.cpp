@@ -116,10 +116,7 @@ void k_form_gap() {
 }
 
 void k_load_gap() {
-    ds_clear(Work1, kWorkBytes);
-    ds_clear(Work2, kWorkBytes);
-    ds_clear(Work3, kWorkBytes);
-    ds_clear(Work4, kWorkBytes);
+    k_clear_work1234();
     if (k_is_zero(RegA)) return;
     // 10 - m lies in (0.1, 8.9]: exponent 0 puts d0 on the units digit,
     // exponent -1 on the first fraction digit.

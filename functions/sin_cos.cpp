@@ -83,9 +83,7 @@ void cut_to_record(const Byte* area, int units, DecReal& r) {
 }  // namespace
 
 void k_load_angle() {
-    k_clear_work12();
-    ds_clear(Work3, kWorkBytes);
-    ds_clear(Work4, kWorkBytes);
+    k_clear_work1234();
     // d0 on the units position for exponent 0, on the E-th fraction digit for
     // exponent -E; only the magnitude is read. Digits pushed past the area are
     // dropped, so no exponent can reach outside it.

@@ -14,7 +14,7 @@ namespace steps {
 // v with DR_NEG toggled; zero stays unsigned.
 inline DecReal negated(const DecReal& v) {
     DecReal t = v;
-    if (!k_is_zero(t)) t.bytes[0] ^= DR_NEG;
+    k_toggle_sign(t);
     return t;
 }
 

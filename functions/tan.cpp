@@ -17,8 +17,9 @@
 // pi) after u + pi, and a negative u below 1e-57 is lost: tan of -1e-58 is
 // zero. Near a pole c is known to about 1e-57 absolutely, so the result has
 // about 57 - E correct digits when |c| ~ 10^-E. The seven-term tangent series
-// at exponent -4 leaves up to 1.5e-45 relative; every other row drops terms
-// below about 1e-57 relative. Kernel rounding adds a few units of the 58th digit.
+// at exponent -4 leaves up to 1.5e-45 relative, the rows at -5, -6 and -10
+// about 4e-51, 9e-53 and 5e-56 (measured); the other rows drop terms below
+// about 1e-57 relative. Kernel rounding adds a few units of the 58th digit.
 #include "functions/tan.h"
 
 #include "functions/sin_cos.h"

@@ -80,4 +80,10 @@ void k_clear_work12() {
     ds_clear(Work2, kWorkBytes);
 }
 
+void k_clear_work1234() {
+    k_clear_work12();
+    ds_clear(Work3, kWorkBytes);
+    ds_clear(Work4, kWorkBytes);
+}
+
 }  // namespace decreal

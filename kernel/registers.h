@@ -83,6 +83,10 @@ extern const ByteTable TabBcdHalf;   // halving with incoming remainder
 inline bool k_is_zero(const DecReal& x) { return x.bytes[3] == 0; }
 inline bool k_is_neg(const DecReal& x) { return (x.bytes[0] & DR_NEG) != 0; }
 inline bool k_is_expneg(const DecReal& x) { return (x.bytes[0] & DR_EXPNEG) != 0; }
+// Negation in place that never makes -0: DR_NEG toggles unless x is zero.
+inline void k_toggle_sign(DecReal& x) {
+    if (x.bytes[3] != 0) x.bytes[0] ^= DR_NEG;
+}
 
 // Exponent magnitude 0..9999 (binary) of a record.
 int k_exp_magnitude(const DecReal& x);
@@ -121,6 +125,8 @@ void k_build_multiples();
 
 // Clears Work1 and Work2 (the kernel's 128-byte block).
 void k_clear_work12();
+// Clears all four work areas (the function layer's fixed-point registers).
+void k_clear_work1234();
 
 // ---------------------------------------------------------------------------
 // Kernel cores

@@ -173,6 +173,40 @@ EDGES = {
 }
 
 
+def rot_ties(count):
+    """Angles in [0.1, 1) whose Theta meets a table entry exactly at a trial.
+
+    Runs the rotation on random angles; where a trial fails with the gap
+    a_k - Theta a multiple of 10^-58, the angle raised by that gap has 58
+    digits and meets a_k exactly (kept when the rerun shows the tie)."""
+    rng = random.Random(SEED)
+    found = []
+    while len(found) < count:
+        d = str(rng.randint(1, 9)) + ''.join(rng.choice('0123456789') for _ in range(57))
+        th = scaled(value(d, -1), 65)
+        for k in range(STEPS):
+            a = ATAN[k] * 100
+            while th >= a:
+                th -= a
+            if (a - th) % 10 ** 7 == 0:
+                r = value(d, -1) + Fraction(a - th, 10 ** 65)
+                if rot_has_tie(r):
+                    found.append((form(str(int(r * 10 ** 58)), -1), r))
+                    break
+    return found
+
+
+def rot_has_tie(r):
+    th = scaled(r, 65)
+    for k in range(STEPS):
+        a = ATAN[k] * 100
+        while th >= a:
+            if th == a:
+                return True
+            th -= a
+    return False
+
+
 def random_rows(loop):
     """Random arguments in the domain each loop's caller hands it."""
     if loop == 'rot':  # 10^-3 <= r <= pi/2, some sharing a long head with pi/2
@@ -209,6 +243,8 @@ def main():
     for loop, model in MODELS.items():
         # Edges are (digits, exponent) pairs or (text form, value) pairs.
         cases = [a if isinstance(a[1], Fraction) else (form(*a), value(*a)) for a in EDGES[loop]]
+        if loop == 'rot':
+            cases += rot_ties(3)
         for _ in range(110):
             d, e = random_rows(loop)
             cases.append((form(d, e), value(d, e)))

@@ -37,24 +37,8 @@ namespace decreal {
 
 namespace {
 
-// Term counts by the magnitude E of the argument's negative exponent
-// (E >= 4): the first row whose bound is at least E.
-struct TermRow {
-    int max_e;
-    int terms;
-};
 constexpr TermRow kSinTerms[] = {{6, 6}, {9, 5}, {15, 4}, {19, 3}, {9999, 2}};
 constexpr TermRow kCosTerms[] = {{5, 6}, {7, 5}, {9, 4}, {14, 3}, {9999, 2}};
-
-template <int N>
-int terms_for(const TermRow (&rows)[N], int e) {
-    for (const TermRow& row : rows) {
-        if (e <= row.max_e) return row.terms;
-    }
-    return rows[N - 1].terms;
-}
-
-int clamp_terms(int n, int lo, int hi) { return n < lo ? lo : (n > hi ? hi : n); }
 
 // Fixed-point layout of the rotation registers (byte offsets and counts).
 constexpr int kThetaByte = 2;     // Work1 byte holding Theta's units digit (position 4)

@@ -30,25 +30,12 @@ namespace decreal {
 
 namespace {
 
-struct TermRow {
-    int max_e;
-    int terms;
-};
 // Tangent rows: the first dropped term, T(n) r^2n relative, leaves up to
 // 1.5e-45 at exponent -4, 9e-51 at -5 (six terms), 2e-52 at -6 (five terms)
 // and 1.3e-55 at -10 (three terms); the other rows stay near 1e-57.
 constexpr TermRow kTanTerms[] = {{4, 7}, {5, 6}, {7, 5}, {9, 4}, {14, 3}, {29, 2}};
 constexpr TermRow kCotTerms[] = {{5, 6}, {9, 5}, {14, 4}, {19, 3}, {9999, 2}};
 
-template <int N>
-int terms_for(const TermRow (&rows)[N], int e) {
-    for (const TermRow& row : rows) {
-        if (e <= row.max_e) return row.terms;
-    }
-    return rows[N - 1].terms;
-}
-
-int clamp_terms(int n, int lo, int hi) { return n < lo ? lo : (n > hi ? hi : n); }
 
 // Horner sum of a series table: with q in Save2 and TermIndex = n, leaves
 // RegR = q(T[1] + q(T[2] + ... + q T[n-1])), TermIndex = 0.

@@ -96,6 +96,14 @@ inline DecReal num(const std::string& s) {
     return rec(form);
 }
 
+// The substitute values and the two simplest records as expectations.
+inline constexpr const char* kZero = "00:+0.000000000000000000000000000000000000000000000000000000000E+0000";
+inline constexpr const char* kOne = "00:+1.000000000000000000000000000000000000000000000000000000000E+0000";
+inline constexpr const char* kErrorZero = "02:+0.000000000000000000000000000000000000000000000000000000000E+0000";
+inline constexpr const char* kMax = "20:+9.999999999999999999999999999999999999999999999999999999999E+9999";
+inline constexpr const char* kNegMax = "A0:-9.999999999999999999999999999999999999999999999999999999999E+9999";
+inline constexpr const char* kMaxError = "22:+9.999999999999999999999999999999999999999999999999999999999E+9999";
+
 inline bool same(const DecReal& a, const DecReal& b) { return std::memcmp(a.bytes, b.bytes, 32) == 0; }
 
 }  // namespace dtest

@@ -15,12 +15,11 @@ struct Case {
     const char* expected;
 };
 
-const char* const kOne = "00:+1.000000000000000000000000000000000000000000000000000000000E+0000";
-const char* const kZero = "00:+0.000000000000000000000000000000000000000000000000000000000E+0000";
-const char* const kErrorZero = "02:+0.000000000000000000000000000000000000000000000000000000000E+0000";
-const char* const kMax = "20:+9.999999999999999999999999999999999999999999999999999999999E+9999";
-const char* const kNegMax = "A0:-9.999999999999999999999999999999999999999999999999999999999E+9999";
-
+using dtest::kOne;
+using dtest::kZero;
+using dtest::kErrorZero;
+using dtest::kMax;
+using dtest::kNegMax;
 TEST(Exp, ExactValues) {
     const Case cases[] = {
         {"zero", DR_ZERO, kOne},

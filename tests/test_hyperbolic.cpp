@@ -15,12 +15,11 @@ namespace {
 
 using Fn = void (*)(const DecReal*, DecReal*);
 
-const char* const kZero = "00:+0.000000000000000000000000000000000000000000000000000000000E+0000";
-const char* const kErrorZero = "02:+0.000000000000000000000000000000000000000000000000000000000E+0000";
-const char* const kOne = "00:+1.000000000000000000000000000000000000000000000000000000000E+0000";
-const char* const kMax = "20:+9.999999999999999999999999999999999999999999999999999999999E+9999";
-const char* const kNegMax = "A0:-9.999999999999999999999999999999999999999999999999999999999E+9999";
-
+using dtest::kZero;
+using dtest::kErrorZero;
+using dtest::kOne;
+using dtest::kMax;
+using dtest::kNegMax;
 const std::map<std::string, Fn> kFunctions = {
     {"sinh", dec_sinh},   {"cosh", dec_cosh},   {"tanh", dec_tanh},   {"coth", dec_coth},
     {"csch", dec_csch},   {"sech", dec_sech},   {"asinh", dec_asinh}, {"acosh", dec_acosh},

@@ -13,9 +13,8 @@ using dtest::num;
 
 namespace {
 
-const char* const kZero = "00:+0.000000000000000000000000000000000000000000000000000000000E+0000";
-const char* const kMax = "20:+9.999999999999999999999999999999999999999999999999999999999E+9999";
-
+using dtest::kZero;
+using dtest::kMax;
 TEST(Hypot, ExactFigures) {
     struct Row {
         const char* x;

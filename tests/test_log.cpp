@@ -22,10 +22,9 @@ struct Case {
     const char* expected;
 };
 
-const char* const kZero = "00:+0.000000000000000000000000000000000000000000000000000000000E+0000";
-const char* const kErrorZero = "02:+0.000000000000000000000000000000000000000000000000000000000E+0000";
-const char* const kNegMax = "A0:-9.999999999999999999999999999999999999999999999999999999999E+9999";
-
+using dtest::kZero;
+using dtest::kErrorZero;
+using dtest::kNegMax;
 TEST(Ln, ExactValues) {
     const Case cases[] = {
         {"one", DR_ONE, kZero},

@@ -16,11 +16,10 @@ DecReal val(const std::string& s) {
     return (s.size() == 66 || (s.size() == 69 && s[2] == ':')) ? rec(s) : dtest::num(s);
 }
 
-const char* const kMax = "20:+9.999999999999999999999999999999999999999999999999999999999E+9999";
-const char* const kNegMax = "A0:-9.999999999999999999999999999999999999999999999999999999999E+9999";
-const char* const kZero = "00:+0.000000000000000000000000000000000000000000000000000000000E+0000";
-const char* const kErrorZero = "02:+0.000000000000000000000000000000000000000000000000000000000E+0000";
-
+using dtest::kMax;
+using dtest::kNegMax;
+using dtest::kZero;
+using dtest::kErrorZero;
 struct Case {
     const char* a;
     const char* b;

@@ -14,8 +14,8 @@ using dtest::rec;
 
 namespace {
 
-const char* const kZero = "00:+0.000000000000000000000000000000000000000000000000000000000E+0000";
-const char* const kOne = "00:+1.000000000000000000000000000000000000000000000000000000000E+0000";
+using dtest::kZero;
+using dtest::kOne;
 const DecReal kQuarterPiUp = rec("+7.853981633974483096156608458198757210492923498437764552438E-0001");
 
 DecReal negated(const DecReal& x) {

@@ -15,11 +15,10 @@ using dtest::rec;
 
 namespace {
 
-const char* const kZero = "00:+0.000000000000000000000000000000000000000000000000000000000E+0000";
-const char* const kOne = "00:+1.000000000000000000000000000000000000000000000000000000000E+0000";
-const char* const kMax = "20:+9.999999999999999999999999999999999999999999999999999999999E+9999";
-const char* const kMaxError = "22:+9.999999999999999999999999999999999999999999999999999999999E+9999";
-
+using dtest::kZero;
+using dtest::kOne;
+using dtest::kMax;
+using dtest::kMaxError;
 DecReal negated(const DecReal& x) {
     DecReal r;
     dec_neg(&x, &r);

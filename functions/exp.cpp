@@ -23,8 +23,9 @@
 // for a negative x; n = 9999 on the negative side gives 32 zero bytes.
 // The power is exp(b ln|a|) with the special cases of a zero base, a zero
 // exponent and a negative base with an integer exponent; the power of ten
-// is exp(x ln 10), DR_MAX from DR_EXP_LIMIT up. The polynomial is Horner's
-// scheme, rounded as its additions and multiplications.
+// is exp(x ln 10), DR_MAX from DR_EXP_LIMIT up; a saturated argument gives
+// DR_MAX when positive and 32 zero bytes when negative. The polynomial is
+// Horner's scheme, rounded as its additions and multiplications.
 #include "functions/exp.h"
 
 #include "functions/log.h"
@@ -239,7 +240,13 @@ void dec_exp10(const DecReal* x, DecReal* r) {
     using namespace decreal;
     RegA = *x;
     if ((RegA.bytes[0] & DR_OVERFLOW) != 0) {
-        k_set_saturated(RegR, false);
+        // A saturated argument stands for a huge power: 10^+huge saturates,
+        // 10^-huge vanishes, as for every argument below -9999.
+        if (k_is_neg(RegA)) {
+            k_set_zero(RegR);
+        } else {
+            k_set_saturated(RegR, false);
+        }
     } else {
         const DecReal keep = RegA;
         RegB = DR_EXP_LIMIT;

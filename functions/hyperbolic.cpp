@@ -12,7 +12,9 @@
 // value the adder cannot tell from 1 counts as 1.
 //
 // Special cases: sinh 0 = tanh 0 = 0, cosh 0 = 1. Past the exponential's
-// overflow (|x| >= about 23025.85) sinh and cosh are +-5.000...E+9999.
+// overflow (|x| >= about 23025.85) sinh and cosh are e^(|x| - ln 2), signed
+// as x for sinh: the value up to |x| of about 23026.54, DR_MAX (DR_NEG_MAX)
+// beyond.
 // tanh is exactly +-1 from |x| >= 100 on, where the formula already gives
 // +-1 (e^-x falls 58 digits below e^x) until the exponential reaches the top
 // of the range and the quotient would collapse to 0; coth follows. coth, csch
@@ -23,9 +25,11 @@
 // |x| / ln 10; on top come the cancellations of the formulas, which no
 // special method avoids. For |x| < 1, sinh, tanh, csch, coth and all the
 // inverse functions lose about log10(1/|x|) digits (a difference or sum
-// next to 1); asinh loses about 2 log10|x| digits for x < -1, and the sum
-// cancels to zero (giving DR_NEG_MAX, the logarithm of zero) once x^2 + 1
-// rounds to x^2; acosh and asech lose about half of log10(1/|x - 1|)
+// next to 1); asinh loses about 2 log10|x| digits for x < -1, and where the
+// sum cancels to zero or below once x^2 + 1 rounds to x^2 (x <= about -1e28;
+// acsch for -1e-28 <= x < 0) the result is -asinh(-x); coth and csch of a
+// non-zero x whose e^x - e^-x is exactly zero (|x| below about 1e-57) are
+// 1/x; acosh and asech lose about half of log10(1/|x - 1|)
 // digits next to 1. The inverse functions also inherit the logarithm's
 // weaker window, a mantissa of the logarithm's argument just below 1.1
 // (up to about 3e-48 absolute). Elsewhere a few units of the 58th digit.
@@ -45,18 +49,33 @@ DecReal magnitude(const DecReal& v) {
     return t;
 }
 
-// ln(y + sqrt(y^2 + one)), one = +1 or -1: the common tail of the
-// inverse sine, cosine, secant and cosecant.
-DecReal ln_of_sum_with_root(const DecReal& y, const DecReal& one) {
+// y + sqrt(y^2 + one), one = +1 or -1.
+DecReal sum_with_root(const DecReal& y, const DecReal& one) {
     // From |y| = 10^5000 on, y^2 leaves the exponent range and would
     // saturate; there y^2 +- 1 is y^2 far past the 58th digit, so the root is
     // |y| and the sum y + |y|.
-    if (!k_is_zero(y) && k_exponent(y) >= 5000) return steps::ln(steps::add(y, magnitude(y)));
+    if (!k_is_zero(y) && k_exponent(y) >= 5000) return steps::add(y, magnitude(y));
     const DecReal q = steps::mul(y, y);
     const DecReal s = steps::add(q, one);
     const DecReal t = steps::sqrt(s);
-    const DecReal u = steps::add(y, t);
+    return steps::add(y, t);
+}
+
+// ln(y + sqrt(y^2 + one)): the common tail of the inverse sine, cosine,
+// secant and cosecant. A negative y whose sum cancels to nothing (y <= about
+// -1e28, one = +1) takes the odd symmetry, -ln(-y + sqrt(y^2 + 1)).
+DecReal ln_of_sum_with_root(const DecReal& y, const DecReal& one) {
+    const DecReal u = sum_with_root(y, one);
+    if (k_is_zero(u) || k_is_neg(u)) return steps::negated(steps::ln(sum_with_root(steps::negated(y), one)));
     return steps::ln(u);
+}
+
+bool is_saturated(const DecReal& v) { return (v.bytes[0] & DR_OVERFLOW) != 0; }
+
+// e^|x| / 2 as e^(|x| - ln 2), for |x| where e^|x| itself saturates: the
+// value while it is inside the range, DR_MAX beyond.
+DecReal half_of_saturated_exp(const DecReal& x) {
+    return steps::exp(steps::add(magnitude(x), steps::negated(DR_LN2)));
 }
 
 }  // namespace
@@ -65,6 +84,11 @@ void k_sinh() {
     const DecReal x = RegA;
     const DecReal p = steps::exp(x);
     const DecReal q = steps::exp(steps::negated(x));
+    if (is_saturated(k_is_neg(x) ? q : p)) {
+        RegR = half_of_saturated_exp(x);
+        if (k_is_neg(x)) k_toggle_sign(RegR);
+        return;
+    }
     const DecReal d = steps::add(steps::negated(q), p);
     RegA = DR_HALF;
     RegB = d;
@@ -75,6 +99,10 @@ void k_cosh() {
     const DecReal x = RegA;
     const DecReal p = steps::exp(x);
     const DecReal q = steps::exp(steps::negated(x));
+    if (is_saturated(k_is_neg(x) ? q : p)) {
+        RegR = half_of_saturated_exp(x);
+        return;
+    }
     const DecReal s = steps::add(q, p);
     RegA = s;
     RegB = DR_HALF;
@@ -111,6 +139,12 @@ void reciprocal_of(void (*core)(), const DecReal* x, DecReal* r, bool pole_at_ze
     RegA = *x;
     core();
     const DecReal t = RegR;
+    // e^x - e^-x is exactly zero for a non-zero |x| below about 1e-57, where
+    // coth x and csch x are 1/x to the last digit.
+    if (pole_at_zero && k_is_zero(t)) {
+        *r = steps::div(DR_ONE, *x);
+        return;
+    }
     *r = steps::div(DR_ONE, t);
 }
 

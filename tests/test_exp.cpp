@@ -136,7 +136,9 @@ TEST(Exp10, ExactPowersAndLimits) {
         {"23026", num("23026"), kMax},
         {"1e300", num("1e300"), kMax},
         {"DR_MAX", DR_MAX, kMax},
-        {"DR_NEG_MAX: marked", DR_NEG_MAX, kMax},
+        {"DR_NEG_MAX: 10 to a hugely negative power", DR_NEG_MAX, kZero},
+        {"a marked negative value", rec("A0:-1.000000000000000000000000000000000000000000000000000000000E+0000"), kZero},
+        {"a marked positive value", rec("20:+1.000000000000000000000000000000000000000000000000000000000E+0000"), kMax},
         {"-30000", num("-30000"), kZero},
         {"-1e300", num("-1e300"), kZero},
     };

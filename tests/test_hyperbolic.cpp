@@ -66,18 +66,21 @@ TEST(Hyperbolic, ExactFigures) {
     run(rows, sizeof rows / sizeof rows[0]);
 }
 
-// The exponential overflows between 23025 and 23026: one exponential is then
-// DR_MAX and the other zero.
+// The exponential overflows between 23025 and 23026: sinh and cosh go on as
+// e^(|x| - ln 2) up to about 23026.54 and saturate beyond.
 TEST(Hyperbolic, OverflowThreshold) {
-    const std::string half_max = pos("+5.000000000000000000000000000000000000000000000000000000000E+9999");
-    const std::string neg_half_max = negf("-5.000000000000000000000000000000000000000000000000000000000E+9999");
+    const std::string sinh23026 = pos("+5.803771541385113038543890039716149873031452356104478165987E+9999");
     const Case rows[] = {
         {"sinh", num("23025"), pos("+2.135088231331475817406432965433027508859915977726611886781E+9999")},
-        {"sinh", num("23026"), half_max},
-        {"sinh", num("-23026"), neg_half_max},
-        {"cosh", num("-23026"), half_max},
-        {"cosh", DR_MAX, half_max},
-        {"sinh", DR_NEG_MAX, neg_half_max},
+        {"sinh", num("23026"), sinh23026},
+        {"sinh", num("-23026"), negf("-5.803771541385113038543890039716149873031452356104478165987E+9999")},
+        {"cosh", num("-23026"), sinh23026},
+        {"cosh", num("23026.5"), pos("+9.568801590565704942004538091587219948749967917050124274528E+9999")},
+        {"sinh", num("23026.6"), kMax},
+        {"sinh", num("-30000"), kNegMax},
+        {"cosh", num("-30000"), kMax},
+        {"cosh", DR_MAX, kMax},
+        {"sinh", DR_NEG_MAX, kNegMax},
         // tanh stays +-1 past the overflow instead of DR_MAX / DR_MAX = 0.
         {"tanh", num("23026"), kOne},
         {"tanh", num("-23026"), negf("-1.000000000000000000000000000000000000000000000000000000000E+0000")},
@@ -97,6 +100,11 @@ TEST(Hyperbolic, ReciprocalPolesAtZero) {
         {"csch", num("0"), kMax},
         {"acsch", num("0"), kMax},
         {"coth", rec(kErrorZero), kMax},  // any zero record
+        // e^x - e^-x is exactly zero below about 1e-57: 1/x, not the pole.
+        {"coth", num("1e-60"), pos("+1.000000000000000000000000000000000000000000000000000000000E+0060")},
+        {"csch", num("-1e-60"), negf("-1.000000000000000000000000000000000000000000000000000000000E+0060")},
+        {"csch", num("3e-58"), pos("+3.333333333333333333333333333333333333333333333333333333333E+0057")},
+        {"coth", num("-1e-9000"), negf("-1.000000000000000000000000000000000000000000000000000000000E+9000")},
     };
     run(rows, sizeof rows / sizeof rows[0]);
 }
@@ -107,7 +115,7 @@ TEST(InverseHyperbolic, ExactFigures) {
         {"asinh", num("1"), pos("+8.813735870195430252326093249797923090281603282616354107530E-0001")},
         {"asinh", num("-1"), negf("-8.813735870195430252326093249797923090281603282616354107549E-0001")},
         {"asinh", num("1e30"), pos("+6.977069997038131582995697576198910279610854479322344453510E+0001")},
-        {"asinh", num("-1e30"), kNegMax},  // the sum cancels to zero
+        {"asinh", num("-1e30"), negf("-6.977069997038131582995697576198910279610854479322344453510E+0001")},
         {"acosh", num("2"), pos("+1.316957896924816708625046347307968444026981971467516479768E+0000")},
         {"acosh", num("1"), kZero},
         {"acosh", just_above_one, pos("+4.472135954999579392818347337400000000000000000000000000000E-0029")},
@@ -117,7 +125,9 @@ TEST(InverseHyperbolic, ExactFigures) {
         {"acoth", num("1e30"), pos("+9.999999999999999999999999999990000000000000000000000000000E-0031")},
         {"asech", num("1"), kZero},
         {"acsch", num("2"), pos("+4.812118250596034474977589134243684231351843343856605196610E-0001")},
-        {"acsch", num("-1e-30"), kNegMax},
+        {"acsch", num("-1e-30"), negf("-6.977069997038131582995697576198910279610854479322344453510E+0001")},
+        // the last x whose sum still leaves digits keeps them
+        {"asinh", num("-1e27"), negf("-6.286494669406985185525465250254653320502458973586540354041E+0001")},
     };
     run(rows, sizeof rows / sizeof rows[0]);
 }
@@ -184,8 +194,9 @@ TEST(InverseHyperbolic, SquaresBeyondTheExponentRange) {
         {"acosh", num("4e9000"), pos("+2.072534527848809099209017478852365239811413989806203755005E+0004")},
         {"asech", num("4e-9000"), pos("+2.072257268976585121085250586003781969184183789752459652904E+0004")},
         {"acsch", num("1e-9000"), pos("+2.072395898412697110147134032428073604497798889779331703954E+0004")},
-        {"asinh", num("-7e9000"), kNegMax},  // the sum cancels to zero, as from -1e28 on
-        {"acsch", num("-1e-9000"), kNegMax},
+        // the sum cancels to zero, as from -1e28 on: -asinh(-x)
+        {"asinh", num("-7e9000"), negf("-2.072590489427602641477644567702417922470762598252289890074E+0004")},
+        {"acsch", num("-1e-9000"), negf("-2.072395898412697110147134032428073604497798889779331703954E+0004")},
     };
     run(rows, sizeof rows / sizeof rows[0]);
 }

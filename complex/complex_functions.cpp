@@ -1,8 +1,7 @@
 // Complex exponential, logarithm, power, sine and arc tangent.
 //
 // Method: each is a fixed composition of public real operations on
-// z = x + iy, made in the order written below (the real operations share
-// one register file, so the order of the calls is part of the result):
+// z = x + iy (each real operation's result depends on its operands alone):
 //   exp   e^x (cos y + i sin y)
 //   log   ln hypot(x, y) + i atan2(x, y), the angle in [0, 2pi)
 //   pow   exp(log(z) * w)

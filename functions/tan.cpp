@@ -18,7 +18,7 @@
 // zero. Near a pole c is known to about 1e-57 absolutely, so the result has
 // about 57 - E correct digits when |c| ~ 10^-E. The seven-term tangent series
 // at exponent -4 leaves up to 1.5e-45 relative, the rows at -5, -6 and -10
-// about 4e-51, 9e-53 and 5e-56 (measured); the other rows drop terms below
+// up to 3.6e-51, 8.9e-53 and 5.4e-56; the other rows drop terms below
 // about 1e-57 relative. Kernel rounding adds a few units of the 58th digit.
 #include "functions/tan.h"
 
@@ -31,8 +31,8 @@ namespace decreal {
 namespace {
 
 // Tangent rows: the first dropped term, T(n) r^2n relative, leaves up to
-// 1.5e-45 at exponent -4, 9e-51 at -5 (six terms), 2e-52 at -6 (five terms)
-// and 1.3e-55 at -10 (three terms); the other rows stay near 1e-57.
+// 1.5e-45 at exponent -4, 3.6e-51 at -5 (six terms), 8.9e-53 at -6 (five
+// terms) and 5.4e-56 at -10 (three terms); the other rows stay near 1e-57.
 constexpr TermRow kTanTerms[] = {{4, 7}, {5, 6}, {7, 5}, {9, 4}, {14, 3}, {29, 2}};
 constexpr TermRow kCotTerms[] = {{5, 6}, {9, 5}, {14, 4}, {19, 3}, {9999, 2}};
 

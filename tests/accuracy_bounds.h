@@ -128,6 +128,13 @@ inline const Bound kBounds[] = {
     {"cot", "unresolved", Unit::Ulp, kNone, 0, nullptr, "", "the tangent comes out 0: the division's substitute"},
     {"cot", "beyond", Unit::Ulp, kNone, 0, nullptr, "", "the tangent is 0: the division's substitute"},
 
+    ACC_ROWS_TAN("abs_sin", 10),
+    {"abs_sin", "negative", Unit::Abs, 4, 0, nullptr, "",
+     "u + pi keeps a negative u only down to 1e-57: r is off by up to 1e-57, and |sin| moves by at most as much"},
+    {"abs_sin", "negative-lost", Unit::Abs, 1, 0, nullptr, "", "-1e-57 < x < 0: the tangent is 0 and so is the result"},
+    {"abs_sin", "unresolved", Unit::Ulp, 0, 40, nullptr, "", "x within a unit of its last place of a multiple of pi: the result may be 0"},
+    {"abs_sin", "beyond", Unit::Abs, 1e57, 0, nullptr, "", "x / pi >= 1e57 has no fraction digit: the result is 0, off by |f| <= 1"},
+
     // ---- inverse trigonometric functions
     {"atan", "tiny", Unit::Ulp, 1, 0, nullptr, "", "a < 1e-57 is its own arc tangent"},
     {"atan", "series", Unit::Ulp, 10, 0, nullptr, "", "fourteen terms drop below 4e-58 relative; a few roundings"},

@@ -137,6 +137,7 @@ void evaluate(const std::string& fn, const DecReal* a, DecReal* r) {
         {"exp10", dec_exp10}, {"sinh", dec_sinh},   {"cosh", dec_cosh},   {"tanh", dec_tanh},   {"coth", dec_coth},
         {"csch", dec_csch},   {"sech", dec_sech},   {"asinh", dec_asinh}, {"acosh", dec_acosh}, {"atanh", dec_atanh},
         {"acoth", dec_acoth}, {"asech", dec_asech}, {"acsch", dec_acsch}, {"lgamma", dec_lgamma}, {"sqrt", dec_sqrt},
+        {"abs_sin", dec_abs_sin},
     };
     static const std::map<std::string, F2> two = {
         {"atan2", dec_atan2}, {"pow", dec_pow}, {"hypot", dec_hypot}, {"div", dec_div}, {"mul", dec_mul},
@@ -161,6 +162,7 @@ void evaluate(const std::string& fn, const DecReal* a, DecReal* r) {
 
 const Fn kFunctions[] = {
     {"sin", 1, 1},    {"cos", 1, 1},     {"tan", 1, 1},    {"cot", 1, 1},    {"sec", 1, 1},    {"csc", 1, 1},
+    {"abs_sin", 1, 1},
     {"atan", 1, 1},   {"atan2", 2, 1},   {"acot", 1, 1},   {"asin", 1, 1},   {"acos", 1, 1},   {"acsc", 1, 1},
     {"asec", 1, 1},   {"ln", 1, 1},      {"log10", 1, 1},  {"exp", 1, 1},    {"pow", 2, 1},    {"exp10", 1, 1},
     {"sinh", 1, 1},   {"cosh", 1, 1},    {"tanh", 1, 1},   {"coth", 1, 1},   {"csch", 1, 1},   {"sech", 1, 1},

@@ -332,6 +332,9 @@ def gen_trig():
     tcond = lambda v: v / (sin(v) * cos(v))
     out["tan"] = trig_rows("tan", tan, tcond, reduce_tan, tan_region, tan=True)
     out["cot"] = trig_rows("cot", mpmath.cot, tcond, reduce_tan, tan_region, tan=True)
+    # |sin x| comes from the tangent, so its branch is the tangent's.
+    out["abs_sin"] = trig_rows("abs_sin", lambda v: abs(sin(v)), lambda v: v * cos(v) / sin(v), reduce_tan,
+                               tan_region, tan=True)
     return out
 
 

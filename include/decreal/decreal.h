@@ -1,211 +1,297 @@
-// decreal: decimal floating-point arithmetic with 58 significant digits.
-//
-// Every value is a DecReal, a 32-byte packed-BCD record:
-//   byte 0      flags (DR_NEG, DR_EXPNEG, DR_OVERFLOW, DR_ERROR)
-//   bytes 1-2   exponent magnitude 0000..9999, four BCD digits
-//   bytes 3-31  mantissa d0.d1...d57, two BCD digits per byte, d0 != 0
-// Zero is 32 zero bytes; a record is zero exactly when byte 3 is zero.
-//
-// Operations take pointers, operands first and result last; the result may
-// alias an operand. Errors never throw: an undefined result becomes a marked
-// substitute (the error zero, DR_MAX or DR_NEG_MAX).
-//
-// Each thread has its own kernel register file, so operations on different
-// threads never interfere.
+/* decreal: decimal floating-point arithmetic with 58 significant digits.
+ *
+ * Every value is a DecReal, a 32-byte packed-BCD record:
+ *   byte 0      flags (DR_NEG, DR_EXPNEG, DR_OVERFLOW, DR_ERROR)
+ *   bytes 1-2   exponent magnitude 0000..9999, four BCD digits
+ *   bytes 3-31  mantissa d0.d1...d57, two BCD digits per byte, d0 != 0
+ * Zero is 32 zero bytes; a record is zero exactly when byte 3 is zero.
+ *
+ * Operations take pointers, operands first and result last; the result may
+ * alias an operand. Errors never throw: an undefined result becomes a marked
+ * substitute (the error zero, DR_MAX or DR_NEG_MAX).
+ *
+ * Each thread has its own kernel register file, so operations on different
+ * threads never interfere.
+ *
+ * This header is both C (C11) and C++ (C++17). The dec_ and text_ functions
+ * and the constants have C linkage; the complex type at the end is C++ only.
+ * Every declaration of the library lives here once; the reference manual
+ * (docs/reference.md) has an entry for each.
+ */
 #ifndef DECREAL_DECREAL_H
 #define DECREAL_DECREAL_H
 
+#include <stdint.h>
+
+#ifdef __cplusplus
 #include <cstdint>
 #include <iosfwd>
+#endif
 
-// ---------------------------------------------------------------------------
-// The value record and its flags
-// ---------------------------------------------------------------------------
+/* DECREAL_API marks what the library exports; everything else is hidden. */
+#if defined(__GNUC__) || defined(__clang__)
+#define DECREAL_API __attribute__((visibility("default")))
+#else
+#define DECREAL_API
+#endif
 
-struct DecReal {
-    std::uint8_t bytes[32];
-};
+/* DECREAL_CONSTANT(type, name, value): a compile-time constant, constexpr in
+ * C++ and an enumerator in C, so that both can size arrays with it. */
+#ifdef __cplusplus
+#define DECREAL_CONSTANT(type, name, value) constexpr type name = value
+#define DECREAL_BEGIN_C extern "C" {
+#define DECREAL_END_C }
+#else
+#define DECREAL_CONSTANT(type, name, value) enum { name = value }
+#define DECREAL_BEGIN_C
+#define DECREAL_END_C
+#endif
+
+DECREAL_BEGIN_C
+
+/* ---------------------------------------------------------------------------
+ * The value record and its flags
+ * ------------------------------------------------------------------------- */
+
+/* One value: 32 bytes of flags, exponent and mantissa, copied by assignment. */
+typedef struct DecReal {
+    uint8_t bytes[32];
+} DecReal;
+#ifdef __cplusplus
 static_assert(sizeof(DecReal) == 32, "DecReal must be exactly 32 bytes");
+#else
+_Static_assert(sizeof(DecReal) == 32, "DecReal must be exactly 32 bytes");
+#endif
 
-constexpr std::uint8_t DR_NEG = 0x80;       // the value is negative
-constexpr std::uint8_t DR_EXPNEG = 0x40;    // the exponent is negative
-constexpr std::uint8_t DR_OVERFLOW = 0x20;  // saturated magnitude standing for a too-large result
-constexpr std::uint8_t DR_ERROR = 0x02;     // substitute for an undefined result
+DECREAL_CONSTANT(uint8_t, DR_NEG, 0x80);       /* the value is negative */
+DECREAL_CONSTANT(uint8_t, DR_EXPNEG, 0x40);    /* the exponent is negative */
+DECREAL_CONSTANT(uint8_t, DR_OVERFLOW, 0x20);  /* saturated magnitude standing for a too-large result */
+DECREAL_CONSTANT(uint8_t, DR_ERROR, 0x02);     /* substitute for an undefined result */
 
-// The table of named constants, in its fixed order.
-constexpr int DR_CONSTANT_COUNT = 25;
-extern const DecReal DR_CONSTANTS[DR_CONSTANT_COUNT];
+/* The number of named constants in DR_CONSTANTS. */
+DECREAL_CONSTANT(int, DR_CONSTANT_COUNT, 25);
+/* The table of named constants, in its fixed order (the names follow). */
+DECREAL_API extern const DecReal DR_CONSTANTS[DR_CONSTANT_COUNT];
 
-inline constexpr const DecReal& DR_ZERO = DR_CONSTANTS[0];
-inline constexpr const DecReal& DR_ONE = DR_CONSTANTS[1];
-inline constexpr const DecReal& DR_MINUS_ONE = DR_CONSTANTS[2];
-inline constexpr const DecReal& DR_TWO = DR_CONSTANTS[3];
-inline constexpr const DecReal& DR_HALF = DR_CONSTANTS[4];
-inline constexpr const DecReal& DR_MAX = DR_CONSTANTS[5];
-inline constexpr const DecReal& DR_NEG_MAX = DR_CONSTANTS[6];
-inline constexpr const DecReal& DR_BIG999 = DR_CONSTANTS[7];
-inline constexpr const DecReal& DR_SQRT2 = DR_CONSTANTS[8];
-inline constexpr const DecReal& DR_PI = DR_CONSTANTS[9];
-inline constexpr const DecReal& DR_TWO_PI = DR_CONSTANTS[10];
-inline constexpr const DecReal& DR_HALF_PI = DR_CONSTANTS[11];
-inline constexpr const DecReal& DR_QUARTER_PI = DR_CONSTANTS[12];
-inline constexpr const DecReal& DR_TWO_OVER_PI = DR_CONSTANTS[13];
-inline constexpr const DecReal& DR_DEG_TO_RAD = DR_CONSTANTS[14];
-inline constexpr const DecReal& DR_RAD_TO_DEG = DR_CONSTANTS[15];
-inline constexpr const DecReal& DR_E = DR_CONSTANTS[16];
-inline constexpr const DecReal& DR_LN2 = DR_CONSTANTS[17];
-inline constexpr const DecReal& DR_LN10 = DR_CONSTANTS[18];
-inline constexpr const DecReal& DR_EXP_LIMIT = DR_CONSTANTS[19];
-inline constexpr const DecReal& DR_SQRT_2PI = DR_CONSTANTS[20];
-inline constexpr const DecReal& DR_LN_SQRT_2PI = DR_CONSTANTS[21];
-inline constexpr const DecReal& DR_GAMMA_LIMIT = DR_CONSTANTS[22];
-inline constexpr const DecReal& DR_EULER = DR_CONSTANTS[23];
-inline constexpr const DecReal& DR_SQRT_PI = DR_CONSTANTS[24];
+DECREAL_END_C
 
-// ---------------------------------------------------------------------------
-// Value operations: no arithmetic, no shared state
-// ---------------------------------------------------------------------------
+/* The named constants are the entries of DR_CONSTANTS (the same objects):
+ * references in C++, macros in C. Irrational entries are rounded to nearest
+ * at 58 digits unless noted. */
+#ifdef __cplusplus
+inline constexpr const DecReal& DR_ZERO = DR_CONSTANTS[0];  // 0
+inline constexpr const DecReal& DR_ONE = DR_CONSTANTS[1];  // 1
+inline constexpr const DecReal& DR_MINUS_ONE = DR_CONSTANTS[2];  // -1
+inline constexpr const DecReal& DR_TWO = DR_CONSTANTS[3];  // 2
+inline constexpr const DecReal& DR_HALF = DR_CONSTANTS[4];  // 0.5
+inline constexpr const DecReal& DR_MAX = DR_CONSTANTS[5];  // 9.99...9E+9999 with DR_OVERFLOW: the saturated positive result
+inline constexpr const DecReal& DR_NEG_MAX = DR_CONSTANTS[6];  // -9.99...9E+9999 with DR_OVERFLOW: the saturated negative result
+inline constexpr const DecReal& DR_BIG999 = DR_CONSTANTS[7];  // 9.99...9E+0999
+inline constexpr const DecReal& DR_SQRT2 = DR_CONSTANTS[8];  // sqrt(2)
+inline constexpr const DecReal& DR_PI = DR_CONSTANTS[9];  // pi
+inline constexpr const DecReal& DR_TWO_PI = DR_CONSTANTS[10];  // 2 pi
+inline constexpr const DecReal& DR_HALF_PI = DR_CONSTANTS[11];  // pi/2
+inline constexpr const DecReal& DR_QUARTER_PI = DR_CONSTANTS[12];  // pi/4
+inline constexpr const DecReal& DR_TWO_OVER_PI = DR_CONSTANTS[13];  // 2/pi
+inline constexpr const DecReal& DR_DEG_TO_RAD = DR_CONSTANTS[14];  // pi/180, degrees to radians
+inline constexpr const DecReal& DR_RAD_TO_DEG = DR_CONSTANTS[15];  // 180/pi, radians to degrees
+inline constexpr const DecReal& DR_E = DR_CONSTANTS[16];  // e
+inline constexpr const DecReal& DR_LN2 = DR_CONSTANTS[17];  // ln 2
+inline constexpr const DecReal& DR_LN10 = DR_CONSTANTS[18];  // ln 10
+inline constexpr const DecReal& DR_EXP_LIMIT = DR_CONSTANTS[19];  // one unit below 10^4 ln 10 (rounded): dec_exp gives DR_MAX from here up
+inline constexpr const DecReal& DR_SQRT_2PI = DR_CONSTANTS[20];  // sqrt(2 pi)
+inline constexpr const DecReal& DR_LN_SQRT_2PI = DR_CONSTANTS[21];  // ln sqrt(2 pi)
+inline constexpr const DecReal& DR_GAMMA_LIMIT = DR_CONSTANTS[22];  // where gamma(x) passes 10^10000 (56 digits cut, then two zeros)
+inline constexpr const DecReal& DR_EULER = DR_CONSTANTS[23];  // Euler's constant gamma
+inline constexpr const DecReal& DR_SQRT_PI = DR_CONSTANTS[24];  // sqrt(pi)
+#else
+#define DR_ZERO (DR_CONSTANTS[0])
+#define DR_ONE (DR_CONSTANTS[1])
+#define DR_MINUS_ONE (DR_CONSTANTS[2])
+#define DR_TWO (DR_CONSTANTS[3])
+#define DR_HALF (DR_CONSTANTS[4])
+#define DR_MAX (DR_CONSTANTS[5])
+#define DR_NEG_MAX (DR_CONSTANTS[6])
+#define DR_BIG999 (DR_CONSTANTS[7])
+#define DR_SQRT2 (DR_CONSTANTS[8])
+#define DR_PI (DR_CONSTANTS[9])
+#define DR_TWO_PI (DR_CONSTANTS[10])
+#define DR_HALF_PI (DR_CONSTANTS[11])
+#define DR_QUARTER_PI (DR_CONSTANTS[12])
+#define DR_TWO_OVER_PI (DR_CONSTANTS[13])
+#define DR_DEG_TO_RAD (DR_CONSTANTS[14])
+#define DR_RAD_TO_DEG (DR_CONSTANTS[15])
+#define DR_E (DR_CONSTANTS[16])
+#define DR_LN2 (DR_CONSTANTS[17])
+#define DR_LN10 (DR_CONSTANTS[18])
+#define DR_EXP_LIMIT (DR_CONSTANTS[19])
+#define DR_SQRT_2PI (DR_CONSTANTS[20])
+#define DR_LN_SQRT_2PI (DR_CONSTANTS[21])
+#define DR_GAMMA_LIMIT (DR_CONSTANTS[22])
+#define DR_EULER (DR_CONSTANTS[23])
+#define DR_SQRT_PI (DR_CONSTANTS[24])
+#endif
+DECREAL_BEGIN_C
 
-void dec_zero(DecReal* r);
-void dec_copy(const DecReal* x, DecReal* r);
-void dec_abs(const DecReal* x, DecReal* r);
-void dec_nabs(const DecReal* x, DecReal* r);
-void dec_neg(const DecReal* x, DecReal* r);
+/* ---------------------------------------------------------------------------
+ * Value operations: no arithmetic, no shared state; all flags but DR_NEG pass
+ * ------------------------------------------------------------------------- */
 
-// ---------------------------------------------------------------------------
-// Arithmetic
-// ---------------------------------------------------------------------------
+DECREAL_API void dec_zero(DecReal* r);                   /* r = 0 (32 zero bytes) */
+DECREAL_API void dec_copy(const DecReal* x, DecReal* r); /* r = x, the whole record */
+DECREAL_API void dec_abs(const DecReal* x, DecReal* r);  /* r = |x| */
+DECREAL_API void dec_nabs(const DecReal* x, DecReal* r); /* r = -|x|; zero stays unsigned */
+DECREAL_API void dec_neg(const DecReal* x, DecReal* r);  /* r = -x; zero stays unsigned */
 
-void dec_add(const DecReal* a, const DecReal* b, DecReal* r);  // a + b, truncated
-void dec_sub(const DecReal* a, const DecReal* b, DecReal* r);  // a - b, truncated
-void dec_mul(const DecReal* a, const DecReal* b, DecReal* r);  // a * b, rounded half up
-void dec_div(const DecReal* a, const DecReal* b, DecReal* r);  // a / b
-void dec_sqrt(const DecReal* a, DecReal* r);                   // square root, truncated
+/* ---------------------------------------------------------------------------
+ * Arithmetic
+ * ------------------------------------------------------------------------- */
 
-int dec_cmp(const DecReal* a, const DecReal* b);  // -1, 0 or +1
-void dec_max(const DecReal* a, const DecReal* b, DecReal* r);
-void dec_min(const DecReal* a, const DecReal* b, DecReal* r);
-void dec_int(const DecReal* x, DecReal* r);   // integer part, toward zero
-void dec_frac(const DecReal* x, DecReal* r);  // fractional part, sign of x
+DECREAL_API void dec_add(const DecReal* a, const DecReal* b, DecReal* r);  /* a + b, truncated */
+DECREAL_API void dec_sub(const DecReal* a, const DecReal* b, DecReal* r);  /* a - b, truncated */
+DECREAL_API void dec_mul(const DecReal* a, const DecReal* b, DecReal* r);  /* a * b, rounded half up */
+/* a / b, half up when a's mantissa >= b's, else truncated; b = 0 gives DR_MAX with DR_ERROR */
+DECREAL_API void dec_div(const DecReal* a, const DecReal* b, DecReal* r);
+DECREAL_API void dec_sqrt(const DecReal* a, DecReal* r);  /* square root, truncated; a < 0 gives the error zero */
 
-// ---------------------------------------------------------------------------
-// Trigonometric and inverse trigonometric functions (radians)
-// ---------------------------------------------------------------------------
+/* -1, 0 or +1 by the sign of the truncated a - b (not transitive: no sort comparator) */
+DECREAL_API int dec_cmp(const DecReal* a, const DecReal* b);
+DECREAL_API void dec_max(const DecReal* a, const DecReal* b, DecReal* r);  /* the larger by dec_cmp */
+DECREAL_API void dec_min(const DecReal* a, const DecReal* b, DecReal* r);  /* the smaller by dec_cmp */
+DECREAL_API void dec_int(const DecReal* x, DecReal* r);   /* integer part, toward zero */
+DECREAL_API void dec_frac(const DecReal* x, DecReal* r);  /* fractional part x - int(x), sign of x */
 
-void dec_sin(const DecReal* x, DecReal* r);
-void dec_cos(const DecReal* x, DecReal* r);
-void dec_tan(const DecReal* x, DecReal* r);
-void dec_cot(const DecReal* x, DecReal* r);
-void dec_sec(const DecReal* x, DecReal* r);
-void dec_csc(const DecReal* x, DecReal* r);
-void dec_abs_sin(const DecReal* x, DecReal* r);
+/* ---------------------------------------------------------------------------
+ * Trigonometric and inverse trigonometric functions (radians)
+ * ------------------------------------------------------------------------- */
 
-void dec_atan(const DecReal* x, DecReal* r);
-void dec_atan2(const DecReal* x, const DecReal* y, DecReal* r);  // angle of (x, y), 0 to 2pi
-void dec_acot(const DecReal* x, DecReal* r);
-void dec_asin(const DecReal* x, DecReal* r);
-void dec_acos(const DecReal* x, DecReal* r);
-void dec_acsc(const DecReal* x, DecReal* r);
-void dec_asec(const DecReal* x, DecReal* r);
+DECREAL_API void dec_sin(const DecReal* x, DecReal* r);      /* sin x */
+DECREAL_API void dec_cos(const DecReal* x, DecReal* r);      /* cos x */
+DECREAL_API void dec_tan(const DecReal* x, DecReal* r);      /* tan x; a pole gives DR_MAX or DR_NEG_MAX */
+DECREAL_API void dec_cot(const DecReal* x, DecReal* r);      /* cot x = 1 / tan x */
+DECREAL_API void dec_sec(const DecReal* x, DecReal* r);      /* sec x = 1 / cos x */
+DECREAL_API void dec_csc(const DecReal* x, DecReal* r);      /* csc x = 1 / sin x */
+DECREAL_API void dec_abs_sin(const DecReal* x, DecReal* r);  /* |sin x| */
 
-// ---------------------------------------------------------------------------
-// Logarithms, exponential and power
-// ---------------------------------------------------------------------------
+DECREAL_API void dec_atan(const DecReal* x, DecReal* r);  /* arc tangent, in (-pi/2, pi/2) */
+/* the angle of the point (x, y) in [0, 2pi): note the order, atan2(y, x) in <cmath> */
+DECREAL_API void dec_atan2(const DecReal* x, const DecReal* y, DecReal* r);
+DECREAL_API void dec_acot(const DecReal* x, DecReal* r);  /* arc cotangent */
+DECREAL_API void dec_asin(const DecReal* x, DecReal* r);  /* arc sine, |x| <= 1 */
+DECREAL_API void dec_acos(const DecReal* x, DecReal* r);  /* arc cosine, |x| <= 1 */
+DECREAL_API void dec_acsc(const DecReal* x, DecReal* r);  /* arc cosecant, |x| >= 1 */
+DECREAL_API void dec_asec(const DecReal* x, DecReal* r);  /* arc secant, |x| >= 1 */
 
-void dec_ln(const DecReal* x, DecReal* r);
-void dec_log10(const DecReal* x, DecReal* r);
-void dec_exponent(const DecReal* x, DecReal* r);  // the decimal exponent of x as a value
+/* ---------------------------------------------------------------------------
+ * Logarithms, exponential and power
+ * ------------------------------------------------------------------------- */
 
-void dec_exp(const DecReal* x, DecReal* r);
-void dec_pow(const DecReal* a, const DecReal* b, DecReal* r);  // a ^ b
-void dec_exp10(const DecReal* x, DecReal* r);
-// c[0] + c[1]*x + ... + c[n]*x^n
-void dec_poly(const DecReal* c, const DecReal* x, DecReal* r, int n);
+DECREAL_API void dec_ln(const DecReal* x, DecReal* r);        /* natural logarithm, x > 0 */
+DECREAL_API void dec_log10(const DecReal* x, DecReal* r);     /* decimal logarithm, x > 0 */
+DECREAL_API void dec_exponent(const DecReal* x, DecReal* r);  /* the decimal exponent of x as a value */
 
-// ---------------------------------------------------------------------------
-// Hyperbolic and inverse hyperbolic functions
-// ---------------------------------------------------------------------------
+DECREAL_API void dec_exp(const DecReal* x, DecReal* r);  /* e^x, rounded half up */
+DECREAL_API void dec_pow(const DecReal* a, const DecReal* b, DecReal* r);  /* a ^ b */
+DECREAL_API void dec_exp10(const DecReal* x, DecReal* r);  /* 10^x */
+/* c[0] + c[1]*x + ... + c[n]*x^n, by Horner's rule */
+DECREAL_API void dec_poly(const DecReal* c, const DecReal* x, DecReal* r, int n);
 
-void dec_sinh(const DecReal* x, DecReal* r);
-void dec_cosh(const DecReal* x, DecReal* r);
-void dec_tanh(const DecReal* x, DecReal* r);
-void dec_coth(const DecReal* x, DecReal* r);
-void dec_csch(const DecReal* x, DecReal* r);
-void dec_sech(const DecReal* x, DecReal* r);
-void dec_asinh(const DecReal* x, DecReal* r);
-void dec_acosh(const DecReal* x, DecReal* r);
-void dec_atanh(const DecReal* x, DecReal* r);
-void dec_acoth(const DecReal* x, DecReal* r);
-void dec_asech(const DecReal* x, DecReal* r);
-void dec_acsch(const DecReal* x, DecReal* r);
+/* ---------------------------------------------------------------------------
+ * Hyperbolic and inverse hyperbolic functions
+ * ------------------------------------------------------------------------- */
 
-// ---------------------------------------------------------------------------
-// Hypotenuse and log-gamma
-// ---------------------------------------------------------------------------
+DECREAL_API void dec_sinh(const DecReal* x, DecReal* r);   /* sinh x */
+DECREAL_API void dec_cosh(const DecReal* x, DecReal* r);   /* cosh x */
+DECREAL_API void dec_tanh(const DecReal* x, DecReal* r);   /* tanh x; exactly +-1 from |x| >= 100 */
+DECREAL_API void dec_coth(const DecReal* x, DecReal* r);   /* coth x = 1 / tanh x */
+DECREAL_API void dec_csch(const DecReal* x, DecReal* r);   /* csch x = 1 / sinh x */
+DECREAL_API void dec_sech(const DecReal* x, DecReal* r);   /* sech x = 1 / cosh x */
+DECREAL_API void dec_asinh(const DecReal* x, DecReal* r);  /* inverse hyperbolic sine */
+DECREAL_API void dec_acosh(const DecReal* x, DecReal* r);  /* inverse hyperbolic cosine, x >= 1 */
+DECREAL_API void dec_atanh(const DecReal* x, DecReal* r);  /* inverse hyperbolic tangent, |x| < 1 */
+DECREAL_API void dec_acoth(const DecReal* x, DecReal* r);  /* inverse hyperbolic cotangent, |x| > 1 */
+DECREAL_API void dec_asech(const DecReal* x, DecReal* r);  /* inverse hyperbolic secant, 0 < x <= 1 */
+DECREAL_API void dec_acsch(const DecReal* x, DecReal* r);  /* inverse hyperbolic cosecant, x != 0 */
 
-void dec_hypot(const DecReal* x, const DecReal* y, DecReal* r);
-void dec_lgamma(const DecReal* x, DecReal* r);
+/* ---------------------------------------------------------------------------
+ * Hypotenuse and log-gamma
+ * ------------------------------------------------------------------------- */
 
-// ---------------------------------------------------------------------------
-// Text conversion
-//
-// The text form is 66 characters plus NUL (buffers of 67):
-//   sign, d0, ".", d1..d57, "E", exponent sign, four exponent digits.
-// ---------------------------------------------------------------------------
+DECREAL_API void dec_hypot(const DecReal* x, const DecReal* y, DecReal* r);  /* sqrt(x^2 + y^2) */
+/* ln |gamma(x)|, without its sign (lgamma in <cmath> also sets signgam) */
+DECREAL_API void dec_lgamma(const DecReal* x, DecReal* r);
 
-constexpr int DR_TEXT_SIZE = 67;       // buffer size of the text form
-constexpr int DR_FIXED_SIZE = 80;      // buffer size of dec_to_fixed
+/* ---------------------------------------------------------------------------
+ * Text conversion
+ *
+ * The text form is 66 characters plus NUL (buffers of 67):
+ *   sign, d0, ".", d1..d57, "E", exponent sign, four exponent digits.
+ * ------------------------------------------------------------------------- */
 
-void dec_round(const DecReal* x, DecReal* r, int n);  // n significant digits, half away from zero
-void dec_to_text(char* out, const DecReal* x);
-void text_form_to_dec(const char* form, DecReal* r);
-void text_normalise(const char* s, int len, char* out);
-void dec_from_text(const char* s, DecReal* r);
-void text_read(char* out);  // one word from standard input, as a text form
-void dec_read(DecReal* r);  // one word from standard input, as a value
-// out needs n + 9 characters (n clamped to 1..58)
-void dec_to_text_digits(char* out, const DecReal* x, int n);
-// out needs DR_FIXED_SIZE characters
-void dec_to_fixed(char* out, const DecReal* x, int f);
+DECREAL_CONSTANT(int, DR_TEXT_SIZE, 67);   /* buffer size of the text form */
+DECREAL_CONSTANT(int, DR_FIXED_SIZE, 80);  /* buffer size of dec_to_fixed */
 
-// ---------------------------------------------------------------------------
-// Double conversion
-// ---------------------------------------------------------------------------
+/* x rounded to n significant digits (n clamped to 1..58), half away from zero */
+DECREAL_API void dec_round(const DecReal* x, DecReal* r, int n);
+DECREAL_API void dec_to_text(char* out, const DecReal* x);  /* the text form; out holds DR_TEXT_SIZE */
+/* reads a text form; a malformed one gives the error zero */
+DECREAL_API void text_form_to_dec(const char* form, DecReal* r);
+/* free decimal text of len characters (at most INT_MAX) to a text form in out (DR_TEXT_SIZE) */
+DECREAL_API void text_normalise(const char* s, int len, char* out);
+/* free decimal text to a value; digits past the 58th are dropped, not rounded */
+DECREAL_API void dec_from_text(const char* s, DecReal* r);
+DECREAL_API void text_read(char* out);  /* one word from standard input, as a text form (DR_TEXT_SIZE) */
+DECREAL_API void dec_read(DecReal* r);  /* one word from standard input, as a value */
+/* x with n significant digits (n clamped to 1..58); out needs n + 9 characters */
+DECREAL_API void dec_to_text_digits(char* out, const DecReal* x, int n);
+/* x with f decimals, or the text form where that does not fit; out needs DR_FIXED_SIZE */
+DECREAL_API void dec_to_fixed(char* out, const DecReal* x, int f);
 
-void dec_from_double(const double* d, DecReal* r);  // six significant digits, as "%lg"
-double dec_to_double(const DecReal* x);
+/* ---------------------------------------------------------------------------
+ * Double conversion
+ * ------------------------------------------------------------------------- */
 
-// ---------------------------------------------------------------------------
-// Complex numbers
-// ---------------------------------------------------------------------------
+/* the double's "%lg" text: six significant digits, not the exact binary value */
+DECREAL_API void dec_from_double(const double* d, DecReal* r);
+DECREAL_API double dec_to_double(const DecReal* x);  /* the nearest double to x */
 
-struct DecComplex {
-    DecReal re;
-    DecReal im;
+DECREAL_END_C
+
+/* ---------------------------------------------------------------------------
+ * Complex numbers (C++ only)
+ * ------------------------------------------------------------------------- */
+#ifdef __cplusplus
+
+// A complex number of two DecReal parts.
+struct DECREAL_API DecComplex {
+    DecReal re;  // real part
+    DecReal im;  // imaginary part
 
     DecComplex();                                      // (0, 0)
     DecComplex(const DecReal& re, const DecReal& im);  // parts copied whole, flags included
     DecComplex(double re, double im);                  // each part six significant digits
-    DecComplex(const DecComplex&) = default;
+    DecComplex(const DecComplex&) = default;           // copies both parts
     DecComplex operator=(DecComplex src);              // returns a copy of the new value
 };
 
-DecComplex operator*(const DecComplex& a, DecComplex b);  // complex product
-DecComplex operator*(double d, DecComplex z);             // d * z, each part multiplied
+DECREAL_API DecComplex operator*(const DecComplex& a, DecComplex b);  // complex product
+DECREAL_API DecComplex operator*(double d, DecComplex z);             // d * z, each part multiplied
 
-DecComplex cx_exp(DecComplex z);
-DecComplex cx_log(DecComplex z);  // imaginary part in [0, 2pi)
-DecComplex cx_pow(DecComplex z, DecComplex w);
-DecComplex cx_sin(DecComplex z);
-DecComplex cx_atan(DecComplex z);
+DECREAL_API DecComplex cx_exp(DecComplex z);                // e^z
+DECREAL_API DecComplex cx_log(DecComplex z);                // natural logarithm, imaginary part in [0, 2pi)
+DECREAL_API DecComplex cx_pow(DecComplex z, DecComplex w);  // z^w = exp(w log z)
+DECREAL_API DecComplex cx_sin(DecComplex z);                // sine
+DECREAL_API DecComplex cx_atan(DecComplex z);               // arc tangent
 
 // Writes "(" re "," newline " " im ")" newline, flushing after each line.
-std::ostream& operator<<(std::ostream& os, DecComplex z);
+DECREAL_API std::ostream& operator<<(std::ostream& os, DecComplex z);
 
-extern const DecComplex CX_I;
-extern const DecComplex CX_ONE;
-extern const DecComplex CX_HALF;
-extern const DecReal CX_REAL_ONE;
-extern const DecReal CX_REAL_HALF;
+DECREAL_API extern const DecComplex CX_I;       // (0, 1)
+DECREAL_API extern const DecComplex CX_ONE;     // (1, 0)
+DECREAL_API extern const DecComplex CX_HALF;    // (0.5, 0)
+DECREAL_API extern const DecReal CX_REAL_ONE;   // 1, a copy of DR_ONE
+DECREAL_API extern const DecReal CX_REAL_HALF;  // 0.5, a copy of DR_HALF
 
-#endif  // DECREAL_DECREAL_H
+#endif /* __cplusplus */
+
+#endif /* DECREAL_DECREAL_H */

@@ -270,102 +270,124 @@ std::string bound_text(const Bound& b) {
     return s + " " + unit_name(b.unit);
 }
 
-TEST(Accuracy, EveryFunctionWithinItsBounds) {
-    std::map<std::string, std::map<std::string, Stats>> stats;
-    for (const Fn& fn : kFunctions) {
-        for (const Row& row : read_rows(fn)) {
-            const Bound* b = acc::find_bound(fn.name, row.region.c_str());
-            if (b == nullptr) {
-                ADD_FAILURE() << "no bound for " << fn.name << " region " << row.region;
-                continue;
-            }
-            DecReal a[4], res[2];
-            for (int i = 0; i < fn.nargs; ++i) a[i] = dtest::rec(row.args[i]);
-            evaluate(fn.name, a, res);
+std::map<std::string, std::map<std::string, Stats>> g_stats;  // by function, then region
 
-            Stats& st = stats[fn.name][row.region];
-            ++st.points;
-            bool ok = true;
-            double measure = 0;
-            double ulps = 0;
-            bool tokens = false;
-            for (int i = 0; i < fn.nres; ++i) tokens = tokens || is_token(row.refs[i]);
-            if (tokens) {
-                // The true value leaves the range: the result must saturate or vanish.
-                for (int i = 0; i < fn.nres; ++i)
-                    ok = ok && (is_token(row.refs[i]) ? token_holds(row.refs[i], res[i]) : true);
-                ++st.range_points;
-            } else {
-                acc::Point p;
-                p.x = as_double(row.args[0]);
-                p.y = fn.nargs > 1 ? as_double(row.args[1]) : 0;
-                p.u = fn.nargs > 2 ? as_double(row.args[2]) : 0;
-                p.v = fn.nargs > 3 ? as_double(row.args[3]) : 0;
-                p.cond = row.cond;
-                Num ref[2];
-                double lmod = -INFINITY;  // log10 of the true value's modulus
-                for (int i = 0; i < fn.nres; ++i) {
-                    ref[i] = num_of(row.refs[i]);
-                    if (!ref[i].zero) lmod = std::max(lmod, log10_of(ref[i]));
-                }
-                if (fn.nres == 1 && !ref[0].zero) p.f = (ref[0].neg ? -1 : 1) * pow10_clamped(lmod);
-                const double allowed =
-                    b->fixed * (b->scale ? b->scale(p) : 1.0) + b->per_cond * std::max(1.0, row.cond);
-                for (int i = 0; i < fn.nres; ++i) {
-                    const double ld = log10_diff(num_of(res[i]), ref[i]);  // log10 |result - true|
-                    // A true zero part has no last place: any error counts in full.
-                    const double lu = ref[i].zero ? (std::isinf(ld) ? ld : 400.0) : ld - (ref[i].top - 57);
-                    double lm = lu;
-                    if (b->unit == Unit::Abs) lm = ld + 57;
-                    if (b->unit == Unit::Mixed) lm = ld + 57 - std::max(0.0, lmod);
-                    ulps = std::max(ulps, pow10_clamped(lu));
-                    const double e = pow10_clamped(lm);
-                    measure = std::max(measure, e == 0 ? 0.0 : e / allowed);
-                }
-                ok = !(measure > 1);
+// Every row of one function, each held to its region's bound; then every
+// bound of the function must have met data.
+void measure(const Fn& fn) {
+    std::map<std::string, Stats>& stats = g_stats[fn.name];
+    for (const Row& row : read_rows(fn)) {
+        const Bound* b = acc::find_bound(fn.name, row.region.c_str());
+        if (b == nullptr) {
+            ADD_FAILURE() << "no bound for " << fn.name << " region " << row.region;
+            continue;
+        }
+        DecReal a[4], res[2];
+        for (int i = 0; i < fn.nargs; ++i) a[i] = dtest::rec(row.args[i]);
+        evaluate(fn.name, a, res);
+
+        Stats& st = stats[row.region];
+        ++st.points;
+        bool ok = true;
+        double measure = 0;
+        double ulps = 0;
+        bool tokens = false;
+        for (int i = 0; i < fn.nres; ++i) tokens = tokens || is_token(row.refs[i]);
+        if (tokens) {
+            // The true value leaves the range: the result must saturate or vanish.
+            for (int i = 0; i < fn.nres; ++i)
+                ok = ok && (is_token(row.refs[i]) ? token_holds(row.refs[i], res[i]) : true);
+            ++st.range_points;
+        } else {
+            acc::Point p;
+            p.x = as_double(row.args[0]);
+            p.y = fn.nargs > 1 ? as_double(row.args[1]) : 0;
+            p.u = fn.nargs > 2 ? as_double(row.args[2]) : 0;
+            p.v = fn.nargs > 3 ? as_double(row.args[3]) : 0;
+            p.cond = row.cond;
+            Num ref[2];
+            double lmod = -INFINITY;  // log10 of the true value's modulus
+            for (int i = 0; i < fn.nres; ++i) {
+                ref[i] = num_of(row.refs[i]);
+                if (!ref[i].zero) lmod = std::max(lmod, log10_of(ref[i]));
             }
-            st.max_ulps = std::max(st.max_ulps, ulps);
-            if (measure > st.max_measure || st.worst.empty()) {
-                st.max_measure = std::max(st.max_measure, measure);
-                st.worst = describe(fn, row, res);
+            if (fn.nres == 1 && !ref[0].zero) p.f = (ref[0].neg ? -1 : 1) * pow10_clamped(lmod);
+            const double allowed = b->fixed * (b->scale ? b->scale(p) : 1.0) + b->per_cond * std::max(1.0, row.cond);
+            for (int i = 0; i < fn.nres; ++i) {
+                const double ld = log10_diff(num_of(res[i]), ref[i]);  // log10 |result - true|
+                // A true zero part has no last place: any error counts in full.
+                const double lu = ref[i].zero ? (std::isinf(ld) ? ld : 400.0) : ld - (ref[i].top - 57);
+                double lm = lu;
+                if (b->unit == Unit::Abs) lm = ld + 57;
+                if (b->unit == Unit::Mixed) lm = ld + 57 - std::max(0.0, lmod);
+                ulps = std::max(ulps, pow10_clamped(lu));
+                const double e = pow10_clamped(lm);
+                measure = std::max(measure, e == 0 ? 0.0 : e / allowed);
             }
-            if (!ok && ++st.failures <= 3) {
-                ADD_FAILURE() << describe(fn, row, res) << "\n  error " << fmt(ulps) << " ulps, " << fmt(measure)
-                              << " times the bound " << bound_text(*b) << " (" << b->reason << ")";
-            }
+            ok = !(measure > 1);
+        }
+        st.max_ulps = std::max(st.max_ulps, ulps);
+        if (measure > st.max_measure || st.worst.empty()) {
+            st.max_measure = std::max(st.max_measure, measure);
+            st.worst = describe(fn, row, res);
+        }
+        if (!ok && ++st.failures <= 3) {
+            ADD_FAILURE() << describe(fn, row, res) << "\n  error " << fmt(ulps) << " ulps, " << fmt(measure)
+                          << " times the bound " << bound_text(*b) << " (" << b->reason << ")";
         }
     }
-
-    const char* table = std::getenv("DECREAL_ACCURACY_TABLE");
-    const char* verbose = std::getenv("DECREAL_ACCURACY_VERBOSE");
-    std::ostringstream md;
-    md << "| Function | Region | Points | Largest error (ulps) | Bound | Largest error / bound |\n";
-    md << "|---|---|---:|---:|---|---:|\n";
-    for (const Fn& fn : kFunctions) {
-        for (const Bound& b : acc::kBounds) {
-            if (std::string(b.fn) != fn.name) continue;
-            auto it = stats[fn.name].find(b.region);
-            if (it == stats[fn.name].end()) {
-                ADD_FAILURE() << "no data for the bound of " << b.fn << " region " << b.region;
-                continue;
-            }
-            const Stats& st = it->second;
-            md << "| " << fn.name << " | " << b.region << " | " << st.points << " | ";
-            if (st.range_points == st.points) {
-                md << "— | saturates or vanishes | — |\n";
-            } else {
-                md << fmt(st.max_ulps) << " | " << cell(bound_text(b)) << " | "
-                   << (std::isinf(b.fixed) ? std::string("—") : fmt(st.max_measure)) << " |\n";
-            }
-            if (verbose) std::printf("%-7s %-24s %4d  ulps %-9s ratio %-9s bound %s\n   worst %s\n", fn.name, b.region,
-                                     st.points, fmt(st.max_ulps).c_str(), fmt(st.max_measure).c_str(),
-                                     bound_text(b).c_str(), st.worst.c_str());
-        }
-    }
-    if (table != nullptr) {
-        std::ofstream out(table);
-        out << md.str();
+    for (const Bound& b : acc::kBounds) {
+        if (std::string(b.fn) == fn.name && stats.find(b.region) == stats.end())
+            ADD_FAILURE() << "no data for the bound of " << b.fn << " region " << b.region;
     }
 }
+
+class Accuracy : public ::testing::TestWithParam<Fn> {};
+
+TEST_P(Accuracy, WithinItsBounds) { measure(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Functions, Accuracy, ::testing::ValuesIn(kFunctions),
+                         [](const ::testing::TestParamInfo<Fn>& info) { return std::string(info.param.name); });
+
+// After the functions that ran: the table of the largest errors measured
+// (DECREAL_ACCURACY_TABLE=<file>) and, with DECREAL_ACCURACY_VERBOSE, each
+// region's worst point.
+class Report : public ::testing::Environment {
+  public:
+    void TearDown() override {
+        const char* table = std::getenv("DECREAL_ACCURACY_TABLE");
+        const char* verbose = std::getenv("DECREAL_ACCURACY_VERBOSE");
+        std::ostringstream md;
+        md << "| Function | Region | Points | Largest error (ulps) | Bound | Largest error / bound |\n";
+        md << "|---|---|---:|---:|---|---:|\n";
+        for (const Fn& fn : kFunctions) {
+            const auto f = g_stats.find(fn.name);
+            if (f == g_stats.end()) continue;
+            for (const Bound& b : acc::kBounds) {
+                if (std::string(b.fn) != fn.name) continue;
+                auto it = f->second.find(b.region);
+                if (it == f->second.end()) continue;
+                const Stats& st = it->second;
+                md << "| " << fn.name << " | " << b.region << " | " << st.points << " | ";
+                if (st.range_points == st.points) {
+                    md << "— | saturates or vanishes | — |\n";
+                } else {
+                    md << fmt(st.max_ulps) << " | " << cell(bound_text(b)) << " | "
+                       << (std::isinf(b.fixed) ? std::string("—") : fmt(st.max_measure)) << " |\n";
+                }
+                if (verbose)
+                    std::printf("%-7s %-24s %4d  ulps %-9s ratio %-9s bound %s\n   worst %s\n", fn.name, b.region,
+                                st.points, fmt(st.max_ulps).c_str(), fmt(st.max_measure).c_str(),
+                                bound_text(b).c_str(), st.worst.c_str());
+            }
+        }
+        if (table != nullptr) {
+            std::ofstream out(table);
+            out << md.str();
+        }
+    }
+};
+
+const auto* const kReport = ::testing::AddGlobalTestEnvironment(new Report);
 
 }  // namespace

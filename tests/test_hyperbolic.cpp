@@ -1,11 +1,10 @@
 // Hyperbolic and inverse hyperbolic functions: exact figures, thresholds,
-// poles and domain errors, aliasing, and reference values from mpmath.
+// poles and domain errors, aliasing.
 #include <decreal/decreal.h>
 
 #include <map>
 #include <string>
 
-#include "reference_vectors.h"
 #include "support.h"
 
 using dtest::num;
@@ -209,21 +208,6 @@ TEST(Hyperbolic, ResultMayAliasArgument) {
         f.second(&r, &r);
         EXPECT_REC(r, expect) << f.first;
     }
-}
-
-TEST(Hyperbolic, AgreesWithMpmath) {
-    int seen = 0;
-    for (const dtest::Vector& v : dtest::read_vectors("hyperbolic_vectors.txt")) {
-        const auto f = kFunctions.find(v.fn);
-        if (f == kFunctions.end()) continue;
-        ++seen;
-        const DecReal x = num(v.a);
-        DecReal r;
-        f->second(&x, &r);
-        EXPECT_TRUE(dtest::within(r, v)) << v.fn << "(" << v.a << ") = " << dtest::show(r) << "\n  reference "
-                                         << v.ref << " (" << v.kind << " 1e" << v.tol << ")";
-    }
-    EXPECT_GT(seen, 0) << "no vectors read";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Inverse trigonometric functions: exact cases, branch boundaries, domain
-// errors, marks, aliasing, and committed mpmath reference vectors.
+// errors, marks and aliasing.
 #include "functions/inverse_trig.h"
 #include "functions/tables.h"
 #include "kernel/registers.h"
@@ -161,99 +161,6 @@ TEST(InverseTrig, PseudoDivisionRegisters) {
     k_load_ratio();
     EXPECT_EQ(Work2[2], 0x00);
     EXPECT_EQ(Work2[3], 0x15);
-}
-
-// Reference values: reads tests/data/inverse_trig_vectors.txt.
-struct Parsed {
-    bool neg;
-    std::string digits;  // significant digits, first non-zero
-    int exp;
-};
-
-Parsed parse_reference(const std::string& s) {
-    Parsed p{s[0] == '-', "", 0};
-    const std::size_t e = s.find_first_of("eE");
-    const std::string mant = s.substr(1, e - 1);
-    for (char ch : mant)
-        if (ch != '.') p.digits += ch;
-    p.exp = e == std::string::npos ? 0 : std::stoi(s.substr(e + 1));
-    return p;
-}
-
-Parsed parse_record(const DecReal& x) {
-    const std::string f = dtest::show(x).substr(3);
-    return parse_reference(f.substr(0, 2) + f.substr(3));  // drop the point after d0
-}
-
-// |r - ref| in units of the reference's 58th digit (infinity on a sign or
-// scale mismatch).
-double ulps_apart(const DecReal& r, const std::string& ref) {
-    const Parsed v = parse_reference(ref);
-    Parsed a = parse_record(r);
-    if (a.neg != v.neg || std::abs(a.exp - v.exp) > 1) return INFINITY;
-    // Digit j of both strings weighs 10^(v.exp + 1 - j); the 58th digit of
-    // the reference is j = 58.
-    const int len = 80;
-    std::vector<int> da(len, 0), dv(len, 0);
-    for (std::size_t i = 0; i < a.digits.size(); ++i) {
-        const int j = v.exp + 1 - a.exp + static_cast<int>(i);
-        if (j >= 0 && j < len) da[static_cast<std::size_t>(j)] = a.digits[i] - '0';
-    }
-    for (std::size_t i = 0; i < v.digits.size() && i + 1 < static_cast<std::size_t>(len); ++i)
-        dv[i + 1] = v.digits[i] - '0';
-    // Subtract the smaller digit string from the larger.
-    if (std::lexicographical_compare(da.begin(), da.end(), dv.begin(), dv.end())) std::swap(da, dv);
-    double ulps = 0;
-    int borrow = 0;
-    std::vector<int> diff(len, 0);
-    for (int j = len - 1; j >= 0; --j) {
-        int d = da[static_cast<std::size_t>(j)] - dv[static_cast<std::size_t>(j)] - borrow;
-        borrow = d < 0;
-        diff[static_cast<std::size_t>(j)] = d + 10 * borrow;
-    }
-    for (int j = 0; j < len; ++j) ulps += diff[static_cast<std::size_t>(j)] * std::pow(10.0, 58 - j);
-    return ulps;
-}
-
-TEST(InverseTrig, ReferenceVectors) {
-    std::ifstream in(std::string(DECREAL_TEST_DATA_DIR) + "/inverse_trig_vectors.txt");
-    ASSERT_TRUE(in) << "missing inverse_trig_vectors.txt";
-    std::string line;
-    int rows = 0;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream f(line);
-        std::string fn, a, b, ref;
-        double tol = 0;
-        f >> fn >> a;
-        if (fn == "atan2") f >> b;
-        f >> ref >> tol;
-        const DecReal x = rec(a);
-        DecReal r;
-        if (fn == "atan2") {
-            const DecReal y = rec(b);
-            dec_atan2(&x, &y, &r);
-        } else if (fn == "atan") {
-            dec_atan(&x, &r);
-        } else if (fn == "acot") {
-            dec_acot(&x, &r);
-        } else if (fn == "asin") {
-            dec_asin(&x, &r);
-        } else if (fn == "acos") {
-            dec_acos(&x, &r);
-        } else if (fn == "acsc") {
-            dec_acsc(&x, &r);
-        } else if (fn == "asec") {
-            dec_asec(&x, &r);
-        } else {
-            ADD_FAILURE() << "unknown function " << fn;
-            continue;
-        }
-        ++rows;
-        EXPECT_LE(ulps_apart(r, ref), tol) << line << "\n  got " << dtest::show(r);
-        EXPECT_EQ(r.bytes[0] & (DR_ERROR | DR_OVERFLOW), 0) << line;
-    }
-    EXPECT_GT(rows, 100);
 }
 
 }  // namespace

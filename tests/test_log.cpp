@@ -1,5 +1,4 @@
-// Natural and decimal logarithm, the exponent services, and the committed
-// reference vectors of the logarithm and the exponential.
+// Natural and decimal logarithm and the exponent services.
 #include "functions/log.h"
 #include "kernel/digits.h"
 #include "kernel/registers.h"
@@ -135,54 +134,6 @@ TEST(Ln, PseudoDivisionSum) {
         for (int p = 3; p < 3 + 57; ++p) got += static_cast<char>('0' + ds_get_digit(Work1, p));
         EXPECT_EQ(got, std::string(row.s_digits).substr(0, 57)) << row.x;
     }
-}
-
-// ---------------------------------------------------------------------------
-// Reference vectors (tools/gen_log_exp_vectors.py): |result - expected| is
-// checked on the mantissas, both scaled by the expected value's exponent.
-// ---------------------------------------------------------------------------
-
-DecReal scaled(const DecReal& v, int by) {
-    DecReal s = v;
-    k_set_exponent(s, k_exponent(v) - by);
-    return s;
-}
-
-TEST(LogExpVectors, WithinTheMethodsError) {
-    std::ifstream in(std::string(DECREAL_TEST_DATA_DIR) + "/log_exp_vectors.txt");
-    ASSERT_TRUE(in.good());
-    std::string line;
-    int rows = 0;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream f(line);
-        std::string fn, xs, es, ts;
-        f >> fn >> xs >> es >> ts;
-        const DecReal x = rec(xs), expected = rec(es), tol = num(ts);
-        DecReal r;
-        if (fn == "ln") {
-            dec_ln(&x, &r);
-        } else if (fn == "log10") {
-            dec_log10(&x, &r);
-        } else if (fn == "exp") {
-            dec_exp(&x, &r);
-        } else {
-            ADD_FAILURE() << "unknown function in " << line;
-            continue;
-        }
-        ++rows;
-        EXPECT_EQ(r.bytes[0] & (DR_NEG | DR_ERROR | DR_OVERFLOW), expected.bytes[0] & DR_NEG) << line;
-        const int e = k_exponent(expected);
-        const int de = k_exponent(r) - e;
-        ASSERT_TRUE(de >= -1 && de <= 1) << fn << " " << xs << " gave " << dtest::show(r);
-        const DecReal a = scaled(r, e), b = scaled(expected, e);
-        DecReal diff;
-        dec_sub(&a, &b, &diff);
-        dec_abs(&diff, &diff);
-        EXPECT_LE(dec_cmp(&diff, &tol), 0) << fn << " " << xs << "\n got " << dtest::show(r) << "\nwant "
-                                           << es << " within " << ts;
-    }
-    EXPECT_GT(rows, 100);
 }
 
 }  // namespace

@@ -1,12 +1,11 @@
 // Sine and cosine: exact results of every branch, the pseudo-rotation's
-// registers, and reference values for every series length.
+// registers. Accuracy against mpmath is tests/test_accuracy.cpp's.
 #include "functions/sin_cos.h"
 
 #include "functions/tables.h"
 #include "kernel/digits.h"
 #include "kernel/registers.h"
 #include "support.h"
-#include "trig_vectors.h"
 
 using namespace decreal;
 using dtest::num;
@@ -143,11 +142,6 @@ TEST(SinCos, RotationRunsFiftyNineSteps) {
     EXPECT_EQ(DigitCount, 0);
     EXPECT_EQ(DigitCount2, 63 - 59);
     EXPECT_GE(ds_first_nonzero(Work1, 0, 128), 4 + 58);
-}
-
-TEST(SinCos, ReferenceVectors) {
-    EXPECT_GT(dtest::check_trig_vectors("sin", dec_sin), 30);
-    EXPECT_GT(dtest::check_trig_vectors("cos", dec_cos), 5);
 }
 
 }  // namespace

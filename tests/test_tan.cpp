@@ -1,13 +1,11 @@
 // Tangent, cotangent, secant, cosecant and |sin|: exact results of every
-// branch, the poles and their substitutes, and reference values for every
-// series length.
+// branch, the poles and their substitutes.
 #include "functions/tan.h"
 
 #include "functions/sin_cos.h"
 #include "kernel/digits.h"
 #include "kernel/registers.h"
 #include "support.h"
-#include "trig_vectors.h"
 
 using namespace decreal;
 using dtest::num;
@@ -125,7 +123,5 @@ TEST(Tan, ReciprocalsAndPoles) {
     };
     run(cases, sizeof cases / sizeof cases[0]);
 }
-
-TEST(Tan, ReferenceVectors) { EXPECT_GT(dtest::check_trig_vectors("tan", dec_tan), 30); }
 
 }  // namespace

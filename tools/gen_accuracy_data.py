@@ -8,7 +8,7 @@ significant digits, computed with mpmath at 250 digits.
 Arguments: log-uniform magnitudes over the domain (10^-120 to 10^120 where it
 allows), both signs, and points next to the special ones: multiples of pi/2,
 1 for the logarithm, mantissas next to 1.1 and 9.9, the series thresholds, the
-overflow limits. Each row carries a region label: the branch of the library's
+overflow limits; and the hand-picked arguments of tools/accuracy_points.py. Each row carries a region label: the branch of the library's
 method that the argument reaches (decided from the exact argument), so that the
 test can hold each region to the error its method leaves.
 
@@ -31,6 +31,8 @@ import sys
 
 import mpmath
 from mpmath import mpf
+
+from accuracy_points import NAMED
 
 mpmath.mp.dps = 250
 SEED = 20250116
@@ -89,6 +91,19 @@ def dec_near(v):
 
 def dec_text(s):
     return dec_near(mpf(s))
+
+
+def dec_arg(s):
+    """A 66-character text form, exactly, or a short decimal."""
+    if len(s) == 66 and s[2] == "." and s[60] == "E":
+        return Dec(s[0] == "-", int(s[1] + s[3:60]), int(s[61:]))
+    return dec_text(s)
+
+
+def named(name):
+    """The hand-picked arguments of tools/accuracy_points.py for one function
+    (pairs for a two-argument function)."""
+    return [tuple(dec_arg(a) for a in p) if isinstance(p, tuple) else dec_arg(p) for p in NAMED.get(name, [])]
 
 
 def ref_text(v):
@@ -271,7 +286,7 @@ def trig_points(name, fold, tan):
         pts.append(x)
         n += 1
     pts += logu_many(s, 4, 58, 121)
-    return pts
+    return pts + named(name)
 
 
 def trig_rows(name, f, cond, fold, region, tan=False, shift=0):
@@ -361,7 +376,7 @@ def atan_points(name):
             pts.append(-dec_near(mpf(t) * (1 + mpf(d))))
     for e in range(-4, 3):
         pts += [s.logu(e, e + 1) for _ in range(4)]
-    return pts
+    return pts + named(name)
 
 
 def gen_inverse_trig():
@@ -393,6 +408,7 @@ def gen_inverse_trig():
         pairs.append((Dec(False, 0, 0), dec_text(y)))
     for x in ("1", "-1", "3e-20", "-4e50"):
         pairs.append((dec_text(x), Dec(False, 0, 0)))
+    pairs += named("atan2")
     for xd, yd in pairs:
         x, y = xd.value(), yd.value()
         if x == 0 and y == 0:
@@ -426,7 +442,7 @@ def gen_inverse_trig():
             for k in range(1, 58):
                 pts.append(dec_near((1 + mpf(10) ** -k * (1 + mpf(s.rng.random()))) * s.sign()))
             pts += [dec_text("1"), dec_text("-1")]
-        return pts
+        return pts + named(name)
 
     def inv_region(v, inside):
         a = abs(v)
@@ -503,7 +519,7 @@ def ln_points(name):
     for t in ("1e-9999", "3.7e-9999", "9.95e9999", "2e9999", "1.5e9999", "5e-1000"):
         pts.append(dec_text(t))
     pts.append(Dec(False, 10 ** 58 - 1, 9999))
-    return pts
+    return pts + named(name)
 
 
 def gen_log():
@@ -552,6 +568,7 @@ def gen_exp():
             pts.append(-dec_near(k * LN10 + mpf(d)))
     for t in ("1e-57", "-1e-57", "1e-60", "3e-58", "23026", "-23024", "5e4", "-5e4"):
         pts.append(dec_text(t))
+    pts += named("exp")
     rows = []
     for x in pts:
         v = x.value()
@@ -648,7 +665,7 @@ def gen_hyperbolic():
         pts += [dec_near(mpf(s.rng.uniform(20000, 23025.8)) * s.sign()) for _ in range(8)]
         for t in ("23025.8", "-23025.8", "23025.9", "-23026.3", "23027", "1e5", "-1e5", "1e-57", "3e-60"):
             pts.append(dec_text(t))
-        return pts
+        return pts + named(name)
 
     def hyp_region(v, small_cancels, quotient):
         a = abs(v)
@@ -687,7 +704,7 @@ def gen_hyperbolic():
     pts = logu_many(s, 110, -120, 121, sign=1) + logu_many(s, 90, -120, 28, sign=-1) + logu_many(s, 4, 28, 121, sign=-1)
     pts += [s.uniform(-3, 3) for _ in range(30)]
     pts += [dec_text(t) for t in ("1e5000", "-2e-5000", "7e9000", "1e-9000")]
-    pts += [dec_near((u - 1 / u) / 2) for u in windows]
+    pts += [dec_near((u - 1 / u) / 2) for u in windows] + named("asinh")
     rows = []
     for x in pts:
         v = x.value()
@@ -715,7 +732,7 @@ def gen_hyperbolic():
     pts = logu_many(s, 110, -120, 121, sign=1) + logu_many(s, 90, -28, 121, sign=-1) + logu_many(s, 4, -120, -28, sign=-1)
     pts += [s.uniform(-3, 3) for _ in range(30)]
     pts += [dec_text(t) for t in ("1e5000", "-2e-5000", "7e9000", "1e-9000")]
-    pts += [dec_near(2 / (u - 1 / u)) for u in windows]
+    pts += [dec_near(2 / (u - 1 / u)) for u in windows] + named("acsch")
     rows = []
     for x in pts:
         v = x.value()
@@ -748,7 +765,7 @@ def gen_hyperbolic():
     # acosh
     rows = []
     for x in above_one("acosh", 150) + [dec_text("1e5000"), dec_text("4e9000")] + [
-            dec_near((u + 1 / u) / 2) for u in windows]:
+            dec_near((u + 1 / u) / 2) for u in windows] + named("acosh"):
         v = x.value()
         if v <= 1:
             continue
@@ -767,7 +784,7 @@ def gen_hyperbolic():
     pts = [dec_near(1 - mpf(10) ** -k * (1 + mpf(s.rng.random()) * 8)) for k in range(1, 58)]
     pts += logu_many(s, 150, -120, 0, sign=1) + [s.uniform(0, 1) for _ in range(30)]
     pts += [dec_text("1e-5000"), dec_text("4e-9000")]
-    pts += [dec_near(2 / (u + 1 / u)) for u in windows]
+    pts += [dec_near(2 / (u + 1 / u)) for u in windows] + named("asech")
     rows = []
     for x in pts:
         v = x.value()
@@ -789,6 +806,7 @@ def gen_hyperbolic():
     for k in range(1, 58, 2):
         pts.append(dec_near((1 - mpf(10) ** -k * (1 + mpf(s.rng.random()))) * s.sign()))
     pts += [dec_near((w - 1) / (w + 1)) for w in windows[:8]] + [dec_near((1 - w) / (1 + w)) for w in windows[:8]]
+    pts += named("atanh")
     rows = []
     for x in pts:
         v = x.value()
@@ -808,6 +826,7 @@ def gen_hyperbolic():
     for k in range(1, 58, 2):
         pts.append(dec_near((1 + mpf(10) ** -k * (1 + mpf(s.rng.random()))) * s.sign()))
     pts += [dec_near((w + 1) / (w - 1)) for w in windows[:8]] + [dec_near((1 + w) / (1 - w)) for w in windows[:8]]
+    pts += named("acoth")
     rows = []
     for x in pts:
         v = x.value()
@@ -853,6 +872,7 @@ def gen_hypot_lgamma():
         e = s.choice([-9000, -5000, -4500, 4500, 5000, 9000])
         pairs.append((s.logu(e, e + 3), s.logu(e - 2, e + 1)))
     pairs += [(dec_text("3"), dec_text("4")), (Dec(False, 0, 0), dec_text("-7.5")), (dec_text("1"), dec_text("1"))]
+    pairs += named("hypot")
     rows = []
     for xd, yd in pairs:
         x, y = xd.value(), yd.value()
@@ -879,6 +899,7 @@ def gen_hypot_lgamma():
             pts.append(dec_near(-k + mpf(d)))
     pts += [dec_near(-mpf(s.rng.uniform(1, 10)) * mpf(10) ** s.rng.randrange(2, 50)) for _ in range(20)]
     pts += [dec_near(mpf(10) ** s.rng.randrange(5, 50) * mpf(s.rng.uniform(1, 10))) for _ in range(5)]
+    pts += named("lgamma")
     rows = []
     for x in pts:
         v = x.value()

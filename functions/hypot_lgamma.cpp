@@ -12,15 +12,14 @@
 //                 58th digit in all, except where the mantissa of x lies just
 //                 below 1.1: the logarithm's series keeps about 3e-48
 //                 absolute there, which (x - 1/2) multiplies (lgamma(109.21)
-//                 is some 2e8 units off). When (x - 1/2) ln x leaves the exponent
-//                 range (x above about 4E+9995) the result is DR_MAX.
+//                 is some 2e8 units off). These are the library's published
+//                 figures and stay as they are. When (x - 1/2) ln x leaves the
+//                 exponent range (x above about 4E+9995) the result is DR_MAX.
 //   0 < x < 30    ln Gamma(x) = ln Gamma(x + n) - ln(x (x+1) ... (x+n-1)) with
 //                 the least n that brings x + n to 30 or more; the difference
 //                 of two values near 71 leaves an absolute error of a few
 //                 units of 10^-56, at most about 10^-55 (relative where the
-//                 result is above 1), except where the product's mantissa
-//                 falls just below 1.1, the logarithm's weaker window (up to
-//                 about 1.5e-48 absolute). x = 1 and x = 2 give exactly zero.
+//                 result is above 1). x = 1 and x = 2 give exactly zero.
 //   x = 0, and negative integers (every x <= -10^57 is one): poles, DR_MAX.
 //   other x < 0   ln |Gamma(x)| = ln pi - ln sin(pi g) - ln Gamma(1 - x), where
 //                 g is the distance from x to the nearest integer, taken
@@ -31,6 +30,12 @@
 //                 pi g / 16. The pseudo-rotation's 10^-58 absolute costs
 //                 some 10^-56 relative just above g = 10^-3 / pi; in all
 //                 about 10^-55 absolute (relative where the result is above 1).
+// The logarithms that this method takes of its own intermediates (the
+// product of the shift factors, sin(pi g), and 1 - x in the series of the
+// reflection) step around the logarithm's weak window: a mantissa in
+// [1.05, 1.1), where its 17-term series keeps only about 3e-48 absolute,
+// goes in doubled (ln 2y - ln 2; 2y is exact and its mantissa lies in
+// [2.1, 2.2), on the pseudo-division), which keeps a few units of 10^-57.
 #include "functions/hypot_lgamma.h"
 
 #include "functions/log.h"
@@ -54,11 +59,21 @@ DecReal saturated() {
     return r;
 }
 
-// The Stirling series on x > 0, term for term from the last coefficient.
-DecReal stirling(const DecReal& x) {
+// True when the mantissa of y lies in [1.05, 1.1), the logarithm's weak window.
+bool in_ln_window(const DecReal& y) { return y.bytes[3] == 0x10 && y.bytes[4] >= 0x50; }
+
+// ln y for y > 0, around the logarithm's weak window (see above).
+DecReal ln_steady(const DecReal& y) {
+    if (!in_ln_window(y)) return steps::ln(y);
+    const DecReal l = steps::ln(steps::add(y, y));
+    return steps::add(l, steps::negated(DR_LN2));
+}
+
+// The Stirling series on x > 0, term for term from the last coefficient,
+// with ln_x = ln x.
+DecReal stirling(const DecReal& x, const DecReal& ln_x) {
     DecReal a = steps::add(x, steps::negated(DR_HALF));
-    const DecReal l = steps::ln(x);
-    a = steps::mul(l, a);
+    a = steps::mul(ln_x, a);
     if (a.bytes[0] & DR_OVERFLOW) return saturated();  // beyond 10^9999
     a = steps::add(a, steps::negated(x));
     a = steps::add(a, DR_LN_SQRT_2PI);
@@ -70,9 +85,10 @@ DecReal stirling(const DecReal& x) {
     return steps::add(a, s);
 }
 
-// ln Gamma(x) for x > 0.
-DecReal lgamma_positive(const DecReal& x) {
-    if (steps::cmp(x, kThirty) >= 0) return stirling(x);
+// ln Gamma(x) for x > 0. From 30 on the series takes ln x plainly, unless
+// `steady` asks for the window to be stepped around (the reflection does).
+DecReal lgamma_positive(const DecReal& x, bool steady) {
+    if (steps::cmp(x, kThirty) >= 0) return stirling(x, steady ? ln_steady(x) : steps::ln(x));
     if (steps::cmp(x, DR_ONE) == 0 || steps::cmp(x, DR_TWO) == 0) return DR_ZERO;
     // Gamma(x) = Gamma(z) / (x (x+1) ... (z-1)) with z the first of x + 1,
     // x + 2, ... that reaches 30; at most 30 steps for any x > 0.
@@ -82,8 +98,8 @@ DecReal lgamma_positive(const DecReal& x) {
         product = steps::mul(product, z);
         z = steps::add(z, DR_ONE);
     }
-    const DecReal g = stirling(z);
-    const DecReal lp = steps::ln(product);
+    const DecReal g = stirling(z, steps::ln(z));  // 30 <= z < 31: outside the window
+    const DecReal lp = ln_steady(product);
     return steps::add(g, steps::negated(lp));
 }
 
@@ -134,9 +150,9 @@ DecReal lgamma_negative(const DecReal& x) {
     if (k_is_zero(g)) return saturated();  // a pole
     g.bytes[0] &= static_cast<std::uint8_t>(~DR_NEG);
     if (steps::cmp(g, DR_HALF) > 0) g = steps::add(DR_ONE, steps::negated(g));  // exact: g has 58 digits at most
-    const DecReal ls = steps::ln(sin_pi(g));
+    const DecReal ls = ln_steady(sin_pi(g));
     const DecReal lpi = steps::ln(DR_PI);
-    const DecReal reflected = lgamma_positive(steps::add(DR_ONE, steps::negated(x)));
+    const DecReal reflected = lgamma_positive(steps::add(DR_ONE, steps::negated(x)), true);
     const DecReal d = steps::add(lpi, steps::negated(ls));
     return steps::add(d, steps::negated(reflected));
 }
@@ -173,7 +189,7 @@ void k_lgamma() {
     } else if (k_is_neg(x)) {
         result = lgamma_negative(x);
     } else {
-        result = lgamma_positive(x);
+        result = lgamma_positive(x, false);
     }
     RegR = result;
     RegA = result;

@@ -283,7 +283,7 @@ inline const Bound kBounds[] = {
     {"lgamma", "recurrence", Unit::Mixed, 100, 0, nullptr, "", "ln Gamma(x + n) - ln(x ... (x+n-1)): about 1e-55 absolute"},
     {"lgamma", "reflection", Unit::Mixed, 100, 0, nullptr, "", "ln pi - ln sin(pi g) - ln Gamma(1 - x): about 1e-55 absolute"},
     {"lgamma", "ln-1.1", Unit::Mixed, 9.5e10, 0, nullptr, "",
-     "a logarithm of the method in [1.05, 1.1) 10^k: its 3.0e-48, times z - 1/2 <= 31 in (z - 1/2) ln z"},
+     "from 30 on, ln x with x in [1.05, 1.1) 10^k: its 3.0e-48 times x - 1/2 in (x - 1/2) ln x"},
     {"sqrt", "all", Unit::Ulp, 1, 0, nullptr, "", "59 digits developed, the last dropped: truncated"},
     {"div", "rounded", Unit::Ulp, 0.5000001, 0, nullptr, "", "dividend mantissa >= divisor's: rounded half up"},
     {"div", "truncated", Unit::Ulp, 1, 0, nullptr, "", "dividend mantissa < divisor's: truncated"},

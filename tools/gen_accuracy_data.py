@@ -859,6 +859,27 @@ def lgamma_ln_args(v):
     return [z, prod]
 
 
+def lgamma_in_ln_window(v):
+    """Only the series from 30 on takes its logarithm in the weak window: the
+    method's other logarithms (the shift product, sin(pi g), 1 - x of the
+    reflection) step around it."""
+    return v >= 30 and ln_window(v)
+
+
+def lgamma_window_points(s, n):
+    """Arguments below 30 whose method meets the logarithm's weak window: the
+    shift product, sin(pi g) or 1 - x with a mantissa in [1.05, 1.1)."""
+    pts = []
+    while len(pts) < n:
+        x = s.uniform(-30, 30)
+        if x.value() != 0 and any(ln_window(u) for u in lgamma_ln_args(x.value())):
+            pts.append(x)
+    for k in range(2, 50, 3):  # 1 - x in the window, at every size
+        t = mpf(10) ** k * mpf(s.rng.uniform(1.05, 1.1))
+        pts.append(dec_near(1 - t - mpf(s.rng.random())))
+    return pts
+
+
 def gen_hypot_lgamma():
     out = {}
     s = Sampler("hypot")
@@ -900,10 +921,15 @@ def gen_hypot_lgamma():
     pts += [dec_near(-mpf(s.rng.uniform(1, 10)) * mpf(10) ** s.rng.randrange(2, 50)) for _ in range(20)]
     pts += [dec_near(mpf(10) ** s.rng.randrange(5, 50) * mpf(s.rng.uniform(1, 10))) for _ in range(5)]
     pts += named("lgamma")
+    # Below 30 and negative, to 1e-55 everywhere: a dense sample of (0, 30)
+    # and (-30, 0), and the arguments that meet the logarithm's weak window.
+    pts += [s.uniform(0, 30) for _ in range(200)] + [s.uniform(-30, 0) for _ in range(120)]
+    pts += [dec_text(t) for t in ("15.097", "16.739")]
+    pts += lgamma_window_points(s, 60)
     rows = []
     for x in pts:
         v = x.value()
-        if v <= 0 and v == mpmath.floor(v):
+        if v <= 0 and (x.e >= 57 or v == mpmath.floor(v)):
             continue
         if v > 0:
             f = mpmath.loggamma(v)
@@ -911,7 +937,7 @@ def gen_hypot_lgamma():
             f = mpmath.log(PI) - mpmath.log(abs(mpmath.sin(PI * v))) - mpmath.loggamma(1 - v)
         if f == 0:
             continue
-        if any(ln_window(u) for u in lgamma_ln_args(v)):
+        if lgamma_in_ln_window(v):
             reg = "ln-1.1"
         elif v >= 30:
             reg = "stirling"

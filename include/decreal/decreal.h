@@ -28,7 +28,8 @@
 #include <iosfwd>
 #endif
 
-/* DECREAL_API marks what the library exports; everything else is hidden. */
+/* DECREAL_API marks what the library exports; everything else is hidden.
+ * Each public declaration starts with it, on the line that names it. */
 #if defined(__GNUC__) || defined(__clang__)
 #define DECREAL_API __attribute__((visibility("default")))
 #else

@@ -1,0 +1,32 @@
+# decreal_public_names(<out-var> <include-dir>): the names the public headers
+# export, read from their declarations: every function, object and class
+# marked DECREAL_API (functions by name, operators as "operator*", classes
+# by name). A declaration names itself on the line that carries DECREAL_API.
+function(decreal_public_names out include_dir)
+  file(GLOB_RECURSE headers ${include_dir}/*.h ${include_dir}/*.hpp)
+  set(names "")
+  foreach(header IN LISTS headers)
+    # Lines as a list: semicolons and brackets would split or join items.
+    file(READ ${header} text)
+    string(REGEX REPLACE "\\[[^]\n]*\\]" "" text "${text}")
+    string(REGEX REPLACE "[][;]" " " text "${text}")
+    string(REPLACE "\n" ";" lines "${text}")
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "(//|/\\*).*" "" line "${line}")
+      if(line MATCHES "^#" OR NOT line MATCHES "DECREAL_API")
+        continue()
+      endif()
+      if(line MATCHES "(struct|class) +DECREAL_API +([A-Za-z_][A-Za-z0-9_]*)")
+        list(APPEND names ${CMAKE_MATCH_2})
+      elseif(line MATCHES "(operator[^ (]+) *\\(")
+        list(APPEND names ${CMAKE_MATCH_1})
+      elseif(line MATCHES "([A-Za-z_][A-Za-z0-9_]*) *\\(")
+        list(APPEND names ${CMAKE_MATCH_1})
+      elseif(line MATCHES "extern[^=]* ([A-Za-z_][A-Za-z0-9_]*) *(=.*)?$")
+        list(APPEND names ${CMAKE_MATCH_1})
+      endif()
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES names)
+  set(${out} ${names} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,69 @@
+// Exponent helpers shared by the cores: the four-digit BCD sum and
+// difference of the operand exponents, the binary view of an exponent, and
+// the one place that decides what an out-of-range exponent becomes.
+#include "reference/kernel/digits.h"
+#include "reference/kernel/registers.h"
+
+namespace decreal_ref {
+
+int k_exp_magnitude(const DecReal& x) {
+    return 100 * TabBcdToBin[x.bytes[1]] + TabBcdToBin[x.bytes[2]];
+}
+
+int k_exponent(const DecReal& x) {
+    const int m = k_exp_magnitude(x);
+    return k_is_expneg(x) ? -m : m;
+}
+
+void k_set_zero(DecReal& r) { ds_clear(r.bytes, 32); }
+
+void k_set_error_zero(DecReal& r) {
+    ds_clear(r.bytes, 32);
+    r.bytes[0] = DR_ERROR;
+}
+
+void k_set_saturated(DecReal& r, bool negative) { r = negative ? DR_NEG_MAX : DR_MAX; }
+
+bool k_set_exponent(DecReal& r, int e) {
+    if (e > 9999) {
+        k_set_saturated(r, k_is_neg(r));
+        return false;
+    }
+    if (e < -9999) {
+        k_set_zero(r);
+        return false;
+    }
+    const int m = e < 0 ? -e : e;
+    r.bytes[1] = TabBinToBcd[m / 100];
+    r.bytes[2] = TabBinToBcd[m % 100];
+    if (e < 0) {
+        r.bytes[0] |= DR_EXPNEG;
+    } else {
+        r.bytes[0] &= static_cast<std::uint8_t>(~DR_EXPNEG);
+    }
+    return true;
+}
+
+bool k_exp_sum() {
+    ExpAcc[0] = RegA.bytes[1];
+    ExpAcc[1] = RegA.bytes[2];
+    return ds_add(ExpAcc, &RegB.bytes[1], 2) != 0;
+}
+
+int k_exp_acc_value() { return 100 * TabBcdToBin[ExpAcc[0]] + TabBcdToBin[ExpAcc[1]]; }
+
+bool k_exp_diff() {
+    const bool a_smaller = ds_cmp(&RegA.bytes[1], &RegB.bytes[1], 2) < 0;
+    const DecReal& big = a_smaller ? RegB : RegA;
+    const DecReal& small = a_smaller ? RegA : RegB;
+    ExpAcc[0] = big.bytes[1];
+    ExpAcc[1] = big.bytes[2];
+    ds_sub(ExpAcc, &small.bytes[1], 2);
+    return a_smaller;
+}
+
+void k_shift_left(std::uint8_t* area, int first, int last) { ds_shift_up(area, first, last); }
+
+void k_shift_right(std::uint8_t* area, int first, int last) { ds_shift_down(area, first, last); }
+
+}  // namespace decreal_ref

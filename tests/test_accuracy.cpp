@@ -342,6 +342,8 @@ void measure(const Fn& fn) {
     }
 }
 
+void PrintTo(const Fn& f, std::ostream* os) { *os << f.name; }
+
 class Accuracy : public ::testing::TestWithParam<Fn> {};
 
 TEST_P(Accuracy, WithinItsBounds) { measure(GetParam()); }

@@ -1,0 +1,268 @@
+// Exponential, power, power of ten and polynomial evaluation.
+//
+// Method: |x| = (n + f) ln 10 with the integer n = int(|x| / ln 10) and
+// 0 <= f < 1, so e^|x| = 10^n e^r with r = f ln 10 in [0, ln 10). n becomes
+// the exponent of the result; e^r comes from a 59-step decimal
+// pseudo-multiplication, the inverse of the logarithm's pseudo-division:
+// ln(1 + 10^-k), k = 0..58, is subtracted from R as often as it fits, and
+// each time the running product P (from 1) is multiplied by (1 + 10^-k),
+// which is one shifted copy and one addition. P is rounded half up at its
+// 59th digit. A negative x takes the reciprocal.
+//
+// Fixed-point registers: R in Work1 (units at digit position 3, exact over
+// 64 fraction digits), P in Work2 (units at position 4, 65 fraction digits),
+// D = P 10^-k in Work3, taken from P cut after 59 fraction digits and cut
+// after 65.
+//
+// Error: P falls short of e^r by under about 10^-57 relative, and P is
+// rounded at the 58th digit. The split keeps only the digits of |x|/ln 10
+// after its integer digits, so the result loses about as many digits as n
+// has: e^23025 is correct to about 54 digits.
+//
+// Ranges: n >= 10^4 (x >= about 23025.85) gives DR_MAX, or 32 zero bytes
+// for a negative x; n = 9999 on the negative side gives 32 zero bytes.
+// The power is exp(b ln|a|) with the special cases of a zero base, a zero
+// exponent and a negative base with an integer exponent; the power of ten
+// is exp(x ln 10), DR_MAX from DR_EXP_LIMIT up; a saturated argument gives
+// DR_MAX when positive and 32 zero bytes when negative. The polynomial is
+// Horner's scheme, rounded as its additions and multiplications.
+#include "reference/functions/exp.h"
+
+#include "reference/functions/log.h"
+#include "reference/functions/tables.h"
+#include "reference/kernel/digits.h"
+#include "reference/kernel/registers.h"
+
+namespace decreal_ref {
+
+namespace {
+
+// R: units at position 3, 64 fraction digits = bytes 1..33.
+constexpr int kResFirst = 1;
+constexpr int kResBytes = 33;
+constexpr int kResLastPos = 67;
+// P and D: units at position 4, 65 fraction digits = bytes 2..34.
+constexpr int kProdFirst = 2;
+constexpr int kProdLast = 34;
+constexpr int kProdCutBytes = 32;  // P cut after its 59th fraction digit: positions 0..63
+
+}  // namespace
+
+void k_split_argument() {
+    RegB = RegA;  // q = a / ln 10
+    RegA = DR_LN10;
+    k_div();
+    RegA = RegR;
+    k_int();
+    Save3 = RegR;  // n
+    k_frac();      // RegA still holds q
+    RegA = RegR;   // r = f ln 10
+    RegB = DR_LN10;
+    k_mul();
+    RegA = RegR;
+}
+
+void k_load_residue() {
+    k_clear_work1234();
+    ds_set_digit(Work2, 4, 1);  // P = 1
+    if (k_is_zero(RegA)) return;
+    // d0 on the units digit for exponent 0, on the E-th fraction digit for
+    // exponent -E; digits past the 64th fraction digit are dropped.
+    int pos = 3;
+    if (k_is_expneg(RegA)) {
+        pos += k_exp_magnitude(RegA);
+    } else if (k_exp_magnitude(RegA) != 0) {
+        return;  // r >= 10 cannot come from the split
+    }
+    if (pos > kResLastPos) return;
+    k_place_mantissa(Work1, RegA, pos);
+    ds_clear(Work1 + kResFirst + kResBytes, kWorkBytes - kResFirst - kResBytes);
+}
+
+void k_pseudo_multiply() {
+    std::uint8_t entry[kResBytes];
+    entry[0] = 0;
+    int k = 0;
+    DigitCount = 59;
+    ds_copy(entry + 1, TabLnOnePlusPow10[0], 32);
+    for (;;) {
+        // Trial: R = R - ln(1 + 10^-k); a borrow out means R went negative.
+        if (ds_sub(Work1 + kResFirst, entry, kResBytes) != 0) {
+            ds_add(Work1 + kResFirst, entry, kResBytes);
+            ++k;
+            if (--DigitCount == 0) break;
+            ds_copy(entry + 1, TabLnOnePlusPow10[k], 32);
+            continue;
+        }
+        // Accept: P = P + P' 10^-k, P' = P cut after 59 fraction digits.
+        ds_clear(Work3, kWorkBytes);
+        ds_copy(Work3, Work2, kProdCutBytes);
+        ds_copy_shifted_down(Work3, Work3, kProdFirst, kProdLast, k);
+        ds_add(Work2 + kProdFirst, Work3 + kProdFirst, kProdLast - kProdFirst + 1);
+    }
+}
+
+void k_exp() {
+    if (k_is_zero(RegA)) {
+        RegR = DR_ONE;
+        return;
+    }
+    ExpSign = 0x00;
+    if (k_is_neg(RegA)) {
+        ExpSign = 0x80;
+        RegA.bytes[0] &= static_cast<std::uint8_t>(~DR_NEG);
+    }
+    Save1 = RegA;
+    k_split_argument();
+    const DecReal& n = Save3;
+    const int n_exp = k_exp_magnitude(n);
+    if (!k_is_zero(n) && !k_is_expneg(n) && n_exp >= 4) {
+        if (ExpSign == 0x00) {
+            k_set_saturated(RegR, false);
+        } else {
+            k_set_zero(RegR);
+        }
+        return;
+    }
+    k_load_residue();
+    k_pseudo_multiply();
+
+    // e^r 10^n: the digits of n are the exponent, P rounded at its 59th digit.
+    DecReal y{};
+    if (!k_is_zero(n)) {
+        for (int i = 0; i <= n_exp; ++i) ds_set_digit(y.bytes + 1, 3 - n_exp + i, ds_get_digit(n.bytes, 6 + i));
+    }
+    ds_copy(y.bytes + 3, Work2 + 2, 29);
+    if (ds_get_digit(Work2, 62) >= 5) ds_add_digit(y.bytes, 3, 63, 1);
+
+    if (ExpSign == 0x80) {
+        if (y.bytes[1] == 0x99 && y.bytes[2] == 0x99) {
+            k_set_zero(RegR);
+            return;
+        }
+        RegA = y;  // 1 / y
+        RegB = DR_ONE;
+        k_div();
+        return;
+    }
+    RegR = y;
+}
+
+void k_pow() {
+    std::uint8_t sign = 0x00;
+    if (k_is_zero(RegA)) {
+        if (k_is_zero(RegB)) {
+            RegR = DR_ONE;
+        } else if (k_is_neg(RegB)) {
+            k_set_saturated(RegR, false);
+        } else {
+            k_set_zero(RegR);
+        }
+        return;
+    }
+    if (k_is_zero(RegB)) {
+        RegR = DR_ONE;
+        return;
+    }
+    if (k_is_neg(RegA)) {
+        // A negative base needs an integer exponent; its units digit gives
+        // the sign.
+        if (k_is_expneg(RegB)) {
+            k_set_error_zero(RegR);
+            return;
+        }
+        const int e = k_exp_magnitude(RegB);
+        if (e <= 56 && ds_first_nonzero(RegB.bytes, 6 + e + 1, 64) != 64) {
+            k_set_error_zero(RegR);
+            return;
+        }
+        RegA.bytes[0] &= static_cast<std::uint8_t>(~DR_NEG);
+        if (e <= 57 && (ds_get_digit(RegB.bytes, 6 + e) & 1) != 0) sign = DR_NEG;
+    }
+    const DecReal b = RegB;
+    k_ln();
+    RegA = RegR;  // t = ln|a| * b
+    RegB = b;
+    k_mul();
+    RegA = RegR;
+    k_exp();
+    if (sign != 0 && !k_is_zero(RegR)) RegR.bytes[0] |= sign;
+}
+
+void k_poly(const DecReal* c, int n) {
+    // Degree 0 is the constant c[0]; a negative degree has no polynomial and
+    // reads no coefficient.
+    if (n < 0) {
+        k_set_error_zero(RegR);
+        return;
+    }
+    if (n == 0) {
+        RegR = c[0];
+        return;
+    }
+    PolyCoefPtr = c;
+    int i = n;
+    Save1 = RegA;
+    RegB = PolyCoefPtr[n];  // p = x c[n]
+    k_mul();
+    while (--i != 0) {
+        RegA = RegR;  // p = (p + c[i]) x
+        RegB = PolyCoefPtr[i];
+        k_add();
+        RegA = RegR;
+        RegB = Save1;
+        k_mul();
+    }
+    RegA = RegR;  // p + c[0]
+    RegB = PolyCoefPtr[0];
+    k_add();
+    PolyCoefPtr = nullptr;
+}
+
+
+void dec_exp(const DecReal* x, DecReal* r) {
+        RegA = *x;
+    k_exp();
+    *r = RegR;
+}
+
+void dec_pow(const DecReal* a, const DecReal* b, DecReal* r) {
+        RegA = *a;
+    RegB = *b;
+    k_pow();
+    *r = RegR;
+}
+
+void dec_exp10(const DecReal* x, DecReal* r) {
+        RegA = *x;
+    if ((RegA.bytes[0] & DR_OVERFLOW) != 0) {
+        // A saturated argument stands for a huge power: 10^+huge saturates,
+        // 10^-huge vanishes, as for every argument below -9999.
+        if (k_is_neg(RegA)) {
+            k_set_zero(RegR);
+        } else {
+            k_set_saturated(RegR, false);
+        }
+    } else {
+        const DecReal keep = RegA;
+        RegB = DR_EXP_LIMIT;
+        if (k_cmp() >= 0) {
+            k_set_saturated(RegR, false);
+        } else {
+            RegA = keep;  // 10^x = e^(x ln 10)
+            RegB = DR_LN10;
+            k_mul();
+            RegA = RegR;
+            k_exp();
+        }
+    }
+    *r = RegR;
+}
+
+void dec_poly(const DecReal* c, const DecReal* x, DecReal* r, int n) {
+        RegA = *x;
+    k_poly(c, n);
+    *r = RegR;
+}
+
+}  // namespace decreal_ref

@@ -1,0 +1,238 @@
+// Hyperbolic and inverse hyperbolic functions.
+//
+// Method: direct compositions of the exponential and logarithm cores with
+// the kernel operations, no series of their own.
+//   sinh, cosh, tanh   from p = e^x and q = e^-x: (p - q)/2, (q + p)/2,
+//                      (p - q)/(q + p); csch, sech, coth one division more.
+//   asinh, acosh       ln(x + sqrt(x^2 +- 1)); asech, acsch the same on 1/x;
+//                      from |x| = 10^5000 on, where x^2 leaves the exponent
+//                      range, ln(x + |x|).
+//   atanh, acoth       ln((1 + x)/(1 - x)) / 2 and ln((x + 1)/(x - 1)) / 2.
+// Domain tests compare with 1 by the sign of the kernel difference, so a
+// value the adder cannot tell from 1 counts as 1.
+//
+// Special cases: sinh 0 = tanh 0 = 0, cosh 0 = 1. Past the exponential's
+// overflow (|x| >= about 23025.85) sinh and cosh are e^(|x| - ln 2), signed
+// as x for sinh: the value up to |x| of about 23026.54, DR_MAX (DR_NEG_MAX)
+// beyond.
+// tanh is exactly +-1 from |x| >= 100 on, where the formula already gives
+// +-1 (e^-x falls 58 digits below e^x) until the exponential reaches the top
+// of the range and the quotient would collapse to 0; coth follows. coth, csch
+// and acsch of zero are DR_MAX; atanh at |x| = 1 is DR_MAX for +1 and
+// DR_NEG_MAX for -1; arguments outside a domain give the error zero.
+//
+// Error: the exponential keeps about 58 digits less one per digit of
+// |x| / ln 10; on top come the cancellations of the formulas, which no
+// special method avoids. For |x| < 1, sinh, tanh, csch, coth and all the
+// inverse functions lose about log10(1/|x|) digits (a difference or sum
+// next to 1); asinh loses about 2 log10|x| digits for x < -1, and where the
+// sum cancels to zero or below once x^2 + 1 rounds to x^2 (x <= about -1e28;
+// acsch for -1e-28 <= x < 0) the result is -asinh(-x); coth and csch of a
+// non-zero x whose e^x - e^-x is exactly zero (|x| below about 1e-57) are
+// 1/x; acosh and asech lose about half of log10(1/|x - 1|)
+// digits next to 1. The inverse functions also inherit the logarithm's
+// weaker window, a mantissa of the logarithm's argument just below 1.1
+// (up to about 3e-48 absolute). Elsewhere a few units of the 58th digit.
+#include "reference/functions/hyperbolic.h"
+
+#include "reference/functions/exp.h"
+#include "reference/functions/log.h"
+#include "reference/functions/steps.h"
+#include "reference/kernel/registers.h"
+
+namespace decreal_ref {
+namespace {
+
+DecReal magnitude(const DecReal& v) {
+    DecReal t = v;
+    t.bytes[0] &= static_cast<std::uint8_t>(~DR_NEG);
+    return t;
+}
+
+// y + sqrt(y^2 + one), one = +1 or -1.
+DecReal sum_with_root(const DecReal& y, const DecReal& one) {
+    // From |y| = 10^5000 on, y^2 leaves the exponent range and would
+    // saturate; there y^2 +- 1 is y^2 far past the 58th digit, so the root is
+    // |y| and the sum y + |y|.
+    if (!k_is_zero(y) && k_exponent(y) >= 5000) return steps::add(y, magnitude(y));
+    const DecReal q = steps::mul(y, y);
+    const DecReal s = steps::add(q, one);
+    const DecReal t = steps::sqrt(s);
+    return steps::add(y, t);
+}
+
+// ln(y + sqrt(y^2 + one)): the common tail of the inverse sine, cosine,
+// secant and cosecant. A negative y whose sum cancels to nothing (y <= about
+// -1e28, one = +1) takes the odd symmetry, -ln(-y + sqrt(y^2 + 1)).
+DecReal ln_of_sum_with_root(const DecReal& y, const DecReal& one) {
+    const DecReal u = sum_with_root(y, one);
+    if (k_is_zero(u) || k_is_neg(u)) return steps::negated(steps::ln(sum_with_root(steps::negated(y), one)));
+    return steps::ln(u);
+}
+
+bool is_saturated(const DecReal& v) { return (v.bytes[0] & DR_OVERFLOW) != 0; }
+
+// e^|x| / 2 as e^(|x| - ln 2), for |x| where e^|x| itself saturates: the
+// value while it is inside the range, DR_MAX beyond.
+DecReal half_of_saturated_exp(const DecReal& x) {
+    return steps::exp(steps::add(magnitude(x), steps::negated(DR_LN2)));
+}
+
+}  // namespace
+
+void k_sinh() {
+    const DecReal x = RegA;
+    const DecReal p = steps::exp(x);
+    const DecReal q = steps::exp(steps::negated(x));
+    if (is_saturated(k_is_neg(x) ? q : p)) {
+        RegR = half_of_saturated_exp(x);
+        if (k_is_neg(x)) k_toggle_sign(RegR);
+        return;
+    }
+    const DecReal d = steps::add(steps::negated(q), p);
+    RegA = DR_HALF;
+    RegB = d;
+    k_mul();
+}
+
+void k_cosh() {
+    const DecReal x = RegA;
+    const DecReal p = steps::exp(x);
+    const DecReal q = steps::exp(steps::negated(x));
+    if (is_saturated(k_is_neg(x) ? q : p)) {
+        RegR = half_of_saturated_exp(x);
+        return;
+    }
+    const DecReal s = steps::add(q, p);
+    RegA = s;
+    RegB = DR_HALF;
+    k_mul();
+}
+
+void k_tanh() {
+    const DecReal x = RegA;
+    if (!k_is_zero(x) && !k_is_expneg(x) && k_exp_magnitude(x) >= 2) {
+        RegR = k_is_neg(x) ? DR_MINUS_ONE : DR_ONE;  // |x| >= 100
+        return;
+    }
+    const DecReal p = steps::exp(x);
+    const DecReal q = steps::exp(steps::negated(x));
+    const DecReal s = steps::add(q, p);
+    const DecReal d = steps::add(p, steps::negated(q));
+    RegA = s;
+    RegB = d;
+    k_div();
+}
+
+
+
+namespace {
+
+// 1 / core(x), or DR_MAX at the pole x = 0 when pole_at_zero is set.
+void reciprocal_of(void (*core)(), const DecReal* x, DecReal* r, bool pole_at_zero) {
+    if (pole_at_zero && k_is_zero(*x)) {
+        k_set_saturated(*r, false);
+        return;
+    }
+    RegA = *x;
+    core();
+    const DecReal t = RegR;
+    // e^x - e^-x is exactly zero for a non-zero |x| below about 1e-57, where
+    // coth x and csch x are 1/x to the last digit.
+    if (pole_at_zero && k_is_zero(t)) {
+        *r = steps::div(DR_ONE, *x);
+        return;
+    }
+    *r = steps::div(DR_ONE, t);
+}
+
+}  // namespace
+
+void dec_sinh(const DecReal* x, DecReal* r) {
+    RegA = *x;
+    k_sinh();
+    *r = RegR;
+}
+
+void dec_cosh(const DecReal* x, DecReal* r) {
+    RegA = *x;
+    k_cosh();
+    *r = RegR;
+}
+
+void dec_tanh(const DecReal* x, DecReal* r) {
+    RegA = *x;
+    k_tanh();
+    *r = RegR;
+}
+
+void dec_coth(const DecReal* x, DecReal* r) { reciprocal_of(k_tanh, x, r, true); }
+void dec_csch(const DecReal* x, DecReal* r) { reciprocal_of(k_sinh, x, r, true); }
+void dec_sech(const DecReal* x, DecReal* r) { reciprocal_of(k_cosh, x, r, false); }
+
+void dec_asinh(const DecReal* x, DecReal* r) { *r = ln_of_sum_with_root(*x, DR_ONE); }
+
+void dec_acosh(const DecReal* x, DecReal* r) {
+    const int c = steps::cmp(*x, DR_ONE);
+    if (c < 0) {
+        k_set_error_zero(*r);
+    } else if (c == 0) {
+        k_set_zero(*r);
+    } else {
+        *r = ln_of_sum_with_root(*x, steps::negated(DR_ONE));
+    }
+}
+
+void dec_atanh(const DecReal* x, DecReal* r) {
+    const int c = steps::cmp(magnitude(*x), DR_ONE);
+    if (c > 0) {
+        k_set_error_zero(*r);
+        return;
+    }
+    if (c == 0) {  // the poles: +-infinity, by the side
+        k_set_saturated(*r, k_is_neg(*x));
+        return;
+    }
+    const DecReal a = steps::add(*x, DR_ONE);
+    const DecReal b = steps::add(steps::negated(*x), DR_ONE);
+    const DecReal w = steps::div(a, b);
+    *r = steps::mul(steps::ln(w), DR_HALF);
+}
+
+void dec_acoth(const DecReal* x, DecReal* r) {
+    if (steps::cmp(magnitude(*x), DR_ONE) <= 0) {
+        k_set_error_zero(*r);
+        return;
+    }
+    const DecReal a = steps::add(*x, DR_ONE);
+    const DecReal b = steps::add(*x, steps::negated(DR_ONE));
+    const DecReal w = steps::div(a, b);
+    *r = steps::mul(steps::ln(w), DR_HALF);
+}
+
+void dec_asech(const DecReal* x, DecReal* r) {
+    if (k_is_zero(*x) || k_is_neg(*x)) {
+        k_set_error_zero(*r);
+        return;
+    }
+    const int c = steps::cmp(*x, DR_ONE);
+    if (c > 0) {
+        k_set_error_zero(*r);
+    } else if (c == 0) {
+        k_set_zero(*r);
+    } else {
+        const DecReal y = steps::div(DR_ONE, *x);
+        *r = ln_of_sum_with_root(y, steps::negated(DR_ONE));
+    }
+}
+
+void dec_acsch(const DecReal* x, DecReal* r) {
+    if (k_is_zero(*x)) {
+        k_set_saturated(*r, false);
+        return;
+    }
+    const DecReal y = steps::div(DR_ONE, *x);
+    *r = ln_of_sum_with_root(y, DR_ONE);
+}
+
+}  // namespace decreal_ref

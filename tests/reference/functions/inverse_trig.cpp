@@ -1,0 +1,376 @@
+// Inverse trigonometric functions: arc tangent, polar angle, arc cotangent,
+// arc sine, arc cosine, arc cosecant and arc secant.
+//
+// Method. The arc tangent core folds x to a = |x| and takes a = 1/a for
+// a >= 10 (the angle is then pi/2 minus the angle of 1/a). Then:
+//   a < 10^-57              arctan a = a (the cubic term is below the last digit);
+//   10^-57 <= a < 10^-2     fourteen-term Taylor series a (1 - a^2/3 + ... - a^26/27);
+//   10^-2 <= a < 10         59-step decimal pseudo-division: the vector (1, a) is
+//                           turned onto the x-axis by the angles arctan(10^-k) of
+//                           TabAtanPow10, k = 0..58, and the angles used are summed.
+// The pseudo-division needs no multiplication: Work1 holds the angle sum,
+// Work2 the scaled y-coordinate Y' = y 10^k, Work3 the x-coordinate and Work4
+// the copy of Y' shifted down 2k digits, all with the units digit at
+// position 4. The arc sine is arctan(x / sqrt(1 - x^2)); the other functions
+// are sums with pi/2, pi and 2pi.
+//
+// Error. The series' first omitted term is below 4 units of the 58th digit
+// relative; the pseudo-division leaves an angle below arctan(10^-58) and
+// cuts its 66-digit sum to 58 digits; the kernel operations round or
+// truncate each intermediate. Results are within a few units of the 58th
+// digit, except just above |x| = 0.01, where the leftover angle (about
+// 10^-58 absolute) is up to 100 units of the result's last place; the arc
+// sine family adds the conditioning of x / sqrt(1 - x^2) near |x| = 1.
+//
+// Domain. The arc tangent, the polar angle and the arc cotangent accept
+// every value and never return a mark. |x| > 1 for the arc sine and arc
+// cosine, and |x| < 1 for the arc cosecant and arc secant, give the error
+// zero. |x| is compared with 1 by the sign of the kernel difference, so a
+// value the adder cannot tell from 1 counts as 1.
+#include "reference/functions/inverse_trig.h"
+
+#include "reference/functions/tables.h"
+#include "reference/kernel/digits.h"
+#include "reference/kernel/registers.h"
+
+namespace decreal_ref {
+
+namespace {
+
+constexpr std::uint8_t kAtanNegative = 0x80;    // AtanFlags: the argument was negative
+constexpr std::uint8_t kAtanReciprocal = 0x01;  // AtanFlags: a was replaced by 1/a
+
+constexpr int kSeriesTerms = 14;
+constexpr int kSteps = 59;
+
+// Fixed-point layout, units digit at position 4 (high nibble of byte 2).
+constexpr int kYFirst = 1;      // Y': positions 2..67 (two digits above the units,
+constexpr int kYBytes = 33;     //     63 fraction digits)
+constexpr int kXFirst = 1;      // X and D: positions 2..69 (65 fraction digits)
+constexpr int kXBytes = 34;
+constexpr int kDSourceBytes = 32;  // Y' cut after its 61st fraction digit: bytes 1..32
+constexpr int kThetaFirst = 2;  // theta: units and 65 fraction digits, bytes 2..34
+constexpr int kThetaLast = 34;
+constexpr int kUnitsPos = 4;
+
+// Never reached for valid records (at most 9 trials succeed per step); keeps
+// a malformed record from looping for long.
+constexpr int kTrialGuard = 20;
+
+bool is_negative(const DecReal& v) { return k_is_neg(v) && !k_is_zero(v); }
+
+// Coefficient i of the arc tangent series: 1/(2i+1), negated for odd i.
+DecReal series_coef(int i) {
+    DecReal c = TabOddRecip[i];
+    if (i & 1) k_toggle_sign(c);
+    return c;
+}
+
+// RegR = pi/2 - v.
+void half_pi_minus(const DecReal& v) {
+    RegA = DR_HALF_PI;
+    RegB = v;
+    k_toggle_sign(RegB);
+    k_add();
+}
+
+// The angle sum theta of Work1 as a record, cut to 58 digits: the first
+// non-zero digit becomes d0 and the exponent is minus the shifts taken.
+void theta_to_record(DecReal& out) {
+    const int first = ds_first_nonzero(Work1, kUnitsPos, kUnitsPos + kSteps + 1);
+    if (first == kUnitsPos + kSteps + 1) {
+        k_set_zero(out);
+        return;
+    }
+    NormShift = static_cast<std::uint8_t>(first - kUnitsPos);
+    ds_shift_up_n(Work1, kThetaFirst, kThetaLast, NormShift);
+    out.bytes[0] = 0;
+    ds_copy(&out.bytes[3], Work1 + kThetaFirst, 29);
+    k_set_exponent(out, -static_cast<int>(NormShift));
+}
+
+// |v| compared with 1 by the sign of the kernel difference.
+int compare_magnitude_with_one(const DecReal& v) {
+    RegA = v;
+    RegA.bytes[0] &= static_cast<std::uint8_t>(~DR_NEG);
+    RegB = DR_ONE;
+    return k_cmp();
+}
+
+DecReal half_pi_signed_as(const DecReal& x) {
+    DecReal v = DR_HALF_PI;
+    if (is_negative(x)) v.bytes[0] |= DR_NEG;
+    return v;
+}
+
+}  // namespace
+
+void k_load_ratio() {
+    k_clear_work1234();
+    if (!k_is_zero(RegA)) {
+        // d0 on the units position, then moved down by the exponent's
+        // magnitude (0, 1 or 2).
+        ds_copy(Work2 + 2, &RegA.bytes[3], 29);
+        ds_copy_shifted_down(Work2, Work2, 2, 31, k_exp_magnitude(RegA));
+    }
+    ds_set_digit(Work3, 4, 1);  // X = 1
+}
+
+void k_pseudo_divide() {
+    DigitCount = kSteps;
+    DigitCount2 = 63;
+    int k = 0;
+    int accepted = 0;
+    for (;;) {
+        // D = Y' cut after its 61st fraction digit, 2k digits (k bytes) lower,
+        // cut after the 65th fraction digit.
+        ds_clear(Work4, kWorkBytes);
+        const int room = kXFirst + kXBytes - (kYFirst + k);
+        const int n = room < kDSourceBytes ? room : kDSourceBytes;
+        if (n > 0) ds_copy(Work4 + kYFirst + k, Work2 + kYFirst, n);
+
+        // Trial T = Y' - X', X' being X cut after its 63rd fraction digit.
+        const int borrow = ds_sub(Work2 + kYFirst, Work3 + kXFirst, kYBytes);
+        if (borrow == 0 && accepted < kTrialGuard) {
+            // Accepted (a tie too): Y' = T, X = X + D, theta = theta + a_k.
+            ds_add(Work3 + kXFirst, Work4 + kXFirst, kXBytes);
+            const int c = ds_add(Work1 + kThetaFirst, TabAtanPow10[k], 32);
+            ds_carry_up(Work1, 0, kThetaFirst - 1, c);
+            ++accepted;
+            continue;
+        }
+        ds_add(Work2 + kYFirst, Work3 + kXFirst, kYBytes);  // undo the trial exactly
+        ds_shift_up(Work2, 0, kWorkBytes - 1);              // Y' = 10 Y'
+        ++k;
+        accepted = 0;
+        --DigitCount2;
+        if (--DigitCount == 0) return;
+    }
+}
+
+void k_atan_series(int n) {
+    if (n < 2) n = 2;
+    if (n > 20) n = 20;
+    Save1 = RegA;
+    TermIndex = static_cast<std::uint8_t>(n);
+    RegB = RegA;
+    k_mul();
+    Save2 = RegR;  // q = a^2
+
+    --TermIndex;
+    RegA = series_coef(TermIndex);
+    RegB = Save2;
+    k_mul();
+    DecReal p = RegR;
+    --TermIndex;
+    while (TermIndex != 0) {
+        RegA = series_coef(TermIndex);
+        RegB = p;
+        k_add();
+        p = RegR;
+        RegA = p;
+        RegB = Save2;
+        k_mul();
+        p = RegR;
+        --TermIndex;
+    }
+    RegA = DR_ONE;
+    RegB = p;
+    k_add();
+    p = RegR;
+    RegA = Save1;
+    RegB = p;
+    k_mul();
+}
+
+void k_atan() {
+    if (k_is_zero(RegA)) {
+        k_set_zero(RegR);
+        return;
+    }
+    AtanFlags = 0;
+    DecReal a = RegA;
+    if (k_is_neg(a)) {
+        AtanFlags |= kAtanNegative;
+        a.bytes[0] &= static_cast<std::uint8_t>(~DR_NEG);
+    }
+    if (!k_is_expneg(a) && k_exp_magnitude(a) != 0) {  // a >= 10
+        AtanFlags |= kAtanReciprocal;
+        RegA = a;
+        RegB = DR_ONE;
+        k_div();
+        a = RegR;  // may underflow to zero for the largest arguments
+    }
+
+    DecReal angle;
+    const int e = k_is_expneg(a) ? k_exp_magnitude(a) : 0;
+    if (e >= 58) {
+        // arctan a = a to the last digit; the argument's marks are dropped.
+        if (AtanFlags & kAtanReciprocal) {
+            angle = DR_HALF_PI;
+        } else {
+            angle = a;
+            angle.bytes[0] = DR_EXPNEG;
+        }
+    } else {
+        if (e >= 3) {
+            RegA = a;
+            k_atan_series(kSeriesTerms);
+            angle = RegR;
+        } else {
+            RegA = a;
+            k_load_ratio();
+            k_pseudo_divide();
+            theta_to_record(angle);
+        }
+        if (AtanFlags & kAtanReciprocal) {
+            half_pi_minus(angle);
+            angle = RegR;
+        }
+    }
+    if (AtanFlags & kAtanNegative) k_toggle_sign(angle);
+    RegR = angle;
+}
+
+void k_asin() {
+    if (k_is_zero(RegA)) {
+        RegR = DR_ZERO;
+        return;
+    }
+    const DecReal x = RegA;
+    const int c = compare_magnitude_with_one(x);
+    if (c > 0) {
+        k_set_error_zero(RegR);
+        return;
+    }
+    if (c == 0) {
+        RegR = half_pi_signed_as(x);
+        return;
+    }
+    RegA = x;
+    RegB = x;
+    k_mul();  // q = x^2
+    RegB = RegR;
+    k_toggle_sign(RegB);
+    RegA = DR_ONE;
+    k_add();  // w = 1 - q
+    RegA = RegR;
+    k_sqrt();
+    RegA = RegR;  // divisor sqrt(1 - x^2)
+    RegB = x;
+    k_div();
+    RegA = RegR;
+    k_atan();
+}
+
+
+
+void dec_atan(const DecReal* x, DecReal* r) {
+    RegA = *x;
+    k_atan();
+    *r = RegR;
+}
+
+void dec_atan2(const DecReal* x, const DecReal* y, DecReal* r) {
+    const DecReal xv = *x;
+    const DecReal yv = *y;
+    if (k_is_zero(xv)) {
+        if (is_negative(yv)) {
+            RegA = DR_TWO_PI;
+            RegB = DR_HALF_PI;
+            k_toggle_sign(RegB);
+            k_add();
+            *r = RegR;
+        } else {
+            *r = DR_HALF_PI;
+        }
+        return;
+    }
+    RegA = xv;  // divisor
+    RegB = yv;
+    k_div();
+    RegA = RegR;
+    k_atan();
+    DecReal v = RegR;
+    if (is_negative(xv)) {
+        RegA = v;
+        RegB = DR_PI;
+        k_add();
+        v = RegR;
+    } else if (is_negative(yv)) {
+        RegA = v;
+        RegB = DR_TWO_PI;
+        k_add();
+        v = RegR;
+    }
+    *r = v;
+}
+
+void dec_acot(const DecReal* x, DecReal* r) {
+    RegA = *x;
+    k_atan();
+    const DecReal v = RegR;
+    half_pi_minus(v);
+    *r = RegR;
+}
+
+void dec_asin(const DecReal* x, DecReal* r) {
+    RegA = *x;
+    k_asin();
+    *r = RegR;
+}
+
+void dec_acos(const DecReal* x, DecReal* r) {
+    RegA = *x;
+    k_asin();
+    const DecReal v = RegR;
+    if (v.bytes[0] & DR_ERROR) {
+        *r = v;
+        return;
+    }
+    half_pi_minus(v);
+    *r = RegR;
+}
+
+void dec_acsc(const DecReal* x, DecReal* r) {
+    const DecReal xv = *x;
+    const int c = compare_magnitude_with_one(xv);
+    if (c < 0) {
+        k_set_error_zero(*r);
+        return;
+    }
+    if (c == 0) {
+        *r = half_pi_signed_as(xv);
+        return;
+    }
+    RegA = xv;  // divisor
+    RegB = DR_ONE;
+    k_div();
+    RegA = RegR;
+    k_asin();
+    *r = RegR;
+}
+
+void dec_asec(const DecReal* x, DecReal* r) {
+    const DecReal xv = *x;
+    const int c = compare_magnitude_with_one(xv);
+    if (c < 0) {
+        k_set_error_zero(*r);
+        return;
+    }
+    DecReal w;
+    if (c == 0) {
+        w = half_pi_signed_as(xv);
+    } else {
+        RegA = xv;  // divisor
+        RegB = DR_ONE;
+        k_div();
+        RegA = RegR;
+        k_asin();
+        w = RegR;
+    }
+    half_pi_minus(w);
+    *r = RegR;
+}
+
+}  // namespace decreal_ref

@@ -1,0 +1,293 @@
+// Natural and decimal logarithm.
+//
+// Method: x = m * 10^e with 1 <= m < 10, split by the two leading digits of m.
+//   m < 1.1         ln x = e ln 10 + ln m, ln m by the series below (v = m).
+//   m >= 9.9        ln x = (e+1) ln 10 + ln(m/10), series on v = m/10.
+//   1.1 <= m < 9.9  ln x = (e+1) ln 10 - S with S ~ ln(10/m) from a 59-step
+//                   decimal pseudo-division: m is multiplied by the factors
+//                   (1 + 10^-k), k = 0..58, as often as the product stays at
+//                   most 10, and S sums ln(1 + 10^-k) of the factors taken.
+// The series is ln v = -2w (1 + w^2/3 + ... + w^32/33), w = (1-v)/(1+v),
+// seventeen terms, for 0.99 <= v < 1.1.
+//
+// The pseudo-division keeps the scaled gap Y = (10 - m P) 10^k in Work2
+// (units at digit position 4, two integer and 59 fraction digits), the
+// shifted copy D = Y 10^-k cut after 59 fraction digits in Work4, the trial
+// T = Y + D in Work3, and S exactly over 64 fraction digits in Work1 (units
+// at position 3). Each accepted trial is one addition of D and one of the
+// table entry, with no multiplication.
+//
+// Error: the pseudo-division leaves S short of ln(10/m) by under about
+// 10^-58 and S is cut to 58 digits; with the rounding of E ln 10 and the
+// final sum the result is within a few units of the 58th digit. The series
+// is as good for v near 1 and keeps about 46 digits just below 1.1, where
+// |w| approaches 0.0476. The decimal logarithm adds one division.
+//
+// Special cases: x < 0 gives the error zero, x = 0 gives DR_NEG_MAX, x = 1
+// gives 32 zero bytes. Marks on a positive x play no part.
+#include "reference/functions/log.h"
+
+#include "reference/functions/tables.h"
+#include "reference/kernel/digits.h"
+#include "reference/kernel/registers.h"
+
+#include <cstring>
+
+namespace decreal_ref {
+
+namespace {
+
+constexpr int kSeriesTerms = 17;
+
+// Y, T, D: digit positions 2..63 = bytes 1..31.
+constexpr int kGapFirst = 1;
+constexpr int kGapLast = 31;
+constexpr int kGapTens = 3;  // digit position of the tens digit of Y and T
+
+// S: units at position 3, 64 fraction digits = bytes 1..33.
+constexpr int kSumFirst = 1;
+constexpr int kSumBytes = 33;
+
+bool is_one(const DecReal& x) { return std::memcmp(x.bytes, DR_ONE.bytes, 32) == 0; }
+
+// RegR = the integer held in four BCD digits (exponent layout, bytes hi, lo)
+// plus the optional step of one away from or toward zero, as a normalised
+// record. `negative` gives the sign of the integer.
+void set_integer(std::uint8_t hi, std::uint8_t lo, bool negative, bool plus_one) {
+    // buf: positions 0, 1 headroom for 10000; the magnitude at 2..5.
+    std::uint8_t buf[3] = {0, hi, lo};
+    if (hi == 0 && lo == 0) negative = false;
+    if (plus_one) {
+        if (!negative) {
+            ds_add_digit(buf, 0, 5, 1);
+        } else {
+            const std::uint8_t one[3] = {0, 0, 1};
+            ds_sub(buf, one, 3);  // -E + 1 = -(E - 1); E >= 1 here
+        }
+    }
+    k_set_zero(RegR);
+    const int first = ds_first_nonzero(buf, 0, 6);
+    if (first == 6) return;
+    for (int p = first; p < 6; ++p) ds_set_digit(RegR.bytes, 6 + p - first, ds_get_digit(buf, p));
+    RegR.bytes[0] = negative ? DR_NEG : 0;
+    k_set_exponent(RegR, 5 - first);
+}
+
+void exponent_value(bool plus_one) {
+    const bool neg = k_is_expneg(RegA);
+    set_integer(RegA.bytes[1], RegA.bytes[2], neg, plus_one);
+}
+
+}  // namespace
+
+void k_place_mantissa(std::uint8_t* area, const DecReal& x, int pos) {
+    if (pos < 0 || pos > 69) return;
+    const int b = pos >> 1;
+    ds_copy(area + b, x.bytes + 3, 29);
+    if (pos & 1) ds_copy_shifted_down(area, area, b, b + 29, 1);
+}
+
+void k_take_mantissa(DecReal& r, const std::uint8_t* area, int pos) {
+    if (pos < 0 || pos > 69) return;
+    if ((pos & 1) == 0) {
+        ds_copy(r.bytes + 3, area + (pos >> 1), 29);
+        return;
+    }
+    // Move the digit at the odd position onto the next even one first.
+    std::uint8_t tmp[kWorkBytes];
+    const int b = pos >> 1;
+    ds_copy_shifted_down(tmp, area, b, b + 29, 1);
+    ds_copy(r.bytes + 3, tmp + b + 1, 29);
+}
+
+void k_get_exponent() { exponent_value(false); }
+
+void k_get_exponent_plus_one() { exponent_value(true); }
+
+void k_form_gap() {
+    RegA.bytes[0] = 0;
+    RegA.bytes[1] = 0;
+    RegA.bytes[2] = 0;
+    RegB = DR_ONE;  // -10
+    RegB.bytes[0] = DR_NEG;
+    RegB.bytes[2] = 0x01;
+    k_add();
+    RegA = RegR;
+}
+
+void k_load_gap() {
+    k_clear_work1234();
+    if (k_is_zero(RegA)) return;
+    // 10 - m lies in (0.1, 8.9]: exponent 0 puts d0 on the units digit,
+    // exponent -1 on the first fraction digit.
+    const int pos = 4 + (k_is_expneg(RegA) ? k_exp_magnitude(RegA) : 0);
+    if (pos <= 5) k_place_mantissa(Work2, RegA, pos);
+}
+
+void k_pseudo_divide_gap() {
+    std::uint8_t entry[kSumBytes];
+    entry[0] = 0;
+    int k = 0;
+    int taken = 0;  // trials accepted at this k: at most 9 for a valid gap
+    DigitCount = 59;
+    for (;;) {
+        // D = Y 10^-k, cut after the 59th fraction digit; T = Y + D.
+        ds_clear(Work4, kWorkBytes);
+        ds_copy_shifted_down(Work4, Work2, kGapFirst, kGapLast, k);
+        ds_copy(Work3 + kGapFirst, Work2 + kGapFirst, kGapLast - kGapFirst + 1);
+        ds_add(Work3 + kGapFirst, Work4 + kGapFirst, kGapLast - kGapFirst + 1);
+        const int tens = ds_get_digit(Work3, kGapTens);
+        if (tens != 0 && taken < 10) {
+            // Accept: Y = T - 10, S = S + ln(1 + 10^-k).
+            ds_copy(Work2 + kGapFirst, Work3 + kGapFirst, kGapLast - kGapFirst + 1);
+            ds_set_digit(Work2, kGapTens, tens - 1);
+            ds_copy(entry + 1, TabLnOnePlusPow10[k], 32);
+            ds_add(Work1 + kSumFirst, entry, kSumBytes);
+            ++taken;
+            continue;
+        }
+        ds_shift_up(Work2, kGapFirst, kGapLast);  // Y = 10 Y
+        ++k;
+        taken = 0;
+        if (--DigitCount == 0) break;
+    }
+}
+
+void k_ln_series(int n) {
+    // Term counts outside 2..20 would index past TabOddRecip.
+    if (n < 2) n = 2;
+    if (n > 20) n = 20;
+    Save1 = RegA;  // v
+    TermIndex = static_cast<std::uint8_t>(n);
+    RegB = DR_ONE;  // s = v + 1
+    k_add();
+    Save2 = RegR;
+    RegA = Save1;  // d = -v + 1
+    RegA.bytes[0] |= DR_NEG;
+    RegB = DR_ONE;
+    k_add();
+    if (k_is_zero(RegR)) {
+        k_set_zero(RegR);
+        return;
+    }
+    RegB = RegR;  // w = d / s
+    RegA = Save2;
+    k_div();
+    Save1 = RegR;
+    RegA = RegR;  // q = w^2
+    RegB = RegR;
+    k_mul();
+    Save2 = RegR;
+    --TermIndex;
+    RegA = TabOddRecip[TermIndex];
+    RegB = Save2;
+    k_mul();
+    --TermIndex;
+    while (TermIndex != 0) {
+        RegB = RegR;  // p = (1/(2i+1) + p) q
+        RegA = TabOddRecip[TermIndex];
+        k_add();
+        RegA = RegR;
+        RegB = Save2;
+        k_mul();
+        --TermIndex;
+    }
+    RegB = RegR;  // p = 1 + p
+    RegA = DR_ONE;
+    k_add();
+    RegB = RegR;  // p = w p
+    RegA = Save1;
+    k_mul();
+    RegA = RegR;  // p = p + p
+    RegB = RegR;
+    k_add();
+    RegR.bytes[0] ^= DR_NEG;
+}
+
+void k_ln() {
+    if (k_is_neg(RegA)) {
+        k_set_error_zero(RegR);
+        return;
+    }
+    if (k_is_zero(RegA)) {
+        k_set_saturated(RegR, true);
+        return;
+    }
+    if (is_one(RegA)) {
+        k_set_zero(RegR);
+        return;
+    }
+    Save1 = RegA;
+    const int lead = TabBcdToBin[RegA.bytes[3]];
+    const bool series = lead <= 10 || lead >= 99;
+    if (lead <= 10) {
+        k_get_exponent();
+    } else {
+        k_get_exponent_plus_one();
+    }
+    if (!k_is_zero(RegR)) {
+        RegA = RegR;  // L = E ln 10
+        RegB = DR_LN10;
+        k_mul();
+    }
+    Save3 = RegR;
+
+    if (series) {
+        RegA = Save1;  // v = m, or m/10 when m >= 9.9
+        RegA.bytes[0] = 0;
+        RegA.bytes[1] = 0;
+        RegA.bytes[2] = 0;
+        if (lead >= 99) {
+            RegA.bytes[0] = DR_EXPNEG;
+            RegA.bytes[2] = 0x01;
+        }
+        k_ln_series(kSeriesTerms);
+        RegA = RegR;  // y + L
+        RegB = Save3;
+        k_add();
+        return;
+    }
+
+    RegA = Save1;
+    k_form_gap();
+    k_load_gap();
+    k_pseudo_divide_gap();
+    // -S, cut to 58 digits from its first non-zero digit (S >= 0.01).
+    DecReal neg_s{};
+    if (!ds_is_zero(Work1, kWorkBytes)) {
+        int shift = 0;
+        while (shift < 2 && ds_get_digit(Work1, 3 + shift) == 0) ++shift;
+        k_take_mantissa(neg_s, Work1, 3 + shift);
+        neg_s.bytes[0] = DR_NEG;
+        k_set_exponent(neg_s, -shift);
+    }
+    RegA = Save3;  // L + (-S)
+    RegB = neg_s;
+    k_add();
+}
+
+
+void dec_ln(const DecReal* x, DecReal* r) {
+        RegA = *x;
+    k_ln();
+    *r = RegR;
+}
+
+void dec_log10(const DecReal* x, DecReal* r) {
+        RegA = *x;
+    k_ln();
+    if ((RegR.bytes[0] & (DR_ERROR | DR_OVERFLOW)) == 0) {
+        RegB = RegR;
+        RegA = DR_LN10;
+        k_div();
+    }
+    *r = RegR;
+}
+
+void dec_exponent(const DecReal* x, DecReal* r) {
+        RegA = *x;
+    k_get_exponent();
+    *r = RegR;
+}
+
+}  // namespace decreal_ref

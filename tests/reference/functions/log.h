@@ -1,0 +1,30 @@
+// Natural logarithm core and its pieces, on the kernel register file.
+// Every routine clobbers RegA, RegB, RegR, Work1..Work4, Save1..Save3,
+// DigitCount and TermIndex; callers keep nothing there across a call.
+#ifndef DECREAL_REF_FUNCTIONS_LOG_H
+#define DECREAL_REF_FUNCTIONS_LOG_H
+
+#include <decreal/decreal.h>
+
+#include <cstdint>
+
+namespace decreal_ref {
+
+void k_ln();                     // RegR = ln RegA, or a substitute
+void k_get_exponent();           // RegR = exponent e of RegA as a value
+void k_get_exponent_plus_one();  // RegR = e + 1 as a value
+void k_form_gap();               // RegA = m - 10 for RegA = x, 1.1 <= m < 9.9
+void k_load_gap();               // Work2 = Y = 10 - m from RegA = m - 10; Work1,3,4 = 0
+void k_pseudo_divide_gap();      // Work1 = S ~ ln(10/m)
+void k_ln_series(int n);         // RegR = ln RegA by n artanh terms (always 17; kept to 2..20)
+
+// Digit-string placement shared by the fixed-point registers of the
+// logarithm and the exponential: the 58 mantissa digits of x go to digit
+// positions pos .. pos+57 of area (bytes of area there must be clear), and
+// back from area into a record's mantissa.
+void k_place_mantissa(std::uint8_t* area, const DecReal& x, int pos);
+void k_take_mantissa(DecReal& r, const std::uint8_t* area, int pos);
+
+}  // namespace decreal_ref
+
+#endif  // DECREAL_REF_FUNCTIONS_LOG_H

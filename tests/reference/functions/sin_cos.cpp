@@ -1,0 +1,289 @@
+// Sine and cosine.
+//
+// Method. The argument is reduced modulo 2*pi: t = x / 2pi, f = frac t,
+// u = 2pi * f, then folded into r in [0, pi/2] with the result sign kept in
+// Quadrant. By the size of r and of c = pi/2 - r:
+//   r < 1e-99                 sin r = r
+//   1e-99 <= r < 1e-3         Taylor series of sin in r, 2..6 terms by exponent
+//   0 < |c| < 1e-3            Taylor series of cos in c, 2..6 terms by exponent
+//   otherwise                 59-step decimal pseudo-rotation (base-10 CORDIC)
+//                             giving t = y/x = tan r; sin r = t / sqrt(1 + t^2)
+// The cosine is the sine of x + pi/2 (the sum truncated to 58 digits).
+//
+// The pseudo-rotation runs on the work areas as fixed-point registers:
+//   Work1  Theta, units digit at position 4, 65 fraction digits (exact)
+//   Work2  Y' = y * 10^k, units digit at position 63 (exact)
+//   Work3  X, units digit at position 3, 62 fraction digits
+//   Work4  D = Y' * 10^-2k, units digit at position 3, cut after 62 fraction digits
+// Step k tries Theta -= atan(10^-k); an accepted trial rotates (x, y) by that
+// angle with Y' += X and X -= D, a rejected one is undone and moves to k + 1
+// with Y' *= 10. Exactly 59 steps, k = 0..58; no multiplication.
+//
+// Error. The reduction costs about one unit of the 58th digit of x / 2pi, so
+// an argument with m integer digits in x / 2pi loses about m digits; from
+// |x / 2pi| >= 1e57 on the fraction is zero and so is the result. The six-term
+// series at exponent -4 (1e-4 <= r or |c| < 1e-3) leave a truncation error of
+// up to 1.6e-46 (sine) and 2e-45 (cosine) relative; the other sine rows drop
+// less than 2e-58, the other cosine rows less than 3e-57 (E = 5, 6 and 10). The rotation discards Theta < 1e-58 and
+// cuts D by less than 1e-62 per accepted trial (at most ~500 trials); the
+// kernel operations that follow add a few units of the 58th digit.
+#include "reference/functions/sin_cos.h"
+
+#include "reference/functions/tables.h"
+#include "reference/kernel/digits.h"
+#include "reference/kernel/registers.h"
+
+namespace decreal_ref {
+
+namespace {
+
+constexpr TermRow kSinTerms[] = {{6, 6}, {9, 5}, {15, 4}, {19, 3}, {9999, 2}};
+constexpr TermRow kCosTerms[] = {{5, 6}, {7, 5}, {9, 4}, {14, 3}, {9999, 2}};
+
+// Fixed-point layout of the rotation registers (byte offsets and counts).
+constexpr int kThetaByte = 2;     // Work1 byte holding Theta's units digit (position 4)
+constexpr int kAtanBytes = 32;    // one TabAtanPow10 entry: units + 63 fraction digits
+constexpr int kXBytes = 33;       // X and D: positions 0..65 (4 integer, 62 fraction digits)
+constexpr int kYAlign = 30;       // X byte b adds into Y' byte 30 + b (units 3 -> 63)
+constexpr int kYUnits = 63 - 59;  // y = Y' * 10^-59 has its units digit at position 4
+constexpr int kXUnits = 3;
+
+// Cuts the digit string of a work area to a positive 58-digit record: the
+// first non-zero digit becomes d0 and the exponent is its distance from the
+// units position. An area without a non-zero digit gives zero.
+void cut_to_record(const Byte* area, int units, DecReal& r) {
+    k_set_zero(r);
+    const int p = ds_first_nonzero(area, 0, 2 * kWorkBytes);
+    if (p == 2 * kWorkBytes) return;
+    Byte run[30] = {};
+    const int first = p >> 1;
+    const int n = kWorkBytes - first < 30 ? kWorkBytes - first : 30;
+    ds_copy(run, area + first, n);
+    if (p & 1) ds_shift_up(run, 0, 29);
+    ds_copy(r.bytes + 3, run, 29);
+    k_set_exponent(r, units - p);
+}
+
+}  // namespace
+
+void k_load_angle() {
+    k_clear_work1234();
+    // d0 on the units position for exponent 0, on the E-th fraction digit for
+    // exponent -E; only the magnitude is read. Digits pushed past the area are
+    // dropped, so no exponent can reach outside it.
+    ds_copy(Work1 + kThetaByte, RegA.bytes + 3, 29);
+    const int e = k_exp_magnitude(RegA);
+    if (e != 0) ds_copy_shifted_down(Work1, Work1, kThetaByte, kWorkBytes - 1, e);
+    ds_set_digit(Work3, kXUnits, 1);
+}
+
+void k_rotate_angle() {
+    DigitCount = 59;
+    DigitCount2 = 63;
+    int k = 0;
+    for (;;) {
+        // Trial over the units digit and 65 fraction digits; the entry's two
+        // extension digits are zero and change nothing, so 32 bytes suffice.
+        const Byte* a = TabAtanPow10[k];
+        if (ds_sub(Work1 + kThetaByte, a, kAtanBytes) != 0) {
+            ds_add(Work1 + kThetaByte, a, kAtanBytes);  // undo: Theta exactly as before
+            ds_shift_up(Work2, 0, kWorkBytes - 1);      // Y' = 10 Y'
+            ++k;
+            --DigitCount2;
+            if (--DigitCount == 0) return;
+            continue;
+        }
+        // D = Y' * 10^-2k, cut after its 62nd fraction digit: D byte b takes
+        // Y' byte b + 30 - k = b + DigitCount2 - 33 (zero where that is < 0).
+        ds_clear(Work4, kXBytes);
+        const int from = DigitCount2 - kXBytes;
+        if (from >= 0) {
+            ds_copy(Work4, Work2 + from, kXBytes);
+        } else {
+            ds_copy(Work4 - from, Work2, DigitCount2);
+        }
+        // Y' = Y' + X, exact, the carry running upward as far as needed.
+        const int carry = ds_add(Work2 + kYAlign, Work3, kXBytes);
+        ds_carry_up(Work2, 0, kYAlign - 1, carry);
+        // X = X - D.
+        ds_sub(Work3, Work4, kXBytes);
+    }
+}
+
+void k_rotation_ratio() {
+    cut_to_record(Work2, kYUnits, RegB);  // y
+    cut_to_record(Work3, kXUnits, RegA);  // x
+    k_div();
+}
+
+void k_reduce_sin() {
+    const DecReal x = RegA;
+    RegB = RegA;
+    RegA = DR_TWO_PI;
+    k_div();  // t = x / 2pi
+    if (k_is_zero(RegR)) {
+        // x / 2pi fell below the exponent range (|x| < 2pi * 1e-9999): the
+        // reduction would give x back, so take it unreduced, signs only.
+        RegR = x;
+        RegR.bytes[0] &= DR_NEG | DR_EXPNEG;
+    } else {
+        RegA = RegR;
+        k_frac();  // f
+        RegA = RegR;
+        RegB = DR_TWO_PI;
+        k_mul();  // u = f * 2pi
+    }
+    Quadrant = RegR.bytes[0] & DR_NEG;
+    Save1 = RegR;
+    Save1.bytes[0] &= static_cast<std::uint8_t>(~DR_NEG);  // r = |u|
+
+    RegA = Save1;
+    RegB = DR_PI;
+    trig_negate(RegB);
+    k_add();  // d = r - pi
+    if (!k_is_neg(RegR)) {
+        Quadrant ^= DR_NEG;
+        Save1 = RegR;
+    }
+    RegA = Save1;
+    RegB = DR_HALF_PI;
+    trig_negate(RegB);
+    k_add();  // d = r - pi/2
+    if (!k_is_neg(RegR)) {
+        RegA = DR_PI;
+        RegB = Save1;
+        trig_negate(RegB);
+        k_add();  // r = pi - r
+        Save1 = RegR;
+    }
+    RegA = Save1;
+}
+
+void k_sin_series(int n) {
+    n = clamp_terms(n, 2, 6);
+    Save1 = RegA;  // a
+    RegB = RegA;
+    k_mul();
+    Save2 = RegR;  // q = a^2
+    TermIndex = static_cast<std::uint8_t>(n);
+    --TermIndex;
+    RegA = TabSinSeries[TermIndex];
+    RegB = Save2;
+    k_mul();  // p
+    --TermIndex;
+    while (TermIndex != 0) {
+        RegA = TabSinSeries[TermIndex];
+        RegB = RegR;
+        k_add();
+        RegA = RegR;
+        RegB = Save2;
+        k_mul();
+        --TermIndex;
+    }
+    RegA = DR_ONE;
+    RegB = RegR;
+    k_add();  // 1 + p
+    RegA = Save1;
+    RegB = RegR;
+    k_mul();  // a (1 + p)
+}
+
+void k_cos_series(int n) {
+    n = clamp_terms(n, 2, 6);
+    RegB = RegA;
+    k_mul();
+    Save1 = RegR;  // q = c^2
+    TermIndex = static_cast<std::uint8_t>(n);
+    --TermIndex;
+    RegA = TabCosSeries[TermIndex];
+    RegB = Save1;
+    k_mul();  // p
+    --TermIndex;
+    while (TermIndex != 0) {
+        RegA = TabCosSeries[TermIndex];
+        RegB = RegR;
+        k_add();
+        RegA = RegR;
+        RegB = Save1;
+        k_mul();
+        --TermIndex;
+    }
+    RegA = DR_ONE;
+    RegB = RegR;
+    k_add();  // 1 + p
+}
+
+void k_sin() {
+    if (k_is_zero(RegA)) {
+        k_set_zero(RegR);
+        return;
+    }
+    k_reduce_sin();
+    const std::uint8_t s = Quadrant;
+    if (k_is_zero(RegA)) {
+        k_set_zero(RegR);
+        return;
+    }
+    const int e = trig_neg_exp(RegA);
+    if (e >= 100) {
+        RegR = RegA;
+        trig_set_sign(RegR, s);
+        return;
+    }
+    if (e >= 4) {
+        trig_set_sign(RegA, s);
+        k_sin_series(terms_for(kSinTerms, e));
+        return;
+    }
+    Save1 = RegA;  // r
+    RegB = RegA;
+    trig_negate(RegB);
+    RegA = DR_HALF_PI;
+    k_add();  // c = pi/2 - r: zero or at least 1e-57 in magnitude
+    const int ce = trig_neg_exp(RegR);
+    if (!k_is_zero(RegR) && ce >= 4) {
+        RegA = RegR;
+        k_cos_series(terms_for(kCosTerms, ce));
+        trig_set_sign(RegR, s);
+        return;
+    }
+    RegA = Save1;
+    k_load_angle();
+    k_rotate_angle();
+    k_rotation_ratio();  // t = y / x
+    Save1 = RegR;
+    RegA = RegR;
+    RegB = RegR;
+    k_mul();  // t^2
+    RegA = DR_ONE;
+    RegB = RegR;
+    k_add();  // 1 + t^2
+    RegA = RegR;
+    k_sqrt();
+    RegA = RegR;
+    RegB = Save1;
+    k_div();  // t / sqrt(1 + t^2)
+    trig_set_sign(RegR, s);
+}
+
+void k_cos() {
+    RegB = DR_HALF_PI;
+    k_add();  // x + pi/2
+    RegA = RegR;
+    k_sin();
+}
+
+
+void dec_sin(const DecReal* x, DecReal* r) {
+    decreal_ref::RegA = *x;
+    decreal_ref::k_sin();
+    *r = decreal_ref::RegR;
+}
+
+void dec_cos(const DecReal* x, DecReal* r) {
+    decreal_ref::RegA = *x;
+    decreal_ref::k_cos();
+    *r = decreal_ref::RegR;
+}
+
+}  // namespace decreal_ref

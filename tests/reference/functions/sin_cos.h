@@ -1,0 +1,57 @@
+// Sine and cosine cores and the decimal pseudo-rotation they share with the
+// tangent. Every routine works on the register file and may clobber RegA,
+// RegB, RegR, Work1..Work4, Save1, Save2, Quadrant, TermIndex, DigitCount and
+// DigitCount2; callers keep nothing there across a call.
+#ifndef DECREAL_REF_FUNCTIONS_SIN_COS_H
+#define DECREAL_REF_FUNCTIONS_SIN_COS_H
+
+#include <decreal/decreal.h>
+
+#include <cstdint>
+
+#include "reference/kernel/registers.h"
+
+namespace decreal_ref {
+
+void k_sin();          // RegR = sin RegA
+void k_cos();          // RegR = cos RegA
+void k_reduce_sin();   // RegA = x (non-zero) -> RegA = r in [0, pi/2], Quadrant = result sign
+void k_sin_series(int n);  // RegR = a(1 + q(s1 + q(s2 + ...))), q = a^2, n = 2..6 terms
+void k_cos_series(int n);  // RegR = 1 + q(c1 + q(c2 + ...)), q = c^2, n = 2..6 terms
+
+// The pseudo-rotation: k_load_angle takes RegA = r (exponent 0 or negative,
+// magnitude at most 3) into Work1 = r, Work3 = 1, Work2 = Work4 = 0;
+// k_rotate_angle then leaves Work2 = y * 10^59 and Work3 = x, y/x = tan r.
+void k_load_angle();
+void k_rotate_angle();
+// After k_rotate_angle: y and x each cut to 58 digits, RegR = y / x.
+void k_rotation_ratio();
+
+// Small record helpers of the trigonometric cores. None of them makes -0.
+inline void trig_negate(DecReal& x) { k_toggle_sign(x); }
+inline void trig_set_sign(DecReal& x, std::uint8_t s) {
+    if (!k_is_zero(x)) x.bytes[0] = static_cast<std::uint8_t>((x.bytes[0] & ~DR_NEG) | (s & DR_NEG));
+}
+// Magnitude E of a negative exponent (|x| < 1); 0 for an exponent >= 0.
+inline int trig_neg_exp(const DecReal& x) { return k_is_expneg(x) ? k_exp_magnitude(x) : 0; }
+
+// Series term counts by the magnitude E of the argument's negative exponent
+// (E >= 4): the first row whose bound is at least E.
+struct TermRow {
+    int max_e;
+    int terms;
+};
+
+template <int N>
+int terms_for(const TermRow (&rows)[N], int e) {
+    for (const TermRow& row : rows) {
+        if (e <= row.max_e) return row.terms;
+    }
+    return rows[N - 1].terms;
+}
+
+inline int clamp_terms(int n, int lo, int hi) { return n < lo ? lo : (n > hi ? hi : n); }
+
+}  // namespace decreal_ref
+
+#endif  // DECREAL_REF_FUNCTIONS_SIN_COS_H

@@ -1,0 +1,251 @@
+// Tangent, cotangent, secant, cosecant and the magnitude of the sine.
+//
+// Method. The argument is reduced modulo pi: t = x / pi, f = frac t,
+// u = pi * f, u + pi when u < 0, then folded into r in [0, pi/2] with the
+// result sign in Quadrant. By the size of r and of c = pi/2 - r:
+//   r < 1e-29                 tan r = r
+//   1e-29 <= r < 1e-3         Taylor series of tan in r, 2..7 terms by exponent
+//   0 < |c| < 1e-3            Laurent series 1/c - c(1/3 + c^2/45 + ...) of
+//                             cot c, 2..6 coefficients by exponent
+//   otherwise                 the pseudo-rotation of the sine, whose y/x is
+//                             the tangent itself
+// cot, sec and csc are 1 / tan, 1 / cos and 1 / sin by the kernel division,
+// with DR_MAX at the poles they test for. |sin x| = sqrt(T / (1/T + T)),
+// T = tan x.
+//
+// Error. A negative u keeps only its digits down to 1e-57 (the last place of
+// pi) after u + pi, and a negative u below 1e-57 is lost: tan of -1e-58 is
+// zero. Near a pole c is known to about 1e-57 absolutely, so the result has
+// about 57 - E correct digits when |c| ~ 10^-E. The seven-term tangent series
+// at exponent -4 leaves up to 1.5e-45 relative, the rows at -5, -6 and -10
+// up to 3.6e-51, 8.9e-53 and 5.4e-56; the other rows drop terms below
+// about 1e-57 relative. Kernel rounding adds a few units of the 58th digit.
+#include "reference/functions/tan.h"
+
+#include "reference/functions/sin_cos.h"
+#include "reference/functions/tables.h"
+#include "reference/kernel/registers.h"
+
+namespace decreal_ref {
+
+namespace {
+
+// Tangent rows: the first dropped term, T(n) r^2n relative, leaves up to
+// 1.5e-45 at exponent -4, 3.6e-51 at -5 (six terms), 8.9e-53 at -6 (five
+// terms) and 5.4e-56 at -10 (three terms); the other rows stay near 1e-57.
+constexpr TermRow kTanTerms[] = {{4, 7}, {5, 6}, {7, 5}, {9, 4}, {14, 3}, {29, 2}};
+constexpr TermRow kCotTerms[] = {{5, 6}, {9, 5}, {14, 4}, {19, 3}, {9999, 2}};
+
+
+// Horner sum of a series table: with q in Save2 and TermIndex = n, leaves
+// RegR = q(T[1] + q(T[2] + ... + q T[n-1])), TermIndex = 0.
+void fold_series(const DecReal* table) {
+    --TermIndex;
+    RegA = table[TermIndex];
+    RegB = Save2;
+    k_mul();
+    --TermIndex;
+    while (TermIndex != 0) {
+        RegA = table[TermIndex];
+        RegB = RegR;
+        k_add();
+        RegA = RegR;
+        RegB = Save2;
+        k_mul();
+        --TermIndex;
+    }
+}
+
+// Sets DR_NEG when s carries it, keeping a sign already there.
+void or_sign(DecReal& x, std::uint8_t s) {
+    if (!k_is_zero(x)) x.bytes[0] |= static_cast<std::uint8_t>(s & DR_NEG);
+}
+
+// RegR = 1 / RegR (the value as divisor).
+void reciprocal() {
+    RegA = RegR;
+    RegB = DR_ONE;
+    k_div();
+}
+
+}  // namespace
+
+void k_reduce_tan() {
+    const DecReal x = RegA;
+    RegB = RegA;
+    RegA = DR_PI;
+    k_div();  // t = x / pi
+    if (k_is_zero(RegR)) {
+        // x / pi fell below the exponent range (|x| < pi * 1e-9999): the
+        // reduction would give x back, so take it unreduced, signs only.
+        RegR = x;
+        RegR.bytes[0] &= DR_NEG | DR_EXPNEG;
+    } else {
+        RegA = RegR;
+        k_frac();  // f
+        RegB = RegR;
+        RegA = DR_PI;
+        k_mul();  // u = pi * f
+    }
+    if (k_is_neg(RegR)) {
+        RegA = RegR;
+        RegB = DR_PI;
+        k_add();  // u + pi
+    }
+    Save1 = RegR;  // u in [0, pi]
+    RegA = RegR;
+    RegB = DR_HALF_PI;
+    trig_negate(RegB);
+    k_add();  // d = u - pi/2
+    if (k_is_neg(RegR)) {
+        Quadrant = 0x00;
+        RegA = Save1;
+        return;
+    }
+    Quadrant = DR_NEG;
+    RegA = DR_PI;
+    RegB = Save1;
+    trig_negate(RegB);
+    k_add();  // r = pi - u
+    RegA = RegR;
+}
+
+void k_tan_series(int n) {
+    n = clamp_terms(n, 2, 7);
+    Save1 = RegA;  // r
+    TermIndex = static_cast<std::uint8_t>(n);
+    RegB = RegA;
+    k_mul();
+    Save2 = RegR;  // q = r^2
+    fold_series(TabTanSeries);
+    RegA = DR_ONE;
+    RegB = RegR;
+    k_add();  // 1 + p
+    RegA = Save1;
+    RegB = RegR;
+    k_mul();  // r (1 + p)
+}
+
+void k_cot_series(int n) {
+    n = clamp_terms(n, 2, 6);
+    TermIndex = static_cast<std::uint8_t>(n);
+    Save1 = RegA;  // c
+    RegB = RegA;
+    k_mul();
+    Save2 = RegR;  // q = c^2
+    fold_series(TabCotSeries);
+    RegA = TabCotSeries[0];
+    RegB = RegR;
+    k_add();  // C0 + p
+    RegA = Save1;
+    RegB = RegR;
+    k_mul();
+    Save2 = RegR;  // p = c (C0 + p)
+    RegA = Save1;
+    RegB = DR_ONE;
+    k_div();  // w = 1 / c
+    RegA = RegR;
+    RegB = Save2;
+    trig_negate(RegB);
+    k_add();  // w - p
+}
+
+void k_tan() {
+    if (k_is_zero(RegA)) {
+        k_set_zero(RegR);
+        return;
+    }
+    k_reduce_tan();
+    const std::uint8_t s = Quadrant;
+    if (k_is_zero(RegA)) {
+        k_set_zero(RegR);
+        return;
+    }
+    const int e = trig_neg_exp(RegA);
+    if (e >= 30) {
+        RegR = RegA;
+        trig_set_sign(RegR, s);
+        return;
+    }
+    if (e >= 4) {
+        k_tan_series(terms_for(kTanTerms, e));
+        trig_set_sign(RegR, s);
+        return;
+    }
+    Save1 = RegA;  // r
+    RegB = RegA;
+    trig_negate(RegB);
+    RegA = DR_HALF_PI;
+    k_add();  // c = pi/2 - r: zero or at least 1e-57 in magnitude
+    const int ce = trig_neg_exp(RegR);
+    if (!k_is_zero(RegR) && ce >= 4) {
+        RegA = RegR;
+        k_cot_series(terms_for(kCotTerms, ce));
+        or_sign(RegR, s);  // c = -1e-57 already gives a negative value
+        return;
+    }
+    RegA = Save1;
+    k_load_angle();
+    k_rotate_angle();
+    k_rotation_ratio();  // y / x
+    or_sign(RegR, s);
+}
+
+
+
+void dec_tan(const DecReal* x, DecReal* r) {
+    RegA = *x;
+    k_tan();
+    *r = RegR;
+}
+
+void dec_cot(const DecReal* x, DecReal* r) {
+    if (k_is_zero(*x)) {
+        k_set_saturated(*r, false);
+        return;
+    }
+    RegA = *x;
+    k_tan();
+    reciprocal();  // a zero tangent of a non-zero x gives the division's 0x22 substitute
+    *r = RegR;
+}
+
+void dec_sec(const DecReal* x, DecReal* r) {
+    RegA = *x;
+    k_cos();
+    if (k_is_zero(RegR)) {
+        k_set_saturated(*r, false);
+        return;
+    }
+    reciprocal();
+    *r = RegR;
+}
+
+void dec_csc(const DecReal* x, DecReal* r) {
+    if (k_is_zero(*x)) {
+        k_set_saturated(*r, false);
+        return;
+    }
+    RegA = *x;
+    k_sin();
+    reciprocal();  // a zero sine of a non-zero x gives the division's 0x22 substitute
+    *r = RegR;
+}
+
+void dec_abs_sin(const DecReal* x, DecReal* r) {
+    RegA = *x;
+    k_tan();
+    Save1 = RegR;  // T
+    reciprocal();  // K = 1 / T (the marked DR_MAX when T is zero)
+    RegA = RegR;
+    RegB = Save1;
+    k_add();  // S = K + T
+    RegA = RegR;
+    RegB = Save1;
+    k_div();  // Q = T / S = sin^2 x
+    RegA = RegR;
+    k_sqrt();
+    *r = RegR;
+}
+
+}  // namespace decreal_ref

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "function_pairs.h"
 #include "reference/functions/tables.h"
 #include "reference/reference.h"
 #include "support.h"
@@ -203,77 +204,16 @@ DecReal draw_arg(Draw& g, const Spec& s) {
     return g.band(s.lo, s.hi);
 }
 
-using F1 = void (*)(const DecReal*, DecReal*);
-using F2 = void (*)(const DecReal*, const DecReal*, DecReal*);
-using FC = DecComplex (*)(DecComplex);
-using FC2 = DecComplex (*)(DecComplex, DecComplex);
-
-struct Fn {
-    const char* name;
-    F1 lib1 = nullptr, ref1 = nullptr;
-    F2 lib2 = nullptr, ref2 = nullptr;
-    FC libc = nullptr, refc = nullptr;
-    FC2 libc2 = nullptr, refc2 = nullptr;
-    bool poly = false;
-};
-
-Fn one(const char* n, F1 a, F1 b) {
-    Fn f{n};
-    f.lib1 = a;
-    f.ref1 = b;
-    return f;
-}
-Fn two(const char* n, F2 a, F2 b) {
-    Fn f{n};
-    f.lib2 = a;
-    f.ref2 = b;
-    return f;
-}
-Fn cx(const char* n, FC a, FC b) {
-    Fn f{n};
-    f.libc = a;
-    f.refc = b;
-    return f;
-}
-
-namespace r = decreal_ref;
-
-const Fn kFunctions[] = {
-    one("sin", dec_sin, r::dec_sin), one("cos", dec_cos, r::dec_cos), one("tan", dec_tan, r::dec_tan),
-    one("cot", dec_cot, r::dec_cot), one("sec", dec_sec, r::dec_sec), one("csc", dec_csc, r::dec_csc),
-    one("abs_sin", dec_abs_sin, r::dec_abs_sin), one("atan", dec_atan, r::dec_atan),
-    two("atan2", dec_atan2, r::dec_atan2), one("acot", dec_acot, r::dec_acot), one("asin", dec_asin, r::dec_asin),
-    one("acos", dec_acos, r::dec_acos), one("acsc", dec_acsc, r::dec_acsc), one("asec", dec_asec, r::dec_asec),
-    one("ln", dec_ln, r::dec_ln), one("log10", dec_log10, r::dec_log10),
-    one("exponent", dec_exponent, r::dec_exponent), one("exp", dec_exp, r::dec_exp),
-    one("exp10", dec_exp10, r::dec_exp10), two("pow", dec_pow, r::dec_pow), one("sinh", dec_sinh, r::dec_sinh),
-    one("cosh", dec_cosh, r::dec_cosh), one("tanh", dec_tanh, r::dec_tanh), one("coth", dec_coth, r::dec_coth),
-    one("csch", dec_csch, r::dec_csch), one("sech", dec_sech, r::dec_sech), one("asinh", dec_asinh, r::dec_asinh),
-    one("acosh", dec_acosh, r::dec_acosh), one("atanh", dec_atanh, r::dec_atanh),
-    one("acoth", dec_acoth, r::dec_acoth), one("asech", dec_asech, r::dec_asech),
-    one("acsch", dec_acsch, r::dec_acsch), two("hypot", dec_hypot, r::dec_hypot),
-    one("lgamma", dec_lgamma, r::dec_lgamma), cx("cx_exp", cx_exp, r::cx_exp), cx("cx_log", cx_log, r::cx_log),
-    cx("cx_sin", cx_sin, r::cx_sin), cx("cx_atan", cx_atan, r::cx_atan),
-    [] {
-        Fn f{"cx_pow"};
-        f.libc2 = cx_pow;
-        f.refc2 = r::cx_pow;
-        return f;
-    }(),
-    [] {
-        Fn f{"poly"};
-        f.poly = true;
-        return f;
-    }(),
-};
-
-void PrintTo(const Fn& f, std::ostream* os) { *os << f.name; }
 
 std::string args_text(const DecReal* a, int n) {
     std::string s;
     for (int i = 0; i < n; ++i) s += (i ? ", " : "") + dtest::show(a[i]);
     return s;
 }
+
+using dtest::Fn;
+using dtest::kFunctionPairs;
+namespace r = decreal_ref;
 
 class FunctionDifferential : public ::testing::TestWithParam<Fn> {};
 
@@ -333,7 +273,7 @@ TEST_P(FunctionDifferential, SameRecordsAsTheReference) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Functions, FunctionDifferential, ::testing::ValuesIn(kFunctions),
+INSTANTIATE_TEST_SUITE_P(Functions, FunctionDifferential, ::testing::ValuesIn(kFunctionPairs),
                          [](const ::testing::TestParamInfo<Fn>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -144,6 +144,27 @@ TEST(InverseTrig, PolarAngleExact) {
     }
 }
 
+// A point far out at the top or the bottom of the range has the angle of the
+// same point scaled into the middle, and so has the complex logarithm's
+// imaginary part: their quotients are divided like any other.
+TEST(InverseTrig, PolarAngleAtTheEdgesOfTheRange) {
+    const char* const scales[] = {"e9999", "e9998", "e-9999", "e-9998"};
+    const char* const points[][2] = {{"3", "4"}, {"-3", "4"}, {"4", "-3"}, {"-1", "-2"}, {"7", "7"}};
+    for (const auto& p : points) {
+        DecReal expected;
+        const DecReal x0 = num(p[0]), y0 = num(p[1]);
+        dec_atan2(&x0, &y0, &expected);
+        for (const char* s : scales) {
+            SCOPED_TRACE(std::string("atan2 of (") + p[0] + s + ", " + p[1] + s + ")");
+            const DecReal x = num(std::string(p[0]) + s), y = num(std::string(p[1]) + s);
+            DecReal r;
+            dec_atan2(&x, &y, &r);
+            EXPECT_REC(r, expected);
+            EXPECT_REC(cx_log(DecComplex(x, y)).im, expected);
+        }
+    }
+}
+
 // The pseudo-division's fixed-point registers after loading and after the
 // 59 steps.
 TEST(InverseTrig, PseudoDivisionRegisters) {

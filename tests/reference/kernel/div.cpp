@@ -16,10 +16,11 @@
 // below one unit of the 58th digit).
 //
 // Substitutes, tested in this order: divisor zero gives DR_MAX with
-// DR_ERROR; dividend zero gives zero; a divisor of exponent +9999 gives
-// zero, one of -9999 gives DR_MAX with DR_ERROR (signs agree) or DR_NEG_MAX.
-// Exponent: dividend's minus divisor's, lowered by one when B < D; a result
-// outside -9999..+9999 saturates (too large) or becomes zero (too small).
+// DR_ERROR; dividend zero gives zero.
+// Exponent: dividend's minus divisor's, lowered by one when B < D, formed in
+// full (up to five digits); a result outside -9999..+9999 saturates (too
+// large) or becomes zero (too small). A divisor at the edges of the range is
+// no exception: 5 / 1E+9999 = 5E-9999, 1 / 1E-9999 = 1E+9999.
 // Flags: DR_NEG from the two signs and DR_EXPNEG; the operands' marks drop.
 #include "reference/kernel/div.h"
 
@@ -87,17 +88,6 @@ void k_div() {
         k_set_zero(RegR);
         return;
     }
-    if (k_exp_magnitude(RegA) == 9999) {
-        if (!k_is_expneg(RegA)) {
-            k_set_zero(RegR);
-        } else if (k_is_neg(RegA) == k_is_neg(RegB)) {
-            set_max_error();
-        } else {
-            k_set_saturated(RegR, true);
-        }
-        return;
-    }
-
     k_load_dividend();
     k_build_multiples();
     for (DigitCount = 59; DigitCount != 0; --DigitCount) {

@@ -1,27 +1,39 @@
-// Double conversion through decimal text.
+// Double conversion through decimal text, independent of the C locale.
 //
-// Method: from a double, the "%lg" text (six significant digits, rounded by
-// the C library) is read as free text, so the result is exactly the decimal
-// number that text shows; an infinity or a NaN shows no digit and gives zero.
-// To a double, the 66-character text form is read back with "%lf", so all 58
-// digits count and the C library rounds once to the nearest double.
+// Method: from a double, std::to_chars in the general format with six
+// significant digits (exactly the digits of "%lg" in the C locale) is read as
+// free text, so the result is exactly the decimal number that text shows; an
+// infinity or a NaN shows no digit and gives zero. To a double, the
+// 66-character text form is read back with std::from_chars, so all 58 digits
+// count and the value is rounded once to the nearest double.
 // Error: from a double, the six-digit rounding of "%g"; to a double, the
-// library's correctly rounded decimal-to-binary conversion. Values outside
-// the double range give what that conversion gives (an infinity or zero).
-#include <cstdio>
+// correctly rounded decimal-to-binary conversion. Values outside the double
+// range give an infinity (too large) or a zero (too small) of their sign.
+#include <charconv>
+#include <cmath>
+#include <limits>
 
 #include <decreal/decreal.h>
 
 void dec_from_double(const double* d, DecReal* r) {
-    char buf[80];
-    std::snprintf(buf, sizeof buf, "%lg", *d);
+    char buf[40];
+    const std::to_chars_result t = std::to_chars(buf, buf + sizeof buf - 1, *d, std::chars_format::general, 6);
+    *t.ptr = '\0';
     dec_from_text(buf, r);
 }
 
 double dec_to_double(const DecReal* x) {
     char buf[DR_TEXT_SIZE];
     dec_to_text(buf, x);
+    const char* first = buf[0] == '+' ? buf + 1 : buf;
     double v = 0.0;
-    if (std::sscanf(buf, "%lf", &v) != 1) v = 0.0;
+    const std::from_chars_result t = std::from_chars(first, buf + DR_TEXT_SIZE - 1, v);
+    if (t.ec == std::errc::result_out_of_range) {
+        const bool tiny = (x->bytes[0] & DR_EXPNEG) != 0;
+        v = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+        if (buf[0] == '-') v = -v;
+    } else if (t.ec != std::errc()) {
+        v = 0.0;
+    }
     return v;
 }

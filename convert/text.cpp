@@ -196,19 +196,22 @@ void dec_from_text(const char* s, DecReal* r) {
     text_form_to_dec(form, r);
 }
 
-// One whitespace-delimited word of any length from standard input, read a
-// character at a time; characters outside "+-.0123456789eE" are dropped
-// before normalising. The white space that ends the word is left in the
-// stream. With no word left, out is the zero text form.
+// One whitespace-delimited word of any length from standard input;
+// characters outside "+-.0123456789eE" are dropped before normalising. The
+// white space that ends the word is left in the stream. With no word left,
+// out is the zero text form. The stream stays locked for the whole word, so
+// readers on several threads each take whole words.
 void text_read(char* out) {
     Normaliser n;
-    int c = std::getchar();
-    while (c != EOF && is_space(c)) c = std::getchar();
+    flockfile(stdin);
+    int c = getc_unlocked(stdin);
+    while (c != EOF && is_space(c)) c = getc_unlocked(stdin);
     while (c != EOF && !is_space(c)) {
         if (is_accepted(c)) n.feed(c);
-        c = std::getchar();
+        c = getc_unlocked(stdin);
     }
     if (c != EOF) std::ungetc(c, stdin);
+    funlockfile(stdin);
     n.finish(out);
 }
 

@@ -3,7 +3,10 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <random>
 
 #include "support.h"
 
@@ -70,6 +73,45 @@ TEST(ToDouble, TableOfCases) {
         const double d = dec_to_double(&r.x);
         EXPECT_EQ(d, r.expect) << dtest::show(r.x);
         EXPECT_EQ(std::signbit(d), std::signbit(r.expect)) << dtest::show(r.x);
+    }
+}
+
+// The conversions give what the C library's "%lg" and "%lf" give in the C
+// locale: random doubles of every exponent, and random records of every
+// exponent, with any byte values (nibbles above 9 included).
+TEST(DoubleConversion, AsTheCLibraryInTheCLocale) {
+    std::mt19937_64 g(7);
+    for (int i = 0; i < 200000; ++i) {
+        const std::uint64_t u = g();
+        double d;
+        std::memcpy(&d, &u, sizeof d);
+        if (i % 4 == 0) d = static_cast<double>(static_cast<std::int64_t>(u % 4000000) - 2000000) / (1 + u % 977);
+        char text[80];
+        std::snprintf(text, sizeof text, "%lg", d);
+        DecReal expect, got;
+        dec_from_text(text, &expect);
+        dec_from_double(&d, &got);
+        ASSERT_TRUE(dtest::same(got, expect)) << text;
+    }
+    for (int i = 0; i < 200000; ++i) {
+        DecReal x;
+        for (auto& b : x.bytes) b = static_cast<std::uint8_t>(g());
+        if (i % 8 != 0) {
+            // A valid record near the double range more often than not.
+            const int e = static_cast<int>(g() % 700) - 350;
+            const int m = e < 0 ? -e : e;
+            x.bytes[0] = static_cast<std::uint8_t>((x.bytes[0] & DR_NEG) | (e < 0 ? DR_EXPNEG : 0));
+            x.bytes[1] = static_cast<std::uint8_t>((m / 1000) << 4 | (m / 100 % 10));
+            x.bytes[2] = static_cast<std::uint8_t>((m / 10 % 10) << 4 | (m % 10));
+            for (int k = 3; k < 32; ++k) x.bytes[k] = static_cast<std::uint8_t>((g() % 10) << 4 | (g() % 10));
+            if (x.bytes[3] < 0x10) x.bytes[3] |= 0x10;
+        }
+        char text[DR_TEXT_SIZE];
+        dec_to_text(text, &x);
+        double expect = 0.0;
+        if (std::sscanf(text, "%lf", &expect) != 1) expect = 0.0;
+        const double got = dec_to_double(&x);
+        ASSERT_EQ(std::memcmp(&got, &expect, sizeof got), 0) << text << ": " << got << " vs " << expect;
     }
 }
 

@@ -1,5 +1,8 @@
 // Threads never corrupt each other: several threads run mixed operations of
 // every family at once, and each result must equal the one computed serially.
+#include <atomic>
+#include <cstdio>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -98,6 +101,47 @@ TEST(Threads, ConcurrentResultsEqualSerialResults) {
                 << dtest::show(serial[i]);
         }
     }
+}
+
+// Readers on several threads share standard input: each takes whole words,
+// never characters of two words. Every word is 40 equal digits, so a mixed
+// word shows as a digit that differs from its first.
+TEST(Threads, ReadersTakeWholeWords) {
+    constexpr int kWords = 40000;
+    constexpr int kThreads = 8;
+    const std::string path = testing::TempDir() + "decreal_words.txt";
+    {
+        std::FILE* f = std::fopen(path.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        for (int i = 0; i < kWords; ++i) std::fprintf(f, "%s\n", std::string(40, static_cast<char>('1' + i % 9)).c_str());
+        std::fclose(f);
+    }
+    ASSERT_NE(std::freopen(path.c_str(), "r", stdin), nullptr);
+    std::atomic<int> whole{0}, mixed{0};
+    std::vector<std::thread> pool;
+    for (int t = 0; t < kThreads; ++t) {
+        pool.emplace_back([&, t] {
+            for (int k = 0;; ++k) {
+                char form[DR_TEXT_SIZE];
+                if ((t + k) % 2 == 0) {
+                    text_read(form);
+                } else {
+                    DecReal r;
+                    dec_read(&r);
+                    dec_to_text(form, &r);
+                }
+                if (form[1] == '0') return;  // no word left
+                // "+d.ddd...": digit i of the mantissa at form[i + 1] (i = 0) or form[i + 2].
+                bool same = std::string(form + 61) == "+0039";
+                for (int i = 1; i < 58; ++i) same = same && form[i + 2] == (i < 40 ? form[1] : '0');
+                (same ? whole : mixed)++;
+            }
+        });
+    }
+    for (auto& th : pool) th.join();
+    std::remove(path.c_str());
+    EXPECT_EQ(mixed.load(), 0);
+    EXPECT_EQ(whole.load() + mixed.load(), kWords);
 }
 
 }  // namespace

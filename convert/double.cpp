@@ -37,3 +37,47 @@ double dec_to_double(const DecReal* x) {
     }
     return v;
 }
+
+// Real from a double: the shortest round-trip digits (std::to_chars), or
+// the exact binary value rounded half to even to 58 digits; both are read
+// with the strict reader, so no locale takes part.
+#include <charconv>
+#include <cmath>
+
+#include <decreal/real.hpp>
+
+#include "kernel/registers.h"
+
+namespace decreal {
+namespace {
+Real special(double d) {
+    DecReal r{};
+    if (std::isnan(d)) {
+        r.bytes[0] = DR_ERROR;
+        k_raise(DR_FLAG_INVALID);
+    } else {
+        r = detail::saturated_record(d < 0);
+        k_raise(DR_FLAG_OVERFLOW);
+    }
+    return Real(r);
+}
+}  // namespace
+
+Real::Real(double d) noexcept : r_{} {
+    if (!std::isfinite(d)) {
+        *this = special(d);
+        return;
+    }
+    char buf[64];
+    const std::to_chars_result t = std::to_chars(buf, buf + sizeof buf, d);
+    r_ = detail::scan(buf, t.ptr, true).value;
+}
+
+Real Real::exact(double d) noexcept {
+    if (!std::isfinite(d)) return special(d);
+    char buf[96];
+    const std::to_chars_result t = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific, 57);
+    return Real(detail::scan(buf, t.ptr, true).value);
+}
+
+}  // namespace decreal

@@ -120,7 +120,7 @@ void k_exp() {
         if (ExpSign == 0x00) {
             k_set_saturated(RegR, false);
         } else {
-            k_set_zero(RegR);
+            k_set_underflow(RegR);
         }
         return;
     }
@@ -137,7 +137,7 @@ void k_exp() {
 
     if (ExpSign == 0x80) {
         if (y.bytes[1] == 0x99 && y.bytes[2] == 0x99) {
-            k_set_zero(RegR);
+            k_set_underflow(RegR);
             return;
         }
         RegA = y;  // 1 / y

@@ -29,16 +29,6 @@
 
 namespace decreal {
 
-namespace {
-
-
-void set_max_error() {
-    k_set_saturated(RegR, false);
-    RegR.bytes[0] |= DR_ERROR;
-}
-
-}  // namespace
-
 void k_load_dividend() {
     k_clear_work12();
     ds_copy(Work1 + 2, &RegB.bytes[3], 29);
@@ -80,7 +70,8 @@ void k_store_quotient_digit() {
 
 void k_div() {
     if (k_is_zero(RegA)) {
-        set_max_error();
+        k_set_saturated_error(RegR);
+        k_raise(DR_FLAG_DIVZERO);
         return;
     }
     if (k_is_zero(RegB)) {

@@ -93,15 +93,24 @@ int k_exp_magnitude(const DecReal& x);
 // Signed exponent of a record.
 int k_exponent(const DecReal& x);
 
-// Substitute values: the one place each is built.
-void k_set_zero(DecReal& r);                      // 32 zero bytes
-void k_set_error_zero(DecReal& r);                // flags 0x02, all else zero
-void k_set_saturated(DecReal& r, bool negative);  // DR_MAX or DR_NEG_MAX
+// The sticky status flags of this thread (DR_FLAG_*); raised only by the
+// substitute builders and the exponent-range rule below.
+extern thread_local unsigned StatusFlags;
+inline void k_raise(unsigned flags) { StatusFlags |= flags; }
+
+// Substitute values: the one place each is built, and the flag it raises.
+void k_set_zero(DecReal& r);                      // 32 zero bytes, no flag
+void k_set_underflow(DecReal& r);                 // 32 zero bytes, DR_FLAG_UNDERFLOW
+void k_set_error_zero(DecReal& r);                // flags 0x02, all else zero; DR_FLAG_INVALID
+void k_set_saturated(DecReal& r, bool negative);  // DR_MAX or DR_NEG_MAX; DR_FLAG_OVERFLOW
+// DR_MAX with DR_ERROR (flags 0x22); DR_FLAG_OVERFLOW and DR_FLAG_INVALID.
+void k_set_saturated_error(DecReal& r);
 
 // The exponent-range rule shared by addition, multiplication and division:
 // writes the signed exponent e into r (magnitude and DR_EXPNEG, which is
 // cleared for 0). An e above +9999 turns r into DR_MAX or DR_NEG_MAX by r's
 // DR_NEG (with DR_OVERFLOW); an e below -9999 turns r into 32 zero bytes.
+// Either way the matching flag is raised.
 // Returns true when e was in range.
 bool k_set_exponent(DecReal& r, int e);
 

@@ -4,7 +4,7 @@
 #   package       install BUILD_DIR into a scratch prefix; build the consumer
 #                 project with find_package, and usage.c with pkg-config and
 #                 gcc -std=c11 -Wall -Werror; check that the README shows the
-#                 two examples verbatim
+#                 three examples verbatim
 #   subdirectory  the consumer takes the source tree with add_subdirectory,
 #                 and its install holds nothing of decreal
 #   fetchcontent  the consumer fetches the committed HEAD of SOURCE_DIR's git
@@ -17,6 +17,7 @@
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/public_names.cmake)
 set(consumer ${SOURCE_DIR}/tests/consumer)
+set(expect_real_usage "0.3\n0.333333333333333333333333333333\n1157.62\n1.414213562373095048801688724209698078569671875376948073176\n")
 set(expect_usage "+3.000000000000000000000000000000000000000000000000000000000E-0001\n")
 set(expect_usage_c "+1.414213562373095048801688724210\n+6.2831853071795864769E+0000\n")
 set(expect_plugin_user "+3.00000000000E+0000\n")
@@ -47,6 +48,7 @@ function(build_consumer)
   run("configuring the consumer" ${CMAKE_COMMAND} -S ${consumer} -B ${WORK_DIR}/build -G Ninja
       "-DCMAKE_CXX_FLAGS=${flags}" "-DCMAKE_C_FLAGS=${flags}" ${ARGN})
   run("building the consumer" ${CMAKE_COMMAND} --build ${WORK_DIR}/build)
+  check_output(${WORK_DIR}/build/real_usage real_usage)
   check_output(${WORK_DIR}/build/usage usage)
   check_output(${WORK_DIR}/build/usage_c usage_c)
   if(EXISTS ${WORK_DIR}/build/plugin_user)
@@ -83,7 +85,7 @@ if(MODE STREQUAL "package")
     build_with_pkg_config()
   endif()
   file(READ ${SOURCE_DIR}/README.md readme)
-  foreach(example usage.cpp usage.c)
+  foreach(example real_usage.cpp usage.cpp usage.c)
     file(READ ${consumer}/${example} text)
     string(FIND "${readme}" "${text}" at)
     if(at EQUAL -1)

@@ -135,6 +135,33 @@ inline constexpr const DecReal& DR_SQRT_PI = DR_CONSTANTS[24];  // sqrt(pi)
 DECREAL_BEGIN_C
 
 /* ---------------------------------------------------------------------------
+ * Status flags
+ *
+ * Each thread keeps four sticky flags. An operation raises a flag when it
+ * produces the substitute or the range decision the flag names; nothing
+ * clears them but dec_clear_flags. The flags change no result record: every
+ * value comes out exactly as it does without them.
+ *   DR_FLAG_INVALID    a result was marked DR_ERROR (the error zero of a
+ *                      domain error, the DR_MAX with DR_ERROR of a division
+ *                      by zero)
+ *   DR_FLAG_DIVZERO    a division had a zero divisor (also one inside a
+ *                      function)
+ *   DR_FLAG_OVERFLOW   a result saturated to DR_MAX or DR_NEG_MAX (too large,
+ *                      or a pole that the functions answer with DR_MAX)
+ *   DR_FLAG_UNDERFLOW  a non-zero result below 1E-9999 became zero
+ * ------------------------------------------------------------------------- */
+
+DECREAL_CONSTANT(unsigned, DR_FLAG_INVALID, 0x01);
+DECREAL_CONSTANT(unsigned, DR_FLAG_DIVZERO, 0x02);
+DECREAL_CONSTANT(unsigned, DR_FLAG_OVERFLOW, 0x04);
+DECREAL_CONSTANT(unsigned, DR_FLAG_UNDERFLOW, 0x08);
+
+/* The flags raised on this thread since the last clear. */
+DECREAL_API unsigned dec_flags(void);
+/* Clears all four flags of this thread. */
+DECREAL_API void dec_clear_flags(void);
+
+/* ---------------------------------------------------------------------------
  * Value operations: no arithmetic, no shared state; all flags but DR_NEG pass
  * ------------------------------------------------------------------------- */
 

@@ -1,0 +1,152 @@
+// Stream insertion and extraction of Real, and insertion of Complex.
+//
+// Insertion maps the stream's flags to a format as printf's conversion of a
+// double would take them (fixed -> %f, scientific -> %e, neither -> %g, both
+// -> the shortest text; precision; showpos; showpoint; uppercase), lays the
+// text out and writes it with the width, fill and adjustment of the stream
+// (internal puts the fill after the sign). The text is written piece by
+// piece, so no buffer as long as the text is needed.
+//
+// Extraction skips white space as the stream says, takes the longest run of
+// "+-.0123456789eE" (at most 1024 characters) and requires it to be exactly
+// one number; otherwise failbit is set and the value is left unchanged.
+#include <decreal/real.hpp>
+
+#include <istream>
+#include <ostream>
+#include <streambuf>
+
+namespace decreal {
+namespace {
+
+detail::FormatSpec spec_of(const std::ios_base& s) {
+    detail::FormatSpec spec;
+    const std::ios_base::fmtflags f = s.flags();
+    const std::ios_base::fmtflags field = f & std::ios_base::floatfield;
+    if (field == std::ios_base::fixed) {
+        spec.kind = 'f';
+    } else if (field == std::ios_base::scientific) {
+        spec.kind = 'e';
+    } else if (field == (std::ios_base::fixed | std::ios_base::scientific)) {
+        spec.kind = 's';
+    } else {
+        spec.kind = 'g';
+    }
+    const std::streamsize p = s.precision();
+    spec.precision = p < 0 ? 6 : p > 1000000000 ? 1000000000 : static_cast<int>(p);
+    spec.sign = (f & std::ios_base::showpos) ? '+' : '-';
+    spec.upper = (f & std::ios_base::uppercase) != 0;
+    spec.alt = (f & std::ios_base::showpoint) != 0;
+    return spec;
+}
+
+bool put_zeros(std::streambuf* sb, std::uint64_t n, char fill) {
+    char block[64];
+    for (char& c : block) c = fill;
+    while (n != 0) {
+        const std::uint64_t k = n < sizeof block ? n : sizeof block;
+        if (sb->sputn(block, static_cast<std::streamsize>(k)) != static_cast<std::streamsize>(k)) return false;
+        n -= k;
+    }
+    return true;
+}
+
+bool put_text(std::streambuf* sb, const detail::TextLayout& t, int skip) {
+    for (int i = 0; i < t.count; ++i) {
+        const detail::TextLayout::Piece& p = t.pieces[i];
+        const int from = i == 0 ? skip : 0;
+        const std::streamsize len = p.length - from;
+        if (sb->sputn(t.chars + p.offset + from, len) != len) return false;
+        if (!put_zeros(sb, p.zeros, '0')) return false;
+    }
+    return true;
+}
+
+// Writes the laid-out texts (one, or the parts of a complex value with its
+// punctuation) padded to the stream's width.
+std::ostream& emit(std::ostream& os, const detail::TextLayout* parts, int count) {
+    const std::ostream::sentry ok(os);
+    if (!ok) return os;
+    std::uint64_t size = 0;
+    for (int i = 0; i < count; ++i) size += parts[i].size;
+    if (count == 2) size += 3;  // "(", ",", ")"
+    const std::streamsize w = os.width();
+    const std::uint64_t pad = w > 0 && static_cast<std::uint64_t>(w) > size ? static_cast<std::uint64_t>(w) - size : 0;
+    const std::ios_base::fmtflags adjust = os.flags() & std::ios_base::adjustfield;
+    const char fill = os.fill();
+    std::streambuf* sb = os.rdbuf();
+    bool good = true;
+    if (count == 1) {
+        const detail::TextLayout& t = parts[0];
+        if (adjust == std::ios_base::internal && t.sign_size != 0) {
+            good = sb->sputc(t.chars[t.pieces[0].offset]) != std::char_traits<char>::eof() &&
+                   put_zeros(sb, pad, fill) && put_text(sb, t, 1);
+        } else if (adjust == std::ios_base::left) {
+            good = put_text(sb, t, 0) && put_zeros(sb, pad, fill);
+        } else {
+            good = put_zeros(sb, pad, fill) && put_text(sb, t, 0);
+        }
+    } else {
+        const bool left = adjust == std::ios_base::left;
+        const auto eof = std::char_traits<char>::eof();
+        good = (left || put_zeros(sb, pad, fill)) && sb->sputc('(') != eof && put_text(sb, parts[0], 0) &&
+               sb->sputc(',') != eof && put_text(sb, parts[1], 0) && sb->sputc(')') != eof &&
+               (!left || put_zeros(sb, pad, fill));
+    }
+    os.width(0);
+    if (!good) os.setstate(std::ios_base::badbit);
+    return os;
+}
+
+bool is_number_char(int c) {
+    return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
+}
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& os, const Real& x) {
+    detail::TextLayout t;
+    detail::layout(t, x.record(), spec_of(os));
+    return emit(os, &t, 1);
+}
+
+std::ostream& operator<<(std::ostream& os, const Complex& z) {
+    const detail::FormatSpec spec = spec_of(os);
+    detail::TextLayout t[2];
+    detail::layout(t[0], z.real().record(), spec);
+    detail::layout(t[1], z.imag().record(), spec);
+    return emit(os, t, 2);
+}
+
+std::istream& operator>>(std::istream& is, Real& x) {
+    const std::istream::sentry ok(is);
+    if (!ok) return is;
+    char buf[1024];
+    std::size_t n = 0;
+    bool too_long = false;
+    std::ios_base::iostate state = std::ios_base::goodbit;
+    std::streambuf* sb = is.rdbuf();
+    const auto eof = std::char_traits<char>::eof();
+    for (int c = sb->sgetc();; c = sb->snextc()) {
+        if (c == eof) {
+            state |= std::ios_base::eofbit;
+            break;
+        }
+        if (!is_number_char(c)) break;
+        if (n < sizeof buf) {
+            buf[n++] = static_cast<char>(c);
+        } else {
+            too_long = true;
+        }
+    }
+    const detail::Scan s = detail::scan(buf, buf + n, true);
+    if (too_long || s.ec != std::errc()) {
+        state |= std::ios_base::failbit;
+    } else {
+        x = Real(s.value);
+    }
+    is.setstate(state);
+    return is;
+}
+
+}  // namespace decreal

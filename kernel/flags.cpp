@@ -1,0 +1,14 @@
+// The per-thread sticky status flags. They are raised only on the paths that
+// build a substitute or reject an exponent, so the ordinary path of every
+// operation never touches them.
+#include "kernel/registers.h"
+
+namespace decreal {
+
+thread_local unsigned StatusFlags;
+
+}  // namespace decreal
+
+unsigned dec_flags() { return decreal::StatusFlags; }
+
+void dec_clear_flags() { decreal::StatusFlags = 0; }

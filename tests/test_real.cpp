@@ -1,0 +1,549 @@
+// decreal::Real: construction, the literal, operators against the C calls,
+// the exact order, generic code shared with double, text both ways, streams
+// and the status flags.
+#include <decreal/real.hpp>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <iomanip>
+#include <limits>
+#include <map>
+#include <numeric>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "support.h"
+
+using decreal::Real;
+using namespace decreal::literals;
+
+namespace {
+
+bool same_record(const Real& a, const Real& b) { return std::memcmp(&a.record(), &b.record(), 32) == 0; }
+
+std::string shortest(const Real& x) { return decreal::to_string(x); }
+
+std::string streamed(const Real& x, std::ios_base::fmtflags f, int precision) {
+    std::ostringstream os;
+    os.flags(f);
+    os.precision(precision);
+    os << x;
+    return os.str();
+}
+
+// A value with `digits` random significant digits at exponent e.
+Real random_value(std::mt19937_64& g, int digits, int e, bool negative) {
+    std::uint8_t d[58] = {};
+    d[0] = static_cast<std::uint8_t>(1 + g() % 9);
+    for (int k = 1; k < digits; ++k) d[k] = static_cast<std::uint8_t>(g() % 10);
+    return Real(decreal::detail::make_record(negative, e, d));
+}
+
+}  // namespace
+
+TEST(Real, ConstructionFromIntegersDoublesAndText) {
+    const struct {
+        Real value;
+        const char* text;
+    } rows[] = {
+        {Real(0), "0"},
+        {Real(-7), "-7"},
+        {Real(1024), "1024"},
+        {Real(std::numeric_limits<std::int64_t>::min()), "-9223372036854775808"},
+        {Real(std::numeric_limits<std::uint64_t>::max()), "18446744073709551615"},
+        {Real(static_cast<unsigned char>(200)), "200"},
+        {Real(0.1), "0.1"},
+        {Real(3.141592653589793), "3.141592653589793"},
+        {Real(-1.5e-20), "-1.5e-20"},
+        {Real(1e300), "1e+300"},
+        {Real::exact(0.1), "0.1000000000000000055511151231257827021181583404541015625"},
+        {Real::exact(1.0 / 3.0), "0.333333333333333314829616256247390992939472198486328125"},
+        {Real::exact(std::ldexp(1.0, -1074)), "4.940656458412465441765687928682213723650598026143247644256e-324"},
+        {Real("0.3"), "0.3"},
+        {Real(std::string("-00012.50e1")), "-125"},
+    };
+    for (const auto& r : rows) EXPECT_EQ(shortest(r.value), r.text);
+    // The shortest digits of a double read back to the same double.
+    for (double d : {0.1, 2.0 / 3.0, 1e-300, 123456.789, 5e-324}) EXPECT_EQ(static_cast<double>(Real(d)), d);
+    EXPECT_TRUE(is_error(Real(std::nan(""))));
+    EXPECT_TRUE(is_overflow(Real(-HUGE_VAL)) && is_negative(Real(-HUGE_VAL)));
+}
+
+TEST(Real, LiteralIsConstantAndReadsTheSourceDigits) {
+    constexpr Real a = 2.5_dr;
+    static_assert(a > 2_dr && a < 3_dr, "literal in a constant expression");
+    static_assert(1'000_dr == Real(1000), "digit separators");
+    static_assert(1e-20_dr < 1e-19_dr, "exponent");
+    EXPECT_TRUE(same_record(a, Real("2.5")));
+    EXPECT_EQ(shortest(0.1_dr), "0.1");
+    // 60 digits: the tail rounds half to even.
+    EXPECT_EQ(shortest(1.00000000000000000000000000000000000000000000000000000000050_dr), "1");
+    EXPECT_EQ(shortest(1.00000000000000000000000000000000000000000000000000000000150_dr),
+              "1.000000000000000000000000000000000000000000000000000000002");
+}
+
+TEST(Real, OperatorsAndFunctionsAreTheLibraryCalls) {
+    const Real xs[] = {Real("1.5"), Real("-2.25"), Real("1e-30"), Real(DR_PI), Real(0), Real(7)};
+    for (const Real& a : xs) {
+        for (const Real& b : xs) {
+            DecReal r;
+            dec_add(&a.record(), &b.record(), &r);
+            EXPECT_TRUE(same_record(a + b, Real(r)));
+            dec_sub(&a.record(), &b.record(), &r);
+            EXPECT_TRUE(same_record(a - b, Real(r)));
+            dec_mul(&a.record(), &b.record(), &r);
+            EXPECT_TRUE(same_record(a * b, Real(r)));
+            dec_div(&a.record(), &b.record(), &r);
+            EXPECT_TRUE(same_record(a / b, Real(r)));
+            dec_pow(&a.record(), &b.record(), &r);
+            EXPECT_TRUE(same_record(pow(a, b), Real(r)));
+            Real c = a;
+            c *= b;
+            EXPECT_TRUE(same_record(c, a * b));
+        }
+        DecReal r;
+        dec_sin(&a.record(), &r);
+        EXPECT_TRUE(same_record(sin(a), Real(r)));
+        dec_ln(&a.record(), &r);
+        EXPECT_TRUE(same_record(log(a), Real(r)));
+        dec_neg(&a.record(), &r);
+        EXPECT_TRUE(same_record(-a, Real(r)));
+    }
+}
+
+TEST(Real, Atan2TakesCmathOrderAndRange) {
+    const Real pi(DR_PI);
+    const struct {
+        int y, x;
+        Real expected;
+    } rows[] = {
+        {0, 1, Real(0)},        {1, 0, Real(DR_HALF_PI)}, {0, -1, pi},
+        {-1, 0, -Real(DR_HALF_PI)}, {1, 1, atan(Real(1))},   {-1, -1, atan(Real(1)) - pi},
+    };
+    for (const auto& r : rows) {
+        const Real a = atan2(Real(r.y), Real(r.x));
+        EXPECT_LT(abs(a - r.expected), Real("1e-56")) << r.y << "," << r.x << " gave " << shortest(a);
+        EXPECT_TRUE(a > -pi && a <= pi);
+    }
+    // Just below the negative x-axis: -pi, not +pi.
+    EXPECT_EQ(atan2(Real("-1e-200"), Real(-1)), Real(DR_PI) - Real(DR_TWO_PI));
+}
+
+TEST(Real, ExactOrderIsAStrictWeakOrderWhereDecCmpIsNot) {
+    const Real one(1);
+    const Real nines("0." + std::string(58, '9'));
+    const Real nines8("0." + std::string(57, '9') + "8");
+    // dec_cmp: 1 ~ nines and 1 ~ nines8, but not nines ~ nines8.
+    EXPECT_EQ(dec_cmp(&one.record(), &nines.record()), 0);
+    EXPECT_EQ(dec_cmp(&one.record(), &nines8.record()), 0);
+    EXPECT_NE(dec_cmp(&nines.record(), &nines8.record()), 0);
+    EXPECT_TRUE(nines8 < nines && nines < one && nines8 < one);
+    EXPECT_TRUE(one != nines);
+    // Marks take no part: the error zero is 0 and hashes as 0 does.
+    const Real error_zero = sqrt(Real(-1));
+    ASSERT_TRUE(is_error(error_zero));
+    EXPECT_TRUE(error_zero == Real(0));
+    EXPECT_EQ(std::hash<Real>()(error_zero), std::hash<Real>()(Real(0)));
+    std::unordered_set<Real> set{one, nines, nines8, error_zero, Real(0), Real(-1), -nines};
+    EXPECT_EQ(set.size(), 6u);
+    std::vector<Real> v{one, nines8, Real(2), nines, Real(0), nines8, one};
+    std::sort(v.begin(), v.end());
+    EXPECT_TRUE(v == (std::vector<Real>{Real(0), nines8, nines8, nines, one, one, Real(2)}));
+    std::map<Real, int> m{{one, 1}, {nines, 2}, {nines8, 3}};
+    EXPECT_EQ(m.size(), 3u);
+    EXPECT_EQ(m[nines], 2);
+    EXPECT_TRUE(Real(-2) < Real(-1) && Real(-1) < Real(0) && Real("1e-9999") > Real(0) && Real("-1e9") < Real("-1e-9"));
+}
+
+namespace {
+
+template <class T>
+T newton_sqrt(T a) {
+    T x = a;
+    for (int i = 0; i < 200; ++i) x = (x + a / x) / T(2);
+    return x;
+}
+
+template <class T>
+T horner(const std::vector<T>& c, T x) {
+    T r = T(0);
+    for (auto it = c.rbegin(); it != c.rend(); ++it) r = r * x + *it;
+    return r;
+}
+
+template <class T>
+void generic_checks(const std::vector<T>& values) {
+    using std::abs;
+    using std::sqrt;
+    const T two = newton_sqrt(T(2));
+    EXPECT_LT(abs(two * two - T(2)), T(1) / T(1000000000));
+    EXPECT_EQ(horner(std::vector<T>{T(1), T(-3), T(2)}, T(5)), T(36));  // 2x^2 - 3x + 1
+    EXPECT_LT(abs(sqrt(T(16)) - T(4)), T(1) / T(1000000000));
+
+    std::vector<T> sorted = values;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end()));
+    std::map<T, int> counts;
+    for (const T& v : values) ++counts[v];
+    EXPECT_EQ(counts.size(), std::set<T>(values.begin(), values.end()).size());
+    auto it = counts.begin();
+    for (std::size_t i = 0; i < sorted.size(); i += static_cast<std::size_t>(it->second), ++it) {
+        EXPECT_TRUE(it->first == sorted[i]);
+    }
+    // The values are exact in both types, so any order gives the same sum.
+    EXPECT_EQ(std::accumulate(values.begin(), values.end(), T(0)), std::accumulate(sorted.begin(), sorted.end(), T(0)));
+}
+
+}  // namespace
+
+TEST(Real, GenericCodeRunsWithDoubleAndReal) {
+    std::mt19937_64 g(14);
+    std::vector<double> d;
+    std::vector<Real> r;
+    for (int i = 0; i < 2000; ++i) {
+        const double v = static_cast<double>(static_cast<std::int64_t>(g() % 2000001) - 1000000) / 64.0;
+        d.push_back(v);
+        r.push_back(Real(v));
+    }
+    generic_checks(d);
+    generic_checks(r);
+    std::vector<Real> from_double;
+    for (double v : d) from_double.push_back(Real(v));
+    EXPECT_EQ(std::accumulate(from_double.begin(), from_double.end(), Real(0)),
+              Real(std::accumulate(d.begin(), d.end(), 0.0)));
+}
+
+TEST(Real, LoanTableInExactCents) {
+    // 200 000 at 6.5% a year over 30 years, paid monthly; each month's
+    // interest is rounded to the cent, half to even, and the last payment
+    // clears the balance. The figures are those of Python's decimal module
+    // at 80 digits over the same steps.
+    const Real principal = 200000_dr;
+    const Real rate = 0.065_dr / 12_dr;
+    const Real n = 360_dr;
+    auto cents = [](const Real& x) { return Real(decreal::to_string(x, std::chars_format::fixed, 2)); };
+    const Real payment = cents(principal * rate / (Real(1) - pow(Real(1) + rate, -n)));
+    EXPECT_EQ(decreal::to_string(payment, std::chars_format::fixed, 2), "1264.14");
+    Real balance = principal;
+    Real total_interest = 0;
+    for (int month = 1; month <= 360; ++month) {
+        const Real interest = cents(balance * rate);
+        Real pay = payment;
+        if (month == 360) pay = balance + interest;
+        balance = balance + interest - pay;
+        total_interest += interest;
+        if (month == 1) {
+            EXPECT_EQ(decreal::to_string(interest, std::chars_format::fixed, 2), "1083.33");
+        }
+    }
+    EXPECT_TRUE(is_zero(balance));
+    EXPECT_EQ(cents(total_interest), total_interest);  // every step stayed in whole cents
+    EXPECT_EQ(decreal::to_string(total_interest, std::chars_format::fixed, 2), "255085.82");
+}
+
+TEST(Real, ToCharsFromCharsGivesTheIdenticalRecord) {
+    std::mt19937_64 g(1414);
+    const int bands[][2] = {{-20, 20}, {-999, 999}, {-9999, 9999}, {9990, 9999}, {-9999, -9990}};
+    char buf[128];
+    for (int i = 0; i < 100000; ++i) {
+        const int digits = 1 + static_cast<int>(g() % 58);
+        const auto& band = bands[i % 5];
+        const int e = band[0] + static_cast<int>(g() % static_cast<std::uint64_t>(band[1] - band[0] + 1));
+        const Real x = random_value(g, digits, e, (g() & 1) != 0);
+        const auto t = decreal::to_chars(buf, buf + sizeof buf, x);
+        ASSERT_EQ(t.ec, std::errc());
+        Real y(7);
+        const auto f = decreal::from_chars(buf, t.ptr, y);
+        ASSERT_EQ(f.ec, std::errc());
+        ASSERT_EQ(f.ptr, t.ptr);
+        ASSERT_TRUE(same_record(x, y)) << std::string(buf, t.ptr);
+        // So does every formatted text that shows all the digits.
+        const auto s = decreal::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 57);
+        ASSERT_EQ(s.ec, std::errc());
+        ASSERT_TRUE(decreal::parse(std::string_view(buf, static_cast<std::size_t>(s.ptr - buf))).value == x);
+    }
+}
+
+TEST(Real, TextTableWithErrorPositions) {
+    const struct {
+        const char* text;
+        const char* value;  // shortest text of the value; nullptr when invalid
+        std::size_t position;
+    } rows[] = {
+        {"0", "0", 1},
+        {"-0", "0", 2},
+        {"+7", "7", 2},
+        {".5", "0.5", 2},
+        {"5.", "5", 2},
+        {"-0.00120e-3", "-1.2e-06", 11},
+        {"1E+5", "1e+05", 4},
+        {"123456", "123456", 6},
+        {"1e9999", "1e+9999", 6},
+        {"12a3.4", nullptr, 2},
+        {"1.2.3", nullptr, 3},
+        {"1,5", nullptr, 1},
+        {" 5", nullptr, 0},
+        {"5 ", nullptr, 1},
+        {"", nullptr, 0},
+        {".", nullptr, 1},
+        {"-", nullptr, 1},
+        {"+-5", nullptr, 1},
+        {"1e", nullptr, 2},
+        {"1e+", nullptr, 3},
+        {"e5", nullptr, 0},
+        {"0x10", nullptr, 1},
+        {"inf", nullptr, 0},
+    };
+    for (const auto& r : rows) {
+        const decreal::ParseResult p = decreal::parse(r.text);
+        EXPECT_EQ(p.position, r.position) << r.text;
+        if (r.value) {
+            EXPECT_TRUE(p) << r.text;
+            EXPECT_EQ(shortest(p.value), r.value) << r.text;
+            EXPECT_EQ(shortest(Real(r.text)), r.value);
+        } else {
+            EXPECT_EQ(p.ec, std::errc::invalid_argument) << r.text;
+            try {
+                Real bad(r.text);
+                ADD_FAILURE() << r.text << " was accepted";
+            } catch (const std::invalid_argument& e) {
+                EXPECT_NE(std::string(e.what()).find("position " + std::to_string(r.position)), std::string::npos)
+                    << e.what();
+            }
+        }
+    }
+    // Out of range, also through the carry of rounding; zero has no exponent.
+    for (const char* t : {"1e10000", "1e-10000", "9.99999999999999999999999999999999999999999999999999999999999e9999"}) {
+        EXPECT_EQ(decreal::parse(t).ec, std::errc::result_out_of_range) << t;
+        EXPECT_THROW(Real{t}, std::out_of_range);
+    }
+    EXPECT_TRUE(decreal::parse("0e99999"));
+    EXPECT_EQ(shortest(Real("0.1e10000")), "1e+9999");
+    // Past 58 digits: half to even.
+    EXPECT_EQ(shortest(Real("2.00000000000000000000000000000000000000000000000000000000050")), "2");
+    EXPECT_EQ(shortest(Real("2.000000000000000000000000000000000000000000000000000000000501")),
+              "2.000000000000000000000000000000000000000000000000000000001");
+
+    // from_chars reads a prefix, as <charconv> does.
+    const char text[] = "12a3.4";
+    Real v(5);
+    auto f = decreal::from_chars(text, text + 6, v);
+    EXPECT_EQ(f.ptr, text + 2);
+    EXPECT_EQ(v, Real(12));
+    const char junk[] = "x1";
+    f = decreal::from_chars(junk, junk + 2, v);
+    EXPECT_EQ(f.ec, std::errc::invalid_argument);
+    EXPECT_EQ(f.ptr, junk);
+    EXPECT_EQ(v, Real(12));
+    const char exp_only[] = "3e+";
+    f = decreal::from_chars(exp_only, exp_only + 3, v);
+    EXPECT_EQ(f.ptr, exp_only + 1);
+    EXPECT_EQ(v, Real(3));
+}
+
+TEST(Real, FixedAndScientificOutputAtCarriesAndPrecisions) {
+    using F = std::chars_format;
+    const std::string nines57 = std::string(57, '9');
+    const struct {
+        const char* value;
+        F fmt;
+        int precision;
+        const char* expected;
+    } rows[] = {
+        {"9.995", F::fixed, 2, "10.00"},    // 9.995 is exact here: the tie goes to even
+        {"9.985", F::fixed, 2, "9.98"},
+        {"9.9851", F::fixed, 2, "9.99"},
+        {"0.05", F::fixed, 2, "0.05"},
+        {"0.05", F::fixed, 1, "0.0"},
+        {"0.15", F::fixed, 1, "0.2"},
+        {"0.5", F::fixed, 0, "0"},
+        {"1.5", F::fixed, 0, "2"},
+        {"2.5", F::fixed, 0, "2"},
+        {"-0.001", F::fixed, 2, "-0.00"},
+        {"1e30", F::fixed, 0, "1000000000000000000000000000000"},
+        {"123.456", F::fixed, 5, "123.45600"},
+        {"9.995", F::scientific, 2, "1.00e+01"},
+        {"9.995", F::scientific, 0, "1e+01"},
+        {"123456", F::scientific, 1, "1.2e+05"},
+        {"-1e-9999", F::scientific, 3, "-1.000e-9999"},
+        {"0", F::scientific, 2, "0.00e+00"},
+        {"0.000123456", F::general, 3, "0.000123"},
+        {"0.0000123456", F::general, 3, "1.23e-05"},
+        {"123456", F::general, 6, "123456"},
+        {"1234567", F::general, 6, "1.23457e+06"},
+        {"100", F::general, 0, "1e+02"},
+        {"0.5", F::general, 6, "0.5"},
+    };
+    char buf[256];
+    for (const auto& r : rows) {
+        const auto t = decreal::to_chars(buf, buf + sizeof buf, Real(r.value), r.fmt, r.precision);
+        ASSERT_EQ(t.ec, std::errc());
+        EXPECT_EQ(std::string(buf, t.ptr), r.expected) << r.value << " at " << r.precision;
+    }
+    // Precisions around the 58 digits of the mantissa.
+    const Real third = Real(1) / Real(3);
+    const Real pi(DR_PI);
+    EXPECT_EQ(decreal::to_string(pi, F::scientific, 57), "3.141592653589793238462643383279502884197169399375105820975e+00");
+    EXPECT_EQ(decreal::to_string(pi, F::scientific, 56), "3.14159265358979323846264338327950288419716939937510582098e+00");
+    EXPECT_EQ(decreal::to_string(pi, F::scientific, 60), "3.141592653589793238462643383279502884197169399375105820975000e+00");
+    EXPECT_EQ(decreal::to_string(third, F::fixed, 58), "0." + std::string(58, '3'));
+    EXPECT_EQ(decreal::to_string(third, F::fixed, 57), "0." + std::string(57, '3'));
+    EXPECT_EQ(decreal::to_string(third, F::fixed, 61), "0." + std::string(58, '3') + "000");
+    EXPECT_EQ(decreal::to_string(third, F::fixed, 1), "0.3");
+    EXPECT_EQ(decreal::to_string(third, F::fixed, 0), "0");
+    EXPECT_EQ(decreal::to_string(Real("9." + nines57), F::fixed, 56), "10." + std::string(56, '0'));
+    EXPECT_EQ(decreal::to_string(Real("9." + nines57), F::fixed, 57), "9." + nines57);
+    // DR_MAX in fixed notation: all 10 000 digits, no exponent.
+    const std::string big = decreal::to_string(std::numeric_limits<Real>::max(), F::fixed, 0);
+    EXPECT_EQ(big, std::string(58, '9') + std::string(10000 - 58, '0'));
+    // A short buffer: value_too_large, nothing written past last.
+    char small[8];
+    std::memset(small, '#', sizeof small);
+    const auto t = decreal::to_chars(small, small + 4, Real("12345"));
+    EXPECT_EQ(t.ec, std::errc::value_too_large);
+    EXPECT_EQ(t.ptr, small + 4);
+    EXPECT_EQ(std::string(small + 4, small + 8), "####");
+    EXPECT_EQ(decreal::to_chars(buf, buf + sizeof buf, Real(1), F::hex).ec, std::errc::invalid_argument);
+}
+
+TEST(Real, StreamsFollowTheFlagsOfADouble) {
+    const auto dflt = std::ios_base::fmtflags{};
+    const struct {
+        const char* value;
+        std::ios_base::fmtflags flags;
+        int precision;
+        const char* expected;
+    } rows[] = {
+        {"3.14159265358979", dflt, 6, "3.14159"},
+        {"0.1", dflt, 6, "0.1"},
+        {"1e-5", dflt, 6, "1e-05"},
+        {"1e-5", std::ios_base::uppercase, 6, "1E-05"},
+        {"100", std::ios_base::showpoint, 6, "100.000"},
+        {"42", std::ios_base::showpos, 6, "+42"},
+        {"0.05", std::ios_base::fixed, 2, "0.05"},
+        {"1e30", std::ios_base::fixed, 2, "1000000000000000000000000000000.00"},
+        {"1234.5", std::ios_base::scientific, 3, "1.234e+03"},
+        {"1234.5", std::ios_base::scientific | std::ios_base::uppercase, 3, "1.234E+03"},
+        {"1234.5", std::ios_base::fixed | std::ios_base::scientific, 3, "1234.5"},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(streamed(Real(r.value), r.flags, r.precision), r.expected) << r.value;
+        // The same as a double where a double holds the value exactly enough.
+        std::ostringstream d;
+        d.flags(r.flags);
+        d.precision(r.precision);
+        d << std::stod(r.value);
+        const bool shortest_form = (r.flags & std::ios_base::floatfield) == (std::ios_base::fixed | std::ios_base::scientific);
+        if (!shortest_form && std::strcmp(r.value, "1e30") != 0) {  // 1e30 is not a double
+            EXPECT_EQ(streamed(Real(r.value), r.flags, r.precision), d.str()) << r.value;
+        }
+    }
+    std::ostringstream os;
+    os << std::setw(8) << std::setfill('*') << Real(-42) << '|' << std::left << std::setw(6) << Real(5) << '|'
+       << std::internal << std::setw(6) << Real(-5) << '|' << Real(7);
+    EXPECT_EQ(os.str(), "*****-42|5*****|-****5|7");
+
+    std::istringstream in("  12.5 -3e2 1.2.3 x 7");
+    Real a, b, c(9);
+    in >> a >> b;
+    EXPECT_EQ(a, Real("12.5"));
+    EXPECT_EQ(b, Real(-300));
+    in >> c;
+    EXPECT_TRUE(in.fail());
+    EXPECT_EQ(c, Real(9));  // unchanged
+    std::istringstream tail("12a");
+    tail >> c;
+    EXPECT_EQ(c, Real(12));
+    EXPECT_EQ(tail.get(), 'a');
+}
+
+TEST(Real, FlagsTable) {
+    const Real zero(0), one(1), two(2), tiny("1e-9000"), huge("1e9000"), big("1e5000");
+    const Real maxv = std::numeric_limits<Real>::max();
+    const unsigned all_div = DR_FLAG_DIVZERO | DR_FLAG_INVALID | DR_FLAG_OVERFLOW;
+    const struct {
+        const char* what;
+        std::function<Real()> op;
+        unsigned flags;
+    } rows[] = {
+        {"1 + 2", [&] { return one + two + zero; }, 0},
+        {"1 / 0", [&] { return one / zero; }, all_div},
+        {"0 / 0", [&] { return zero / zero; }, all_div},
+        {"cot(0)", [&] { return cot(zero); }, DR_FLAG_OVERFLOW},
+        {"sqrt(-1)", [&] { return sqrt(-one); }, DR_FLAG_INVALID},
+        {"log(-1)", [&] { return log(-one); }, DR_FLAG_INVALID},
+        {"asin(2)", [&] { return asin(two); }, DR_FLAG_INVALID},
+        {"acosh(0)", [&] { return acosh(zero); }, DR_FLAG_INVALID},
+        {"pow(-2, 0.5)", [&] { return pow(-two, Real("0.5")); }, DR_FLAG_INVALID},
+        {"log(0)", [&] { return log(zero); }, DR_FLAG_OVERFLOW},
+        {"1e5000 * 1e5000", [&] { return big * big; }, DR_FLAG_OVERFLOW},
+        {"1e9000 / 1e-9000", [&] { return huge / tiny; }, DR_FLAG_OVERFLOW},
+        {"exp(1e5000)", [&] { return exp(big); }, DR_FLAG_OVERFLOW},
+        {"1e-9000 * 1e-9000", [&] { return tiny * tiny; }, DR_FLAG_UNDERFLOW},
+        {"1e-9000 / 1e9000", [&] { return tiny / huge; }, DR_FLAG_UNDERFLOW},
+        {"exp(-1e5000)", [&] { return exp(-big); }, DR_FLAG_UNDERFLOW},
+        {"max + max", [&] { return maxv + maxv; }, DR_FLAG_OVERFLOW},
+        {"ordinary functions", [&] {
+             return sin(one) + cos(one) + tan(one) + atan(two) + exp(two) + sinh(one) + tanh(two) + asinh(two) +
+                    lgamma(two + one) + hypot(one, two) + log10(two) + pow(two, Real("0.5")) + acos(Real("0.5"));
+         }, 0},
+    };
+    for (const auto& r : rows) {
+        decreal::clear_flags();
+        (void)r.op();
+        EXPECT_EQ(decreal::flags(), r.flags) << r.what;
+    }
+    // Sticky until cleared, and the same in the C interface.
+    decreal::clear_flags();
+    (void)sqrt(Real(-1));
+    (void)(Real(1) + Real(1));
+    EXPECT_EQ(dec_flags(), DR_FLAG_INVALID);
+    dec_clear_flags();
+    EXPECT_EQ(decreal::flags(), 0u);
+}
+
+TEST(Real, PredicatesAndLimits) {
+    EXPECT_TRUE(is_zero(Real()) && !is_negative(Real()) && is_negative(Real(-1)));
+    EXPECT_TRUE(is_error(Real(1) / Real(0)) && is_overflow(Real(1) / Real(0)));
+    EXPECT_FALSE(is_error(Real(2)) || is_overflow(Real(2)));
+    using L = std::numeric_limits<Real>;
+    static_assert(L::radix == 10 && L::digits == 58 && !L::has_infinity && !L::has_quiet_NaN, "limits");
+    EXPECT_TRUE(same_record(L::max(), Real(DR_MAX)));
+    EXPECT_TRUE(same_record(L::lowest(), Real(DR_NEG_MAX)));
+    EXPECT_EQ(shortest(L::min()), "1e-9999");
+    EXPECT_EQ(shortest(L::epsilon()), "1e-57");
+    EXPECT_TRUE(Real(1) + L::epsilon() > Real(1));
+    constexpr Real m = L::max();
+    static_assert(is_overflow(m), "max is DR_MAX");
+}
+
+TEST(Complex, OperatorsAndFunctions) {
+    using decreal::Complex;
+    const Complex a(1, 2), b(3, 4);
+    EXPECT_EQ(a + b, Complex(4, 6));
+    EXPECT_EQ(a - b, Complex(-2, -2));
+    EXPECT_EQ(a * b, Complex(-5, 10));
+    EXPECT_EQ(Complex(-5, 10) / b, a);
+    EXPECT_EQ(conj(a), Complex(1, -2));
+    EXPECT_EQ(norm(b), Real(25));
+    EXPECT_EQ(abs(b), Real(5));
+    const Complex i(0, 1);
+    // log in (-pi, pi], like arg; cx_log itself keeps [0, 2pi).
+    EXPECT_EQ(log(Complex(0, -1)).imag(), -Real(DR_HALF_PI));
+    EXPECT_EQ(arg(Complex(0, -1)), -Real(DR_HALF_PI));
+    EXPECT_EQ(Complex(cx_pow(DecComplex(i), DecComplex(i))), pow(i, i));
+    EXPECT_EQ(Complex(cx_sin(DecComplex(a))), sin(a));
+    EXPECT_EQ(exp(Complex()), Complex(1));
+    const DecComplex c = static_cast<DecComplex>(a);
+    EXPECT_EQ(Complex(c), a);
+    std::ostringstream os;
+    os << a << ' ' << std::setw(10) << Complex(Real("0.5"), -1) << ' ' << std::fixed << std::setprecision(1) << b;
+    EXPECT_EQ(os.str(), "(1,2)   (0.5,-1) (3.0,4.0)");
+}

@@ -33,8 +33,9 @@ Real::Real(std::string_view text) : r_{} {
         throw std::out_of_range("decreal::Real: exponent out of range in \"" + std::string(text) + "\"");
     }
     if (!p) {
-        throw std::invalid_argument("decreal::Real: not a number at position " + std::to_string(p.position) +
-                                    " of \"" + std::string(text) + "\"");
+        std::string at;
+        for (std::size_t v = p.position; at.empty() || v != 0; v /= 10) at.insert(at.begin(), static_cast<char>('0' + v % 10));
+        throw std::invalid_argument("decreal::Real: not a number at position " + at + " of \"" + std::string(text) + "\"");
     }
     r_ = p.value.record();
 }

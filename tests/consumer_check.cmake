@@ -127,6 +127,7 @@ elseif(MODE STREQUAL "shared")
   # its name, or the class it belongs to, is declared DECREAL_API.
   decreal_public_names(public ${SOURCE_DIR}/include)
   run("nm" ${NM} -D --defined-only -C ${so})
+  string(REGEX REPLACE "\\[abi:[a-z0-9]+\\]" "" out "${out}")  # to_string[abi:cxx11]
   string(REGEX REPLACE "[][;]" "_" out "${out}")
   string(REPLACE "\n" ";" symbols "${out}")
   set(internal "")

@@ -1,0 +1,176 @@
+// Evaluation of a calculator line.
+//
+// A real operation gets real operands; as soon as one operand is complex
+// the other is taken as complex too and the complex operation runs. Every
+// step's result is checked for the library's error mark, because a later
+// step may hide it (the error zero plus one is one): the first undefined
+// step is reported, with its column.
+#include "calc/evaluate.h"
+
+#include "calc/functions.h"
+
+namespace calc {
+namespace {
+
+
+std::string quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+
+bool undefined(const Real& x) { return decreal::is_error(x); }
+
+}  // namespace
+
+bool Evaluator::assignable(std::string_view name, std::string& why) {
+    if (find_function(name)) {
+        why = quoted(name) + " is a function";
+    } else if (find_constant(name) || name == "i") {
+        why = quoted(name) + " is a constant";
+    } else if (name == "ans") {
+        why = "'ans' is the last result";
+    } else {
+        return true;
+    }
+    return false;
+}
+
+bool Evaluator::fail(int pos, std::string msg) {
+    err_->pos = pos;
+    err_->message = std::move(msg);
+    return false;
+}
+
+bool Evaluator::check(const Value& v, const Node& n, const char* what) {
+    if (!undefined(v.re) && !(v.complex && undefined(v.im))) return true;
+    // Division by zero gives the saturated value marked as an error; every
+    // other undefined result is the error zero.
+    const Real& bad = undefined(v.re) ? v.re : v.im;
+    if (decreal::is_overflow(bad)) return fail(n.pos, "division by zero");
+    return fail(n.pos, std::string("domain error in ") + what);
+}
+
+bool Evaluator::evaluate(std::string_view line, const Tree& tree, Value& out, Error& err) {
+    line_ = line;
+    tree_ = &tree;
+    err_ = &err;
+    return eval(tree.root, out);
+}
+
+bool Evaluator::eval(int index, Value& out) {
+    const Node& n = tree_->nodes[index];
+    const std::string_view text = line_.substr(n.pos, n.len);
+    switch (n.op) {
+        case Op::Number:
+        case Op::Imaginary: {
+            // The library's strict reader decides what a number is.
+            const std::string_view digits = n.op == Op::Imaginary ? text.substr(0, text.size() - 1) : text;
+            const decreal::ParseResult p = decreal::parse(digits);
+            if (p.ec == std::errc::result_out_of_range) {
+                return fail(n.pos, "exponent of " + quoted(text) + " beyond the range of +-9999");
+            }
+            if (!p) return fail(n.pos + static_cast<int>(p.position), "malformed number " + quoted(text));
+            out = n.op == Op::Imaginary ? Value{true, Real(), p.value} : Value::real(p.value);
+            return true;
+        }
+        case Op::Name: {
+            if (const Constant* c = find_constant(text)) {
+                out = Value::real(Real(*c->value));
+                return true;
+            }
+            if (text == "i") {
+                out = Value{true, Real(), Real(DR_ONE)};
+                return true;
+            }
+            if (text == "ans") {
+                if (!has_ans_) return fail(n.pos, "'ans' has no value yet");
+                out = ans_;
+                return true;
+            }
+            auto it = vars_.find(text);
+            if (it != vars_.end()) {
+                out = it->second;
+                return true;
+            }
+            if (find_function(text)) return fail(n.pos, quoted(text) + " is a function: write " + std::string(text) + "(...)");
+            return fail(n.pos, "unknown name " + quoted(text));
+        }
+        case Op::Call: {
+            const Function* f = find_function(text);
+            if (!f) {
+                if (find_constant(text) || text == "i" || text == "ans" || vars_.count(text)) {
+                    return fail(n.pos, quoted(text) + " is not a function");
+                }
+                return fail(n.pos, "unknown function " + quoted(text));
+            }
+            if (n.b != f->arity()) {
+                return fail(n.pos, quoted(text) + " takes " + (f->arity() == 1 ? "1 argument" : "2 arguments") +
+                                       ", given " + std::to_string(n.b));
+            }
+            Value a[2];
+            bool any_complex = false;
+            for (int k = 0; k < n.b; ++k) {
+                if (!eval(tree_->args[n.a + k], a[k])) return false;
+                any_complex = any_complex || a[k].complex;
+            }
+            if (f->integer_arg >= 0) {
+                const Value& v = a[f->integer_arg];
+                long long k = 0;
+                if (v.complex || !exact_integer(v.re, k) || k < -100000 || k > 100000) {
+                    const Node& an = tree_->nodes[tree_->args[n.a + f->integer_arg]];
+                    return fail(an.pos, "argument " + std::to_string(f->integer_arg + 1) + " of " + quoted(text) +
+                                            " must be an integer from -100000 to 100000");
+                }
+            }
+            const bool has_real = f->r1 || f->r2;
+            if (any_complex || !has_real) {
+                if (!f->c1 && !f->c2 && !f->cr) return fail(n.pos, quoted(text) + " takes real arguments only");
+                if (f->c1) {
+                    out = Value::of(f->c1(a[0].as_complex()));
+                } else if (f->c2) {
+                    out = Value::of(f->c2(a[0].as_complex(), a[1].as_complex()));
+                } else {
+                    out = Value::real(f->cr(a[0].as_complex()));
+                }
+            } else if (f->r1) {
+                out = Value::real(f->r1(a[0].re));
+            } else {
+                out = Value::real(f->r2(a[0].re, a[1].re));
+            }
+            return check(out, n, quoted(text).c_str());
+        }
+        case Op::Neg:
+        case Op::Plus: {
+            Value x;
+            if (!eval(n.a, x)) return false;
+            if (n.op == Op::Neg) {
+                x.re = -x.re;
+                if (x.complex) x.im = -x.im;
+            }
+            out = x;
+            return true;
+        }
+        default: {
+            Value x, y;
+            if (!eval(n.a, x) || !eval(n.b, y)) return false;
+            if (x.complex || y.complex) {
+                const Complex p = x.as_complex(), q = y.as_complex();
+                switch (n.op) {
+                    case Op::Add: out = Value::of(p + q); break;
+                    case Op::Sub: out = Value::of(p - q); break;
+                    case Op::Mul: out = Value::of(p * q); break;
+                    case Op::Div: out = Value::of(p / q); break;
+                    default: out = Value::of(power(p, q)); break;
+                }
+            } else {
+                switch (n.op) {
+                    case Op::Add: out = Value::real(x.re + y.re); break;
+                    case Op::Sub: out = Value::real(x.re - y.re); break;
+                    case Op::Mul: out = Value::real(x.re * y.re); break;
+                    case Op::Div: out = Value::real(x.re / y.re); break;
+                    default: out = Value::real(power(x.re, y.re)); break;
+                }
+            }
+            return check(out, n, n.op == Op::Pow ? "'^'" : "the operation");
+        }
+    }
+}
+
+}  // namespace calc

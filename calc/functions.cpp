@@ -1,0 +1,175 @@
+// The function and constant tables of the calculator. Every entry calls the
+// library's own operation through the C++ interface; nothing here computes
+// a value of its own except the choice of power: an integer exponent goes
+// through exact binary powering, as pow(Real, integer) does.
+#include "calc/functions.h"
+
+#include <cstring>
+
+namespace calc {
+namespace {
+
+#define CALC_R1(fn) [](const Real& x) { return decreal::fn(x); }
+#define CALC_C1(fn) [](const Complex& z) { return decreal::fn(z); }
+
+const Function kFunctions[] = {
+    {"sqrt", "sqrt(x)", "square root", CALC_R1(sqrt)},
+    {"sin", "sin(x)", "sine (radians; complex too)", CALC_R1(sin), nullptr, CALC_C1(sin)},
+    {"cos", "cos(x)", "cosine", CALC_R1(cos)},
+    {"tan", "tan(x)", "tangent", CALC_R1(tan)},
+    {"cot", "cot(x)", "cotangent", CALC_R1(cot)},
+    {"sec", "sec(x)", "secant", CALC_R1(sec)},
+    {"csc", "csc(x)", "cosecant", CALC_R1(csc)},
+    {"abs_sin", "abs_sin(x)", "|sin x|", CALC_R1(abs_sin)},
+    {"asin", "asin(x)", "arc sine", CALC_R1(asin)},
+    {"acos", "acos(x)", "arc cosine", CALC_R1(acos)},
+    {"atan", "atan(x)", "arc tangent (complex too)", CALC_R1(atan), nullptr, CALC_C1(atan)},
+    {"atan2", "atan2(y, x)", "angle of the point (x, y), in (-pi, pi]", nullptr,
+     [](const Real& y, const Real& x) { return decreal::atan2(y, x); }},
+    {"acot", "acot(x)", "arc cotangent", CALC_R1(acot)},
+    {"asec", "asec(x)", "arc secant", CALC_R1(asec)},
+    {"acsc", "acsc(x)", "arc cosecant", CALC_R1(acsc)},
+    {"sinh", "sinh(x)", "hyperbolic sine", CALC_R1(sinh)},
+    {"cosh", "cosh(x)", "hyperbolic cosine", CALC_R1(cosh)},
+    {"tanh", "tanh(x)", "hyperbolic tangent", CALC_R1(tanh)},
+    {"coth", "coth(x)", "hyperbolic cotangent", CALC_R1(coth)},
+    {"sech", "sech(x)", "hyperbolic secant", CALC_R1(sech)},
+    {"csch", "csch(x)", "hyperbolic cosecant", CALC_R1(csch)},
+    {"asinh", "asinh(x)", "inverse hyperbolic sine", CALC_R1(asinh)},
+    {"acosh", "acosh(x)", "inverse hyperbolic cosine", CALC_R1(acosh)},
+    {"atanh", "atanh(x)", "inverse hyperbolic tangent", CALC_R1(atanh)},
+    {"acoth", "acoth(x)", "inverse hyperbolic cotangent", CALC_R1(acoth)},
+    {"asech", "asech(x)", "inverse hyperbolic secant", CALC_R1(asech)},
+    {"acsch", "acsch(x)", "inverse hyperbolic cosecant", CALC_R1(acsch)},
+    {"exp", "exp(x)", "e^x (complex too)", CALC_R1(exp), nullptr, CALC_C1(exp)},
+    {"exp10", "exp10(x)", "10^x", CALC_R1(exp10)},
+    {"log", "log(x)", "natural logarithm (complex too: imaginary part in [0, 2pi))", CALC_R1(log), nullptr,
+     CALC_C1(log)},
+    {"ln", "ln(x)", "natural logarithm, as log", CALC_R1(log), nullptr, CALC_C1(log)},
+    {"log10", "log10(x)", "decimal logarithm", CALC_R1(log10)},
+    {"pow", "pow(x, y)", "x^y, as the operator ^ (complex too)", nullptr,
+     [](const Real& x, const Real& y) { return power(x, y); }, nullptr,
+     [](const Complex& z, const Complex& w) { return power(z, w); }},
+    {"hypot", "hypot(x, y)", "sqrt(x^2 + y^2)", nullptr, [](const Real& x, const Real& y) { return decreal::hypot(x, y); }},
+    {"lgamma", "lgamma(x)", "ln |gamma(x)|", CALC_R1(lgamma)},
+    {"abs", "abs(x)", "absolute value (modulus of a complex number)", CALC_R1(abs), nullptr, nullptr, nullptr,
+     [](const Complex& z) { return decreal::abs(z); }},
+    {"int", "int(x)", "integer part, toward zero", [](const Real& x) {
+         DecReal r;
+         dec_int(&x.record(), &r);
+         return Real(r);
+     }},
+    {"frac", "frac(x)", "fractional part, with the sign of x", [](const Real& x) {
+         DecReal r;
+         dec_frac(&x.record(), &r);
+         return Real(r);
+     }},
+    {"min", "min(x, y)", "the smaller of x and y", nullptr,
+     [](const Real& x, const Real& y) {
+         DecReal r;
+         dec_min(&x.record(), &y.record(), &r);
+         return Real(r);
+     }},
+    {"max", "max(x, y)", "the larger of x and y", nullptr,
+     [](const Real& x, const Real& y) {
+         DecReal r;
+         dec_max(&x.record(), &y.record(), &r);
+         return Real(r);
+     }},
+    {"arg", "arg(z)", "argument of z, in (-pi, pi]", nullptr, nullptr, nullptr, nullptr,
+     [](const Complex& z) { return decreal::arg(z); }},
+    {"norm", "norm(z)", "|z|^2", nullptr, nullptr, nullptr, nullptr, [](const Complex& z) { return decreal::norm(z); }},
+    {"conj", "conj(z)", "complex conjugate", nullptr, nullptr, CALC_C1(conj)},
+    {"real", "real(z)", "real part", nullptr, nullptr, nullptr, nullptr, [](const Complex& z) { return decreal::real(z); }},
+    {"imag", "imag(z)", "imaginary part", nullptr, nullptr, nullptr, nullptr,
+     [](const Complex& z) { return decreal::imag(z); }},
+};
+
+#undef CALC_R1
+#undef CALC_C1
+
+const Constant kConstants[] = {
+    {"pi", &DR_PI, "3.14159..."},
+    {"e", &DR_E, "2.71828..., the base of the natural logarithm"},
+    {"ln2", &DR_LN2, "ln 2"},
+    {"ln10", &DR_LN10, "ln 10"},
+    {"sqrt2", &DR_SQRT2, "sqrt(2)"},
+    {"sqrt_pi", &DR_SQRT_PI, "sqrt(pi)"},
+    {"sqrt_2pi", &DR_SQRT_2PI, "sqrt(2 pi)"},
+    {"euler", &DR_EULER, "Euler's constant 0.57721..."},
+    {"deg", &DR_DEG_TO_RAD, "pi/180, one degree in radians: sin(30*deg)"},
+};
+
+template <class T, std::size_t N>
+const T* find(const T (&table)[N], std::string_view name) {
+    for (const T& t : table) {
+        if (name == t.name) return &t;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const Function* find_function(std::string_view name) { return find(kFunctions, name); }
+const Constant* find_constant(std::string_view name) { return find(kConstants, name); }
+const Function* functions_begin() { return std::begin(kFunctions); }
+const Function* functions_end() { return std::end(kFunctions); }
+const Constant* constants_begin() { return std::begin(kConstants); }
+const Constant* constants_end() { return std::end(kConstants); }
+
+bool exact_integer(const Real& x, long long& n) {
+    // The record's digits d0..d57 and exponent: an integer below 2^63 has a
+    // non-negative exponent of at most 18 and zero digits after it.
+    const DecReal& r = x.record();
+    n = 0;
+    if (r.bytes[3] == 0) return true;
+    if (r.bytes[0] & (DR_EXPNEG | DR_ERROR | DR_OVERFLOW)) return false;
+    const int e = (r.bytes[1] >> 4) * 1000 + (r.bytes[1] & 15) * 100 + (r.bytes[2] >> 4) * 10 + (r.bytes[2] & 15);
+    if (e > 18) return false;
+    unsigned long long v = 0;
+    for (int k = 0; k < 58; ++k) {
+        const int d = (k & 1) ? (r.bytes[3 + k / 2] & 15) : (r.bytes[3 + k / 2] >> 4);
+        if (k <= e) {
+            v = v * 10 + static_cast<unsigned>(d);
+        } else if (d != 0) {
+            return false;
+        }
+    }
+    if (v > 9223372036854775807ull) return false;
+    n = (r.bytes[0] & DR_NEG) ? -static_cast<long long>(v) : static_cast<long long>(v);
+    return true;
+}
+
+namespace {
+
+// z^n by binary powering with the library's product: exact whenever every
+// partial product fits in 58 digits; 1/z^n for a negative n.
+template <class T>
+T binary_power(const T& z, long long n) {
+    const T one(Real(1));
+    T r = one;
+    T b = z;
+    unsigned long long m = n < 0 ? 0ull - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    while (m) {
+        if (m & 1) r = r * b;
+        m >>= 1;
+        if (m) b = b * b;
+    }
+    return n < 0 ? one / r : r;
+}
+
+}  // namespace
+
+Real power(const Real& x, const Real& y) {
+    long long n;
+    if (exact_integer(y, n)) return binary_power(x, n);
+    return decreal::pow(x, y);
+}
+
+Complex power(const Complex& z, const Complex& w) {
+    long long n;
+    if (decreal::is_zero(decreal::imag(w)) && exact_integer(decreal::real(w), n)) return binary_power(z, n);
+    return decreal::pow(z, w);
+}
+
+}  // namespace calc

@@ -1,0 +1,145 @@
+// One calculator session: a line is a command (":digits 20", "quit"), an
+// assignment (x = 2.5, which prints nothing), an expression (its result is
+// printed and becomes ans) or empty.
+#include "calc/session.h"
+
+#include <algorithm>
+
+#include "calc/functions.h"
+
+namespace calc {
+namespace {
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    return s;
+}
+
+}  // namespace
+
+void Session::report(std::string_view line, const Where& where, const Error& e, std::string& err) const {
+    if (where.echo) {
+        err.append(line.data(), line.size());
+        err += '\n';
+    }
+    err.append(static_cast<std::size_t>(where.indent), ' ');
+    // Tabs before the column stay tabs, so the caret lines up under them.
+    const std::size_t upto = std::min(static_cast<std::size_t>(e.pos), line.size());
+    for (std::size_t k = 0; k < upto; ++k) err += line[k] == '\t' ? '\t' : ' ';
+    if (static_cast<std::size_t>(e.pos) > upto) err.append(static_cast<std::size_t>(e.pos) - upto, ' ');
+    err += "^\nerror: ";
+    if (where.line > 0) err += "line " + std::to_string(where.line) + ", ";
+    err += "column " + std::to_string(e.pos + 1) + ": " + e.message + "\n";
+}
+
+Session::Outcome Session::command(std::string_view line, const Where& where, std::string& out, std::string& err) {
+    std::string_view rest = trim(line.substr(1));
+    const std::size_t gap = rest.find_first_of(" \t");
+    const std::string_view word = rest.substr(0, gap);
+    const std::string_view arg = gap == std::string_view::npos ? std::string_view() : trim(rest.substr(gap));
+    if (word == "quit" || word == "exit") return Outcome::Quit;
+    if (word == "help") {
+        out += help_text();
+        return Outcome::Command;
+    }
+    std::string why;
+    if (!parse_mode(word, arg, mode_, why)) {
+        Error e;
+        e.pos = static_cast<int>(line.find(':'));
+        e.message = why;
+        report(line, where, e, err);
+        return Outcome::Error;
+    }
+    return Outcome::Command;
+}
+
+Session::Outcome Session::run(std::string_view line, const Where& where, std::string& out, std::string& err) {
+    const std::string_view body = trim(line);
+    if (body == "quit" || body == "exit") return Outcome::Quit;
+    if (body == "help") {
+        out += help_text();
+        return Outcome::Command;
+    }
+    if (!body.empty() && body.front() == ':') return command(line, where, out, err);
+
+    Tree tree;
+    Error e;
+    if (!parse_line(line, tree, e)) {
+        report(line, where, e, err);
+        return Outcome::Error;
+    }
+    if (tree.root < 0) return Outcome::Empty;
+    std::string why;
+    const std::string_view name = line.substr(static_cast<std::size_t>(std::max(tree.assign_pos, 0)),
+                                              static_cast<std::size_t>(tree.assign_len));
+    if (tree.assign_pos >= 0 && !Evaluator::assignable(name, why)) {
+        e.pos = tree.assign_pos;
+        e.message = "cannot assign: " + why;
+        report(line, where, e, err);
+        return Outcome::Error;
+    }
+    Value v;
+    if (!eval_.evaluate(line, tree, v, e)) {
+        report(line, where, e, err);
+        return Outcome::Error;
+    }
+    if (tree.assign_pos >= 0) {
+        eval_.set_variable(name, v);
+        return Outcome::Assigned;
+    }
+    eval_.set_ans(v);
+    out += format_value(v, mode_);
+    out += '\n';
+    return Outcome::Result;
+}
+
+std::string help_text() {
+    std::string h =
+        "decreal-calc: a calculator with 58 significant decimal digits\n"
+        "\n"
+        "Usage:\n"
+        "  decreal-calc [options] 'expression' ...   evaluate each argument, print each result\n"
+        "  decreal-calc [options] < file              evaluate standard input line by line\n"
+        "  decreal-calc [options]                     interactive, on a terminal\n"
+        "\n"
+        "Options:\n"
+        "  --digits N   N significant digits (1 to 58), rounded\n"
+        "  --fixed N    N places after the point (0 to 10000), never scientific\n"
+        "  --sci        scientific notation, shortest digits\n"
+        "  --form       the library's 66-character text form, every digit\n"
+        "  --exact      the shortest exact text (the default)\n"
+        "  --help       this text\n"
+        "  --version    the version\n"
+        "\n"
+        "Syntax:\n"
+        "  numbers      12, -0.5, 1.25e-7 (digits, an optional point, an optional exponent)\n"
+        "  operators    + - * / ^ and parentheses; ^ binds tightest and to the right,\n"
+        "               above unary minus: -2^2 is -4, 2^3^2 is 512\n"
+        "               an integer exponent is exact: 2^10 is 1024\n"
+        "  complex      i, 2i, (1+2i)*(3-i), exp(i*pi); results print as a + bi\n"
+        "  variables    x = 2.5 (prints nothing), then x^2\n"
+        "  ans          the last result printed\n"
+        "  comments     # to the end of the line\n"
+        "  commands     :digits N  :fixed N  :sci  :form  :exact  :help  :quit (or quit)\n"
+        "\n"
+        "Results that are not numbers: 'overflow' (a saturated value, too large or a pole);\n"
+        "an undefined step (sqrt(-1), 1/0) is an error naming its column.\n"
+        "\n"
+        "Functions:\n";
+    for (const Function* f = functions_begin(); f != functions_end(); ++f) {
+        std::string sig = std::string("  ") + f->signature;
+        if (sig.size() < 18) sig.append(18 - sig.size(), ' ');
+        h += sig + " " + f->help + "\n";
+    }
+    h += "\nConstants:\n";
+    for (const Constant* c = constants_begin(); c != constants_end(); ++c) {
+        std::string name = std::string("  ") + c->name;
+        if (name.size() < 18) name.append(18 - name.size(), ' ');
+        h += name + " " + c->help + "\n";
+    }
+    h += "  i                 the imaginary unit\n";
+    return h;
+}
+
+}  // namespace calc

@@ -1,0 +1,91 @@
+#!/bin/sh
+# decreal-calc in a real terminal: tmux runs it, send-keys types lines, the
+# up arrow recalls the last line, which is edited and run again, and
+# capture-pane reads the screen. Exits 77 (skipped) where tmux is missing.
+#   calc_interactive.sh PATH-TO-decreal-calc
+set -u
+calc="$1"
+if ! command -v tmux >/dev/null 2>&1; then
+  echo "tmux is not installed: the interactive test is skipped (tools/ensure-deps tmux installs it)"
+  exit 77
+fi
+if "$calc" --version | grep -q 'no line editing'; then
+  echo "decreal-calc was built without libedit: no history to test, the interactive test is skipped"
+  exit 77
+fi
+sock="decreal-calc-test-$$"
+t() { tmux -L "$sock" "$@"; }
+cleanup() { t kill-server >/dev/null 2>&1 || true; }
+trap cleanup EXIT
+
+screen() { t capture-pane -p -t calc | sed 's/[[:space:]]*$//' | sed '/^$/d'; }
+
+# Waits until the screen shows one more prompt than before and ends with
+# it (the line just typed has been answered), for at most ten seconds.
+prompts=0
+wait_prompt() {
+  prompts=$((prompts + 1))
+  n=0
+  while [ $n -lt 100 ]; do
+    s=$(screen)
+    if [ "$(echo "$s" | grep -c '^>')" -eq $prompts ] && [ "$(echo "$s" | tail -n 1)" = ">" ]; then
+      return 0
+    fi
+    sleep 0.1
+    n=$((n + 1))
+  done
+  echo "no prompt after 10 s; the screen:"
+  screen
+  exit 1
+}
+
+t -f /dev/null new-session -d -s calc -x 100 -y 30 "$calc" || { echo "tmux could not start"; exit 1; }
+wait_prompt
+type_line() {
+  t send-keys -t calc -l "$1"
+  t send-keys -t calc Enter
+  wait_prompt
+}
+type_line '1/4'
+type_line 'x = 2'
+type_line 'x^10'
+# Up recalls x^10; two backspaces and a 3 make it x^3.
+t send-keys -t calc Up BSpace BSpace
+type_line '3'
+type_line ':digits 5'
+type_line 'pi * ans'
+type_line '1 +'
+
+expected='> 1/4
+0.25
+> x = 2
+> x^10
+1024
+> x^3
+8
+> :digits 5
+> pi * ans
+25.133
+> 1 +
+     ^
+error: column 4: expected a number, a name or '"'('"', found end of line
+>'
+got=$(screen)
+if [ "$got" != "$expected" ]; then
+  echo "the screen differs from what was expected"
+  echo "--- expected"; echo "$expected"
+  echo "--- screen"; echo "$got"
+  exit 1
+fi
+
+# quit leaves the program, and with it the tmux session.
+t send-keys -t calc -l 'quit'
+t send-keys -t calc Enter
+n=0
+while t has-session -t calc 2>/dev/null; do
+  n=$((n + 1))
+  if [ $n -ge 100 ]; then echo "quit did not end the calculator"; exit 1; fi
+  sleep 0.1
+done
+echo "interactive session as expected: 7 lines typed, one recalled from history and edited, quit"
+exit 0

@@ -1,0 +1,181 @@
+// decreal-calc as a user runs it: the table of batch cases in
+// data/calc_cases.txt (arguments, standard input, expected standard output,
+// standard error and exit status), and results that are the library's own
+// records, digit for digit.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <decreal/decreal.h>
+
+namespace {
+
+struct CalcRun {
+    std::string out, err;
+    int status = -1;
+};
+
+std::string slurp(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// Runs the calculator through the shell with the given argument text
+// (shell-quoted as in the case file) and standard input.
+CalcRun run_calc(const std::string& args, const std::string& input) {
+    const std::string dir = ::testing::TempDir();
+    const std::string base = dir + "calc_case_" + std::to_string(::getpid());
+    {
+        std::ofstream in(base + ".in", std::ios::binary);
+        in << input;
+    }
+    const std::string cmd = std::string("'") + DECREAL_CALC_BIN + "' " + args + " <'" + base + ".in' >'" + base +
+                            ".out' 2>'" + base + ".err'";
+    CalcRun r;
+    const int st = std::system(cmd.c_str());
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    r.out = slurp(base + ".out");
+    r.err = slurp(base + ".err");
+    return r;
+}
+
+struct Case {
+    std::string name;
+    int line = 0;
+    std::string args, in, out, err;
+    int status = 0;
+};
+
+// The case file: "=== name" opens a case; "args:", "in:", "out:", "err:"
+// and "status:" lines fill it (the text after the colon and one space, each
+// in:/out:/err: line one line of its stream); "#" lines are comments.
+std::vector<Case> read_cases(const std::string& path) {
+    std::ifstream f(path);
+    std::vector<Case> cases;
+    std::string line;
+    int n = 0;
+    while (std::getline(f, line)) {
+        ++n;
+        if (line.empty() || line[0] == '#') continue;
+        if (line.compare(0, 4, "=== ") == 0) {
+            Case c;
+            c.name = line.substr(4);
+            c.line = n;
+            cases.push_back(c);
+            continue;
+        }
+        const std::size_t colon = line.find(':');
+        if (cases.empty() || colon == std::string::npos) {
+            ADD_FAILURE() << path << ":" << n << ": not a case line: " << line;
+            continue;
+        }
+        const std::string key = line.substr(0, colon);
+        std::string text = line.substr(colon + 1);
+        if (!text.empty() && text[0] == ' ') text.erase(0, 1);
+        Case& c = cases.back();
+        if (key == "args") {
+            c.args = text;
+        } else if (key == "in") {
+            c.in += text + "\n";
+        } else if (key == "out") {
+            c.out += text + "\n";
+        } else if (key == "err") {
+            c.err += text + "\n";
+        } else if (key == "status") {
+            c.status = std::atoi(text.c_str());
+        } else {
+            ADD_FAILURE() << path << ":" << n << ": unknown key " << key;
+        }
+    }
+    return cases;
+}
+
+TEST(Calc, BatchCases) {
+    const std::vector<Case> cases = read_cases(DECREAL_TEST_DATA_DIR "/calc_cases.txt");
+    ASSERT_FALSE(cases.empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE("case '" + c.name + "' (calc_cases.txt:" + std::to_string(c.line) + ")");
+        const CalcRun r = run_calc(c.args, c.in);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.status, c.status);
+    }
+}
+
+// --form prints the record the library's C function gives, for an
+// expression of each kind: a real function, a two-argument function, an
+// operator chain, a complex function.
+TEST(Calc, FormIsTheLibraryRecord) {
+    auto text = [](const DecReal& x) {
+        char t[DR_TEXT_SIZE];
+        dec_to_text(t, &x);
+        return std::string(t);
+    };
+    auto num = [](const char* s) {
+        DecReal r;
+        dec_from_text(s, &r);
+        return r;
+    };
+    const DecReal one = num("1"), two = num("2"), three = num("3"), x07 = num("0.7");
+    DecReal r;
+    std::string expect;
+    dec_sin(&one, &r);
+    expect += text(r) + "\n";
+    dec_atan2(&two, &one, &r);  // the angle of (2, 1): atan2(1, 2) in <cmath>'s order
+    expect += text(r) + "\n";
+    dec_lgamma(&x07, &r);
+    expect += text(r) + "\n";
+    DecReal q;
+    dec_div(&one, &three, &q);
+    dec_mul(&q, &three, &r);
+    dec_sub(&r, &one, &r);
+    expect += text(r) + "\n";
+    const DecComplex z = cx_sin(DecComplex(two, one));
+    expect += text(z.re) + " " + text(z.im) + "i\n";
+
+    const CalcRun run = run_calc("--form 'sin(1)' 'atan2(1, 2)' 'lgamma(0.7)' '1/3*3-1' 'sin(2+i)'", "");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, expect);
+}
+
+}  // namespace
+
+namespace {
+
+// A line past the length limit is refused at the first column beyond it,
+// and the next line still runs.
+TEST(Calc, OverlongLineIsRefused) {
+    std::string line;
+    while (line.size() < 4100) line += "1+";
+    line += "1";
+    const CalcRun r = run_calc("", line + "\n2\n");
+    EXPECT_EQ(r.out, "2\n");
+    const std::string tail = "error: line 1, column 4097: line longer than 4096 characters\n";
+    ASSERT_GE(r.err.size(), tail.size());
+    EXPECT_EQ(r.err.substr(r.err.size() - tail.size()), tail);
+    EXPECT_EQ(r.status, 1);
+}
+
+TEST(Calc, HelpAndVersion) {
+    const CalcRun h = run_calc("--help", "");
+    EXPECT_EQ(h.status, 0);
+    for (const char* s : {"--digits N", "--fixed N", "--sci", "--form", "--version", "-2^2 is -4", "atan2(y, x)",
+                          "hypot(x, y)", "frac(x)", "acsch(x)", "imag(z)", "euler", "sqrt_2pi", ":digits N"}) {
+        EXPECT_NE(h.out.find(s), std::string::npos) << s;
+    }
+    const CalcRun v = run_calc("--version", "");
+    EXPECT_EQ(v.status, 0);
+    EXPECT_EQ(v.out.compare(0, 13, "decreal-calc "), 0) << v.out;
+}
+
+}  // namespace

@@ -28,6 +28,7 @@
 // Horner's scheme, rounded as its additions and multiplications.
 #include "functions/exp.h"
 
+#include "functions/fixed_point.h"
 #include "functions/log.h"
 #include "functions/tables.h"
 #include "kernel/digits.h"
@@ -41,10 +42,7 @@ namespace {
 constexpr int kResFirst = 1;
 constexpr int kResBytes = 33;
 constexpr int kResLastPos = 67;
-// P and D: units at position 4, 65 fraction digits = bytes 2..34.
-constexpr int kProdFirst = 2;
-constexpr int kProdLast = 34;
-constexpr int kProdCutBytes = 32;  // P cut after its 59th fraction digit: positions 0..63
+// P and D: units at position 4, 65 fraction digits = positions 4..69.
 
 }  // namespace
 
@@ -80,25 +78,35 @@ void k_load_residue() {
 }
 
 void k_pseudo_multiply() {
-    std::uint8_t entry[kResBytes];
-    entry[0] = 0;
-    int k = 0;
-    DigitCount = 59;
-    ds_copy(entry + 1, TabLnOnePlusPow10[0], 32);
-    for (;;) {
-        // Trial: R = R - ln(1 + 10^-k); a borrow out means R went negative.
-        if (ds_sub(Work1 + kResFirst, entry, kResBytes) != 0) {
-            ds_add(Work1 + kResFirst, entry, kResBytes);
-            ++k;
-            if (--DigitCount == 0) break;
-            ds_copy(entry + 1, TabLnOnePlusPow10[k], 32);
-            continue;
+    // The registers as integers: R in units of 10^-64 (positions 2..67), P in
+    // units of 10^-65 (positions 4..69).
+    Fixed4 r = fx_load<4>(Work1, 2, 66);
+    Fixed4 p = fx_load<4>(Work2, 4, 66);
+    Fixed4 p_cut, d;
+    bool moved = false;
+    for (int k = 0; k < 59; ++k) {
+        const Fixed4& entry = fx_ln_one_plus_pow10(k);
+        // Trial: R = R - ln(1 + 10^-k), kept while R does not go negative.
+        while (fx_cmp(r, entry) >= 0) {
+            fx_sub(r, entry);
+            // Accept: P = P + P' 10^-k, P' = P cut after 59 fraction digits.
+            if (k <= 6) {
+                fx_shift_down(p_cut, p, 6);
+                fx_shift_up(d, p_cut, 6 - k);
+            } else {
+                fx_shift_down(d, p, k);
+            }
+            fx_add(p, d);
+            fx_keep<66>(p);
+            moved = true;
         }
-        // Accept: P = P + P' 10^-k, P' = P cut after 59 fraction digits.
+    }
+    DigitCount = 0;
+    fx_store(Work1, 2, 66, r);
+    fx_store(Work2, 4, 66, p);
+    if (moved) {
         ds_clear(Work3, kWorkBytes);
-        ds_copy(Work3, Work2, kProdCutBytes);
-        ds_copy_shifted_down(Work3, Work3, kProdFirst, kProdLast, k);
-        ds_add(Work2 + kProdFirst, Work3 + kProdFirst, kProdLast - kProdFirst + 1);
+        fx_store(Work3, 4, 66, d);
     }
 }
 

@@ -29,6 +29,7 @@
 // value the adder cannot tell from 1 counts as 1.
 #include "functions/inverse_trig.h"
 
+#include "functions/fixed_point.h"
 #include "functions/tables.h"
 #include "kernel/digits.h"
 #include "kernel/registers.h"
@@ -43,12 +44,9 @@ constexpr std::uint8_t kAtanReciprocal = 0x01;  // AtanFlags: a was replaced by 
 constexpr int kSeriesTerms = 14;
 constexpr int kSteps = 59;
 
-// Fixed-point layout, units digit at position 4 (high nibble of byte 2).
-constexpr int kYFirst = 1;      // Y': positions 2..67 (two digits above the units,
-constexpr int kYBytes = 33;     //     63 fraction digits)
-constexpr int kXFirst = 1;      // X and D: positions 2..69 (65 fraction digits)
-constexpr int kXBytes = 34;
-constexpr int kDSourceBytes = 32;  // Y' cut after its 61st fraction digit: bytes 1..32
+// Fixed-point layout, units digit at position 4 (high nibble of byte 2):
+// Y' at positions 2..67 (two digits above the units, 63 fraction digits),
+// X and D at 2..69 (65 fraction digits), theta's sum at 4..69.
 constexpr int kThetaFirst = 2;  // theta: units and 65 fraction digits, bytes 2..34
 constexpr int kThetaLast = 34;
 constexpr int kUnitsPos = 4;
@@ -117,35 +115,50 @@ void k_load_ratio() {
 }
 
 void k_pseudo_divide() {
-    DigitCount = kSteps;
-    DigitCount2 = 63;
-    int k = 0;
-    int accepted = 0;
-    for (;;) {
-        // D = Y' cut after its 61st fraction digit, 2k digits (k bytes) lower,
-        // cut after the 65th fraction digit.
-        ds_clear(Work4, kWorkBytes);
-        const int room = kXFirst + kXBytes - (kYFirst + k);
-        const int n = room < kDSourceBytes ? room : kDSourceBytes;
-        if (n > 0) ds_copy(Work4 + kYFirst + k, Work2 + kYFirst, n);
-
-        // Trial T = Y' - X', X' being X cut after its 63rd fraction digit.
-        const int borrow = ds_sub(Work2 + kYFirst, Work3 + kXFirst, kYBytes);
-        if (borrow == 0 && accepted < kTrialGuard) {
-            // Accepted (a tie too): Y' = T, X = X + D, theta = theta + a_k.
-            ds_add(Work3 + kXFirst, Work4 + kXFirst, kXBytes);
-            const int c = ds_add(Work1 + kThetaFirst, TabAtanPow10[k], 32);
-            ds_carry_up(Work1, 0, kThetaFirst - 1, c);
-            ++accepted;
-            continue;
+    // The registers as integers: Y' = y 10^k in units of 10^-63 (positions
+    // 2..67), X in units of 10^-65 (positions 2..69), theta in units of
+    // 10^-63 (positions 0..67, the carry above the units included).
+    Fixed4 y = fx_load<4>(Work2, 2, 66);
+    Fixed4 x = fx_load<4>(Work3, 2, 68);
+    Fixed4 theta = fx_load<4>(Work1, 0, 68);
+    Fixed4 x_cut, y_cut, d;
+    for (int k = 0; k < kSteps; ++k) {
+        const Fixed4& a = fx_atan_pow10(k);
+        fx_shift_down(x_cut, x, 2);  // X cut after its 63rd fraction digit
+        // D = Y' cut after its 61st fraction digit, moved 2k digits down, cut
+        // after the 65th: floor(Y' / 10^(2k - 2)) from k = 2 on, and 0 once
+        // 2k - 2 reaches the 66 digits of Y' (X stays as it is from there).
+        const bool moves_x = 2 * k - 2 < 66;
+        for (int accepted = 0;; ++accepted) {
+            // Trial Y' - X': accepted when it does not go negative (a tie too).
+            if (accepted >= kTrialGuard || fx_cmp(y, x_cut) < 0) {
+                fx_mul10(y);  // Y' = 10 Y'
+                fx_keep<66>(y);
+                break;
+            }
+            if (moves_x) {
+                if (k < 2) {
+                    fx_shift_down(y_cut, y, 2);
+                    fx_shift_up(d, y_cut, 4 - 2 * k);
+                } else {
+                    fx_shift_down(d, y, 2 * k - 2);
+                }
+            }
+            fx_sub(y, x_cut);
+            fx_add(theta, a);
+            if (moves_x) {
+                fx_add(x, d);
+                fx_keep<68>(x);
+                fx_shift_down(x_cut, x, 2);
+            }
         }
-        ds_add(Work2 + kYFirst, Work3 + kXFirst, kYBytes);  // undo the trial exactly
-        ds_shift_up(Work2, 0, kWorkBytes - 1);              // Y' = 10 Y'
-        ++k;
-        accepted = 0;
-        --DigitCount2;
-        if (--DigitCount == 0) return;
     }
+    DigitCount = 0;
+    DigitCount2 = 63 - kSteps;
+    fx_store(Work1, 0, 68, theta);
+    fx_store(Work2, 2, 66, y);
+    fx_store(Work3, 2, 68, x);
+    ds_clear(Work4, kWorkBytes);  // the last step's D: Y' moved 114 digits down
 }
 
 void k_atan_series(int n) {

@@ -27,6 +27,7 @@
 // gives 32 zero bytes. Marks on a positive x play no part.
 #include "functions/log.h"
 
+#include "functions/fixed_point.h"
 #include "functions/tables.h"
 #include "kernel/digits.h"
 #include "kernel/registers.h"
@@ -38,15 +39,9 @@ namespace decreal {
 namespace {
 
 constexpr int kSeriesTerms = 17;
+constexpr int kSteps = 59;
 
-// Y, T, D: digit positions 2..63 = bytes 1..31.
-constexpr int kGapFirst = 1;
-constexpr int kGapLast = 31;
-constexpr int kGapTens = 3;  // digit position of the tens digit of Y and T
-
-// S: units at position 3, 64 fraction digits = bytes 1..33.
-constexpr int kSumFirst = 1;
-constexpr int kSumBytes = 33;
+// Y, T, D at digit positions 2..63 (tens digit at 3), S at 2..67 (units at 3).
 
 bool is_one(const DecReal& x) { return std::memcmp(x.bytes, DR_ONE.bytes, 32) == 0; }
 
@@ -125,32 +120,42 @@ void k_load_gap() {
 }
 
 void k_pseudo_divide_gap() {
-    std::uint8_t entry[kSumBytes];
-    entry[0] = 0;
-    int k = 0;
-    int taken = 0;  // trials accepted at this k: at most 9 for a valid gap
-    DigitCount = 59;
-    for (;;) {
-        // D = Y 10^-k, cut after the 59th fraction digit; T = Y + D.
-        ds_clear(Work4, kWorkBytes);
-        ds_copy_shifted_down(Work4, Work2, kGapFirst, kGapLast, k);
-        ds_copy(Work3 + kGapFirst, Work2 + kGapFirst, kGapLast - kGapFirst + 1);
-        ds_add(Work3 + kGapFirst, Work4 + kGapFirst, kGapLast - kGapFirst + 1);
-        const int tens = ds_get_digit(Work3, kGapTens);
-        if (tens != 0 && taken < 10) {
-            // Accept: Y = T - 10, S = S + ln(1 + 10^-k).
-            ds_copy(Work2 + kGapFirst, Work3 + kGapFirst, kGapLast - kGapFirst + 1);
-            ds_set_digit(Work2, kGapTens, tens - 1);
-            ds_copy(entry + 1, TabLnOnePlusPow10[k], 32);
-            ds_add(Work1 + kSumFirst, entry, kSumBytes);
-            ++taken;
-            continue;
+    // The registers as integers: Y = (10 - m P) 10^k in units of 10^-59
+    // (positions 2..63, tens digit at 10^60), S in units of 10^-64
+    // (positions 2..67).
+    Fixed4 y = fx_load<4>(Work2, 2, 62);
+    Fixed4 s = fx_load<4>(Work1, 2, 66);
+    Fixed4 t{}, d{};
+    constexpr std::uint64_t kTensUnit = 1000000;  // 10^60 within the limb of 10^54 .. 10^71
+    for (int k = 0; k < kSteps; ++k) {
+        const Fixed4& entry = fx_ln_one_plus_pow10(k);
+        for (int taken = 0;; ++taken) {
+            // D = Y 10^-k cut after the 59th fraction digit; T = Y + D, in y.
+            fx_shift_down(d, y, k);
+            fx_add(y, d);
+            fx_keep<62>(y);
+            const std::uint64_t tens = y.w[3] / kTensUnit % 10;
+            if (tens != 0 && taken < 10) {
+                // Accept: Y = T - 10, S = S + ln(1 + 10^-k).
+                y.w[3] -= kTensUnit;
+                fx_add(s, entry);
+                fx_keep<66>(s);
+                continue;
+            }
+            if (k == kSteps - 1) t = y;  // the last trial stays in Work3
+            fx_sub(y, d);                // back to Y, exactly
+            fx_keep<62>(y);
+            fx_mul10(y);  // Y = 10 Y
+            fx_keep<62>(y);
+            break;
         }
-        ds_shift_up(Work2, kGapFirst, kGapLast);  // Y = 10 Y
-        ++k;
-        taken = 0;
-        if (--DigitCount == 0) break;
     }
+    DigitCount = 0;
+    fx_store(Work1, 2, 66, s);
+    fx_store(Work2, 2, 62, y);
+    fx_store(Work3, 2, 62, t);
+    ds_clear(Work4, kWorkBytes);
+    fx_store(Work4, 2, 62, d);
 }
 
 void k_ln_series(int n) {

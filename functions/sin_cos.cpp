@@ -29,6 +29,7 @@
 // kernel operations that follow add a few units of the 58th digit.
 #include "functions/sin_cos.h"
 
+#include "functions/fixed_point.h"
 #include "functions/tables.h"
 #include "kernel/digits.h"
 #include "kernel/registers.h"
@@ -40,11 +41,10 @@ namespace {
 constexpr TermRow kSinTerms[] = {{6, 6}, {9, 5}, {15, 4}, {19, 3}, {9999, 2}};
 constexpr TermRow kCosTerms[] = {{5, 6}, {7, 5}, {9, 4}, {14, 3}, {9999, 2}};
 
-// Fixed-point layout of the rotation registers (byte offsets and counts).
-constexpr int kThetaByte = 2;     // Work1 byte holding Theta's units digit (position 4)
-constexpr int kAtanBytes = 32;    // one TabAtanPow10 entry: units + 63 fraction digits
-constexpr int kXBytes = 33;       // X and D: positions 0..65 (4 integer, 62 fraction digits)
-constexpr int kYAlign = 30;       // X byte b adds into Y' byte 30 + b (units 3 -> 63)
+// Fixed-point layout of the rotation registers: Theta's units digit at
+// position 4 (Work1 byte 2), X and D at positions 0..65 (4 integer, 62
+// fraction digits), Y' with its units digit at 63.
+constexpr int kThetaByte = 2;
 constexpr int kYUnits = 63 - 59;  // y = Y' * 10^-59 has its units digit at position 4
 constexpr int kXUnits = 3;
 
@@ -78,36 +78,36 @@ void k_load_angle() {
 }
 
 void k_rotate_angle() {
-    DigitCount = 59;
-    DigitCount2 = 63;
-    int k = 0;
-    for (;;) {
-        // Trial over the units digit and 65 fraction digits; the entry's two
-        // extension digits are zero and change nothing, so 32 bytes suffice.
-        const Byte* a = TabAtanPow10[k];
-        if (ds_sub(Work1 + kThetaByte, a, kAtanBytes) != 0) {
-            ds_add(Work1 + kThetaByte, a, kAtanBytes);  // undo: Theta exactly as before
-            ds_shift_up(Work2, 0, kWorkBytes - 1);      // Y' = 10 Y'
-            ++k;
-            --DigitCount2;
-            if (--DigitCount == 0) return;
-            continue;
+    // The registers as integers: Theta in units of 10^-63 (positions 4..67;
+    // the digits below take no part in a trial), Y' in units of 10^-62
+    // (positions 0..125), X and D in units of 10^-62 (positions 0..65).
+    Fixed4 theta = fx_load<4>(Work1, 4, 64);
+    Fixed7 y = fx_load<7>(Work2, 0, 126);
+    Fixed4 x = fx_load<4>(Work3, 0, 66);
+    Fixed4 d;
+    bool moved = false;
+    for (int k = 0; k < 59; ++k) {
+        const Fixed4& a = fx_atan_pow10(k);
+        // Trial: Theta -= atan(10^-k), kept while Theta does not go negative.
+        while (fx_cmp(theta, a) >= 0) {
+            fx_sub(theta, a);
+            // Rotate: D = Y' 10^-2k cut after its 62nd fraction digit, then
+            // Y' = Y' + X and X = X - D.
+            fx_shift_down(d, y, 2 * k);
+            fx_keep<66>(d);
+            fx_add_low(y, x);
+            fx_sub(x, d);
+            fx_keep<66>(x);
+            moved = true;
         }
-        // D = Y' * 10^-2k, cut after its 62nd fraction digit: D byte b takes
-        // Y' byte b + 30 - k = b + DigitCount2 - 33 (zero where that is < 0).
-        ds_clear(Work4, kXBytes);
-        const int from = DigitCount2 - kXBytes;
-        if (from >= 0) {
-            ds_copy(Work4, Work2 + from, kXBytes);
-        } else {
-            ds_copy(Work4 - from, Work2, DigitCount2);
-        }
-        // Y' = Y' + X, exact, the carry running upward as far as needed.
-        const int carry = ds_add(Work2 + kYAlign, Work3, kXBytes);
-        ds_carry_up(Work2, 0, kYAlign - 1, carry);
-        // X = X - D.
-        ds_sub(Work3, Work4, kXBytes);
+        fx_mul10(y);  // Y' = 10 Y'
     }
+    DigitCount = 0;
+    DigitCount2 = 63 - 59;
+    fx_store(Work1, 4, 64, theta);
+    fx_store(Work2, 0, 126, y);
+    fx_store(Work3, 0, 66, x);
+    if (moved) fx_store(Work4, 0, 66, d);
 }
 
 void k_rotation_ratio() {

@@ -1,0 +1,225 @@
+// Fixed-point integers under the four digit-serial loops (the pseudo-
+// rotation, the two pseudo-divisions and the pseudo-multiplication).
+//
+// A loop register is an exact non-negative integer: its digits at a run of
+// digit positions of a work area, the last position its unit. Here it is held
+// in base-10^18 limbs, least significant limb first, so that a step is a few
+// word operations instead of a pass over packed-BCD bytes. Every cut of the
+// loops (a copy moved down s positions with the digits below the area
+// dropped) is an exact floor division by 10^s: whole limbs, then one division
+// by a power of ten below 10^18 per limb, which the compiler turns into a
+// multiplication by its reciprocal (the exponent goes through a switch so
+// that each divisor is a constant).
+//
+// Loads and stores go between these integers and the work areas, position by
+// position, so the loops' callers read the registers where they always did.
+#ifndef DECREAL_FUNCTIONS_FIXED_POINT_H
+#define DECREAL_FUNCTIONS_FIXED_POINT_H
+
+#include <cstdint>
+
+namespace decreal {
+
+constexpr std::uint64_t kLimbBase = 1000000000000000000ULL;  // 10^18
+constexpr int kLimbDigits = 18;
+
+// An integer below 10^(18 N); w[0] is the least significant limb.
+template <int N>
+struct Fixed {
+    std::uint64_t w[N];
+};
+
+using Fixed4 = Fixed<4>;  // up to 72 digits
+using Fixed7 = Fixed<7>;  // up to 126 digits
+
+// The n digits at positions first .. first+n-1 of a digit string (two digits
+// a byte, high nibble first), the last one the unit: n <= 18 N.
+template <int N>
+Fixed<N> fx_load(const std::uint8_t* area, int first, int n) {
+    Fixed<N> r{};
+    int p = first + n - 1;
+    for (int i = 0; i < N && p >= first; ++i) {
+        std::uint64_t v = 0, scale = 1;
+        for (int d = 0; d < kLimbDigits && p >= first; ++d, --p) {
+            const std::uint8_t b = area[p >> 1];
+            v += scale * static_cast<std::uint64_t>((p & 1) ? (b & 0x0F) : (b >> 4));
+            scale *= 10;
+        }
+        r.w[i] = v;
+    }
+    return r;
+}
+
+// Writes the low n digits of x to positions first .. first+n-1 of a digit
+// string; the other positions keep their digits.
+template <int N>
+void fx_store(std::uint8_t* area, int first, int n, const Fixed<N>& x) {
+    int p = first + n - 1;
+    for (int i = 0; p >= first; ++i) {
+        std::uint64_t v = i < N ? x.w[i] : 0;
+        for (int d = 0; d < kLimbDigits && p >= first; ++d, --p) {
+            const std::uint8_t digit = static_cast<std::uint8_t>(v % 10);
+            v /= 10;
+            std::uint8_t& b = area[p >> 1];
+            b = (p & 1) ? static_cast<std::uint8_t>((b & 0xF0) | digit) : static_cast<std::uint8_t>((b & 0x0F) | (digit << 4));
+        }
+    }
+}
+
+template <int N>
+inline int fx_cmp(const Fixed<N>& a, const Fixed<N>& b) {
+    for (int i = N - 1; i >= 0; --i) {
+        if (a.w[i] != b.w[i]) return a.w[i] < b.w[i] ? -1 : 1;
+    }
+    return 0;
+}
+
+// a += b modulo 10^(18 N).
+template <int N>
+inline void fx_add(Fixed<N>& a, const Fixed<N>& b) {
+    std::uint64_t c = 0;
+    for (int i = 0; i < N; ++i) {
+        std::uint64_t s = a.w[i] + b.w[i] + c;
+        c = s >= kLimbBase;
+        a.w[i] = c ? s - kLimbBase : s;
+    }
+}
+
+// a += b modulo 10^(18 N), b no wider than a.
+template <int N, int M>
+inline void fx_add_low(Fixed<N>& a, const Fixed<M>& b) {
+    static_assert(M <= N, "the addend is wider than the sum");
+    std::uint64_t c = 0;
+    for (int i = 0; i < N; ++i) {
+        std::uint64_t s = a.w[i] + (i < M ? b.w[i] : 0) + c;
+        c = s >= kLimbBase;
+        a.w[i] = c ? s - kLimbBase : s;
+    }
+}
+
+// a -= b modulo 10^(18 N).
+template <int N>
+inline void fx_sub(Fixed<N>& a, const Fixed<N>& b) {
+    std::uint64_t borrow = 0;
+    for (int i = 0; i < N; ++i) {
+        const std::uint64_t t = b.w[i] + borrow;
+        borrow = a.w[i] < t;
+        a.w[i] = borrow ? a.w[i] + kLimbBase - t : a.w[i] - t;
+    }
+}
+
+// a = 10 a modulo 10^(18 N).
+template <int N>
+inline void fx_mul10(Fixed<N>& a) {
+    std::uint64_t c = 0;
+    for (int i = 0; i < N; ++i) {
+        const std::uint64_t v = a.w[i] * 10 + c;  // < 10^19 + 10 < 2^64
+        c = v / kLimbBase;
+        a.w[i] = v - c * kLimbBase;
+    }
+}
+
+namespace fx_detail {
+
+constexpr std::uint64_t kPow10[19] = {1ULL,
+                                      10ULL,
+                                      100ULL,
+                                      1000ULL,
+                                      10000ULL,
+                                      100000ULL,
+                                      1000000ULL,
+                                      10000000ULL,
+                                      100000000ULL,
+                                      1000000000ULL,
+                                      10000000000ULL,
+                                      100000000000ULL,
+                                      1000000000000ULL,
+                                      10000000000000ULL,
+                                      100000000000000ULL,
+                                      1000000000000000ULL,
+                                      10000000000000000ULL,
+                                      100000000000000000ULL,
+                                      1000000000000000000ULL};
+
+// r = floor(a / 10^(18 q + R)) for R in 1..17, with constant divisors.
+template <int R, int N, int M>
+inline __attribute__((always_inline)) void shift_down_r(Fixed<M>& r, const Fixed<N>& a, int q) {
+    constexpr std::uint64_t kDiv = kPow10[R];
+    constexpr std::uint64_t kMul = kPow10[18 - R];
+    for (int i = 0; i < M; ++i) {
+        const int j = i + q;
+        const std::uint64_t lo = j < N ? a.w[j] / kDiv : 0;
+        const std::uint64_t hi = j + 1 < N ? (a.w[j + 1] % kDiv) * kMul : 0;
+        r.w[i] = lo + hi;
+    }
+}
+
+// r = (a * 10^(18 q + R)) modulo 10^(18 M), R in 1..17.
+template <int R, int N, int M>
+inline __attribute__((always_inline)) void shift_up_r(Fixed<M>& r, const Fixed<N>& a, int q) {
+    constexpr std::uint64_t kDiv = kPow10[18 - R];
+    constexpr std::uint64_t kMul = kPow10[R];
+    for (int i = M - 1; i >= 0; --i) {
+        const int j = i - q;
+        const std::uint64_t lo = (j >= 0 && j < N) ? (a.w[j] % kDiv) * kMul : 0;
+        const std::uint64_t hi = (j - 1 >= 0 && j - 1 < N) ? a.w[j - 1] / kDiv : 0;
+        r.w[i] = lo + hi;
+    }
+}
+
+}  // namespace fx_detail
+
+#define DECREAL_FX_CASES(CALL)                                                                        \
+    CALL(1) CALL(2) CALL(3) CALL(4) CALL(5) CALL(6) CALL(7) CALL(8) CALL(9) CALL(10) CALL(11) CALL(12) \
+    CALL(13) CALL(14) CALL(15) CALL(16) CALL(17)
+
+// r = floor(a / 10^s), s >= 0, kept to M limbs (the digits above them
+// dropped). r must not be a.
+template <int M, int N>
+inline void fx_shift_down(Fixed<M>& r, const Fixed<N>& a, int s) {
+    using namespace fx_detail;
+    const int q = s / kLimbDigits;
+    switch (s % kLimbDigits) {
+#define DECREAL_FX_CASE(R) \
+    case R: shift_down_r<R, N, M>(r, a, q); return;
+        DECREAL_FX_CASES(DECREAL_FX_CASE)
+#undef DECREAL_FX_CASE
+        default:
+            for (int i = 0; i < M; ++i) r.w[i] = i + q < N ? a.w[i + q] : 0;
+    }
+}
+
+// r = (a * 10^s) modulo 10^(18 M), s >= 0. r must not be a.
+template <int M, int N>
+inline void fx_shift_up(Fixed<M>& r, const Fixed<N>& a, int s) {
+    using namespace fx_detail;
+    const int q = s / kLimbDigits;
+    switch (s % kLimbDigits) {
+#define DECREAL_FX_CASE(R) \
+    case R: shift_up_r<R, N, M>(r, a, q); return;
+        DECREAL_FX_CASES(DECREAL_FX_CASE)
+#undef DECREAL_FX_CASE
+        default:
+            for (int i = 0; i < M; ++i) r.w[i] = (i - q >= 0 && i - q < N) ? a.w[i - q] : 0;
+    }
+}
+
+#undef DECREAL_FX_CASES
+
+// a = a modulo 10^D: the digits of a register that fit its area.
+template <int D, int N>
+inline void fx_keep(Fixed<N>& a) {
+    static_assert(D > 0 && D <= kLimbDigits * N, "digit count outside the integer");
+    constexpr int kTop = (D - 1) / kLimbDigits;
+    for (int i = kTop + 1; i < N; ++i) a.w[i] = 0;
+    a.w[kTop] %= fx_detail::kPow10[D - kTop * kLimbDigits];
+}
+
+// The loop tables as integers: arctan(10^-k) in units of 10^-63 and
+// ln(1 + 10^-k) in units of 10^-64, k = 0..63, read once from the digit tables.
+const Fixed4& fx_atan_pow10(int k);
+const Fixed4& fx_ln_one_plus_pow10(int k);
+
+}  // namespace decreal
+
+#endif  // DECREAL_FUNCTIONS_FIXED_POINT_H

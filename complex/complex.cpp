@@ -16,30 +16,16 @@
 // flags included; products build fresh flags, so DR_ERROR and DR_OVERFLOW
 // on an operand part do not survive them.
 //
-// Start-up: the five global objects below are built by dynamic
-// initialisation before main. Everything they read is safe to read at any
-// point of static initialisation:
-//   - DR_CONSTANTS is constexpr, so constant-initialised before any dynamic
-//     initialiser runs;
-//   - dec_from_double (for CX_I) formats into a local buffer with the C
-//     library's snprintf, which is ready before any C++ initialiser, and
-//     parses with dec_from_text, which works on locals and the caller's
-//     record;
-//   - the register file is thread_local storage of trivial types with no
-//     initialisers, hence zero-initialised and without any dynamic
-//     initialisation (no constructors, no TLS init function), so even an
-//     operation that used it here would find it ready.
-// They read none of each other. Code in another unit that reads them from
-// its own static initialiser is subject to the usual unspecified order
-// between units.
+// Start-up: the five global objects below are constant-initialised from
+// their text forms (the values are those of DR_ZERO, DR_ONE and DR_HALF;
+// CX_I's parts are what dec_from_double makes of 0.0 and 1.0, exactly 0 and
+// 1), so they hold their values before any dynamic initialiser runs, and a
+// static initialiser in another unit that reads them never sees zeros.
 #include <decreal/decreal.h>
 
-DecComplex::DecComplex() : re(DR_ZERO), im(DR_ZERO) {}
+#include "kernel/form.h"
 
-DecComplex::DecComplex(const DecReal& r, const DecReal& i) : re(), im() {
-    dec_copy(&r, &re);
-    dec_copy(&i, &im);
-}
+using decreal::dr_form;
 
 DecComplex::DecComplex(double r, double i) : re(), im() {
     dec_from_double(&r, &re);
@@ -73,8 +59,14 @@ DecComplex operator*(double d, DecComplex z) {
     return r;
 }
 
-const DecComplex CX_I(0.0, 1.0);
-const DecComplex CX_ONE(DR_ONE, DR_ZERO);
-const DecComplex CX_HALF(DR_HALF, DR_ZERO);
-const DecReal CX_REAL_ONE = DR_ONE;
-const DecReal CX_REAL_HALF = DR_HALF;
+namespace {
+constexpr DecReal kZero = dr_form("+0.000000000000000000000000000000000000000000000000000000000E+0000");
+constexpr DecReal kOne = dr_form("+1.000000000000000000000000000000000000000000000000000000000E+0000");
+constexpr DecReal kHalf = dr_form("+5.000000000000000000000000000000000000000000000000000000000E-0001");
+}  // namespace
+
+constexpr DecComplex CX_I(kZero, kOne);
+constexpr DecComplex CX_ONE(kOne, kZero);
+constexpr DecComplex CX_HALF(kHalf, kZero);
+constexpr DecReal CX_REAL_ONE = kOne;
+constexpr DecReal CX_REAL_HALF = kHalf;

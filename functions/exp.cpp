@@ -230,6 +230,7 @@ void k_poly(const DecReal* c, int n) {
 }  // namespace decreal
 
 void dec_exp(const DecReal* x, DecReal* r) {
+    const decreal::FlagFrame frame(r);
     using namespace decreal;
     RegA = *x;
     k_exp();
@@ -237,6 +238,7 @@ void dec_exp(const DecReal* x, DecReal* r) {
 }
 
 void dec_pow(const DecReal* a, const DecReal* b, DecReal* r) {
+    const decreal::FlagFrame frame(r);
     using namespace decreal;
     RegA = *a;
     RegB = *b;
@@ -245,6 +247,7 @@ void dec_pow(const DecReal* a, const DecReal* b, DecReal* r) {
 }
 
 void dec_exp10(const DecReal* x, DecReal* r) {
+    const decreal::FlagFrame frame(r);
     using namespace decreal;
     RegA = *x;
     if ((RegA.bytes[0] & DR_OVERFLOW) != 0) {
@@ -272,6 +275,7 @@ void dec_exp10(const DecReal* x, DecReal* r) {
 }
 
 void dec_poly(const DecReal* c, const DecReal* x, DecReal* r, int n) {
+    const decreal::FlagFrame frame(r);
     using namespace decreal;
     RegA = *x;
     k_poly(c, n);

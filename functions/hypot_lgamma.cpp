@@ -200,6 +200,7 @@ void k_lgamma() {
 using namespace decreal;
 
 void dec_hypot(const DecReal* x, const DecReal* y, DecReal* r) {
+    const decreal::FlagFrame frame(r);
     RegA = *x;
     RegB = *y;
     k_hypot();
@@ -207,6 +208,7 @@ void dec_hypot(const DecReal* x, const DecReal* y, DecReal* r) {
 }
 
 void dec_lgamma(const DecReal* x, DecReal* r) {
+    const decreal::FlagFrame frame(r);
     RegA = *x;
     k_lgamma();
     *r = RegR;

@@ -281,12 +281,14 @@ void k_asin() {
 using namespace decreal;
 
 void dec_atan(const DecReal* x, DecReal* r) {
+    const decreal::FlagFrame frame(r);
     RegA = *x;
     k_atan();
     *r = RegR;
 }
 
 void dec_atan2(const DecReal* x, const DecReal* y, DecReal* r) {
+    const decreal::FlagFrame frame(r);
     const DecReal xv = *x;
     const DecReal yv = *y;
     if (k_is_zero(xv)) {
@@ -322,6 +324,7 @@ void dec_atan2(const DecReal* x, const DecReal* y, DecReal* r) {
 }
 
 void dec_acot(const DecReal* x, DecReal* r) {
+    const decreal::FlagFrame frame(r);
     RegA = *x;
     k_atan();
     const DecReal v = RegR;
@@ -330,12 +333,14 @@ void dec_acot(const DecReal* x, DecReal* r) {
 }
 
 void dec_asin(const DecReal* x, DecReal* r) {
+    const decreal::FlagFrame frame(r);
     RegA = *x;
     k_asin();
     *r = RegR;
 }
 
 void dec_acos(const DecReal* x, DecReal* r) {
+    const decreal::FlagFrame frame(r);
     RegA = *x;
     k_asin();
     const DecReal v = RegR;
@@ -348,6 +353,7 @@ void dec_acos(const DecReal* x, DecReal* r) {
 }
 
 void dec_acsc(const DecReal* x, DecReal* r) {
+    const decreal::FlagFrame frame(r);
     const DecReal xv = *x;
     const int c = compare_magnitude_with_one(xv);
     if (c < 0) {
@@ -367,6 +373,7 @@ void dec_acsc(const DecReal* x, DecReal* r) {
 }
 
 void dec_asec(const DecReal* x, DecReal* r) {
+    const decreal::FlagFrame frame(r);
     const DecReal xv = *x;
     const int c = compare_magnitude_with_one(xv);
     if (c < 0) {

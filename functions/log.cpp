@@ -274,6 +274,7 @@ void k_ln() {
 }  // namespace decreal
 
 void dec_ln(const DecReal* x, DecReal* r) {
+    const decreal::FlagFrame frame(r);
     using namespace decreal;
     RegA = *x;
     k_ln();
@@ -281,6 +282,7 @@ void dec_ln(const DecReal* x, DecReal* r) {
 }
 
 void dec_log10(const DecReal* x, DecReal* r) {
+    const decreal::FlagFrame frame(r);
     using namespace decreal;
     RegA = *x;
     k_ln();

@@ -276,12 +276,14 @@ void k_cos() {
 }  // namespace decreal
 
 void dec_sin(const DecReal* x, DecReal* r) {
+    const decreal::FlagFrame frame(r);
     decreal::RegA = *x;
     decreal::k_sin();
     *r = decreal::RegR;
 }
 
 void dec_cos(const DecReal* x, DecReal* r) {
+    const decreal::FlagFrame frame(r);
     decreal::RegA = *x;
     decreal::k_cos();
     *r = decreal::RegR;

@@ -196,12 +196,14 @@ void k_tan() {
 using namespace decreal;
 
 void dec_tan(const DecReal* x, DecReal* r) {
+    const decreal::FlagFrame frame(r);
     RegA = *x;
     k_tan();
     *r = RegR;
 }
 
 void dec_cot(const DecReal* x, DecReal* r) {
+    const decreal::FlagFrame frame(r);
     if (k_is_zero(*x)) {
         k_set_saturated(*r, false);
         return;
@@ -213,6 +215,7 @@ void dec_cot(const DecReal* x, DecReal* r) {
 }
 
 void dec_sec(const DecReal* x, DecReal* r) {
+    const decreal::FlagFrame frame(r);
     RegA = *x;
     k_cos();
     if (k_is_zero(RegR)) {
@@ -224,6 +227,7 @@ void dec_sec(const DecReal* x, DecReal* r) {
 }
 
 void dec_csc(const DecReal* x, DecReal* r) {
+    const decreal::FlagFrame frame(r);
     if (k_is_zero(*x)) {
         k_set_saturated(*r, false);
         return;
@@ -235,6 +239,7 @@ void dec_csc(const DecReal* x, DecReal* r) {
 }
 
 void dec_abs_sin(const DecReal* x, DecReal* r) {
+    const decreal::FlagFrame frame(r);
     RegA = *x;
     k_tan();
     Save1 = RegR;  // T

@@ -98,6 +98,32 @@ int k_exponent(const DecReal& x);
 extern thread_local unsigned StatusFlags;
 inline void k_raise(unsigned flags) { StatusFlags |= flags; }
 
+// The flags of a composite operation (every public function of the function
+// layer opens one): what its inner steps raise counts only where the result
+// shows it, so an intermediate that saturates or underflows on the way to an
+// ordinary result leaves no flag. At the end of the scope the result r gives
+// DR_FLAG_INVALID when it carries DR_ERROR (with DR_FLAG_DIVZERO if a step
+// divided by zero), DR_FLAG_OVERFLOW when it carries DR_OVERFLOW, and
+// DR_FLAG_UNDERFLOW when it is zero and a step underflowed.
+class FlagFrame {
+public:
+    explicit FlagFrame(const DecReal* r) : r_(r), outer_(StatusFlags) { StatusFlags = 0; }
+    ~FlagFrame() {
+        const unsigned inner = StatusFlags;
+        unsigned f = 0;
+        if (r_->bytes[0] & DR_ERROR) f |= DR_FLAG_INVALID | (inner & DR_FLAG_DIVZERO);
+        if (r_->bytes[0] & DR_OVERFLOW) f |= DR_FLAG_OVERFLOW;
+        if (r_->bytes[3] == 0) f |= inner & DR_FLAG_UNDERFLOW;
+        StatusFlags = outer_ | f;
+    }
+    FlagFrame(const FlagFrame&) = delete;
+    FlagFrame& operator=(const FlagFrame&) = delete;
+
+private:
+    const DecReal* r_;
+    unsigned outer_;
+};
+
 // Substitute values: the one place each is built, and the flag it raises.
 void k_set_zero(DecReal& r);                      // 32 zero bytes, no flag
 void k_set_underflow(DecReal& r);                 // 32 zero bytes, DR_FLAG_UNDERFLOW

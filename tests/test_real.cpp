@@ -509,6 +509,39 @@ TEST(Real, FlagsTable) {
     EXPECT_EQ(decreal::flags(), 0u);
 }
 
+TEST(Real, FunctionFlagsFollowTheResult) {
+    // An intermediate that saturates or underflows on the way to an ordinary
+    // result leaves no flag; a marked or underflowed result always raises its
+    // flag. Arguments over the whole range, both signs.
+    using F = Real (*)(const Real&);
+    const struct {
+        const char* name;
+        F f;
+    } fns[] = {
+        {"sqrt", decreal::sqrt}, {"sin", decreal::sin},     {"cos", decreal::cos},     {"tan", decreal::tan},
+        {"cot", decreal::cot},   {"sec", decreal::sec},     {"csc", decreal::csc},     {"abs_sin", decreal::abs_sin},
+        {"asin", decreal::asin}, {"acos", decreal::acos},   {"atan", decreal::atan},   {"acot", decreal::acot},
+        {"asec", decreal::asec}, {"acsc", decreal::acsc},   {"sinh", decreal::sinh},   {"cosh", decreal::cosh},
+        {"tanh", decreal::tanh}, {"coth", decreal::coth},   {"sech", decreal::sech},   {"csch", decreal::csch},
+        {"asinh", decreal::asinh}, {"acosh", decreal::acosh}, {"atanh", decreal::atanh}, {"acoth", decreal::acoth},
+        {"asech", decreal::asech}, {"acsch", decreal::acsch}, {"exp", decreal::exp},     {"exp10", decreal::exp10},
+        {"log", decreal::log},   {"log10", decreal::log10}, {"lgamma", decreal::lgamma},
+    };
+    std::mt19937_64 g(77);
+    for (const auto& fn : fns) {
+        for (int i = 0; i < 300; ++i) {
+            const int e = i % 3 == 0 ? static_cast<int>(g() % 19999) - 9999 : static_cast<int>(g() % 41) - 20;
+            const Real x = random_value(g, 1 + static_cast<int>(g() % 58), e, (g() & 1) != 0);
+            decreal::clear_flags();
+            const Real r = fn.f(x);
+            const unsigned f = decreal::flags();
+            const bool ok = ((f & DR_FLAG_INVALID) != 0) == is_error(r) && ((f & DR_FLAG_OVERFLOW) != 0) == is_overflow(r) &&
+                            (!(f & DR_FLAG_UNDERFLOW) || is_zero(r)) && (!(f & DR_FLAG_DIVZERO) || is_error(r));
+            ASSERT_TRUE(ok) << fn.name << "(" << shortest(x) << ") = " << shortest(r) << " raised " << f;
+        }
+    }
+}
+
 TEST(Real, PredicatesAndLimits) {
     EXPECT_TRUE(is_zero(Real()) && !is_negative(Real()) && is_negative(Real(-1)));
     EXPECT_TRUE(is_error(Real(1) / Real(0)) && is_overflow(Real(1) / Real(0)));
@@ -522,6 +555,22 @@ TEST(Real, PredicatesAndLimits) {
     EXPECT_TRUE(Real(1) + L::epsilon() > Real(1));
     constexpr Real m = L::max();
     static_assert(is_overflow(m), "max is DR_MAX");
+}
+
+namespace {
+// Read by this unit's own static initialisation, which may run before the
+// library's: the constants are constant-initialised, so never zero here.
+const DecReal seen_i = CX_I.im;
+const DecReal seen_half = CX_HALF.re;
+const DecReal seen_real_one = CX_REAL_ONE;
+}  // namespace
+
+TEST(Complex, ConstantsAreReadyForStaticInitialisers) {
+    EXPECT_TRUE(same_record(Real(seen_i), Real(DR_ONE)));
+    EXPECT_TRUE(same_record(Real(seen_half), Real(DR_HALF)));
+    EXPECT_TRUE(same_record(Real(seen_real_one), Real(DR_ONE)));
+    EXPECT_TRUE(same_record(Real(CX_I.re), Real(0)) && same_record(Real(CX_ONE.re), Real(DR_ONE)));
+    EXPECT_TRUE(same_record(Real(CX_REAL_HALF), Real(DR_HALF)) && same_record(Real(CX_HALF.im), Real(0)));
 }
 
 TEST(Complex, OperatorsAndFunctions) {

@@ -295,8 +295,9 @@ struct DECREAL_API DecComplex {
     DecReal re;  // real part
     DecReal im;  // imaginary part
 
-    DecComplex();                                      // (0, 0)
-    DecComplex(const DecReal& re, const DecReal& im);  // parts copied whole, flags included
+    constexpr DecComplex() : re(), im() {}  // (0, 0)
+    // Parts copied whole, flags included.
+    constexpr DecComplex(const DecReal& r, const DecReal& i) : re(r), im(i) {}
     DecComplex(double re, double im);                  // each part six significant digits
     DecComplex(const DecComplex&) = default;           // copies both parts
     DecComplex operator=(DecComplex src);              // returns a copy of the new value

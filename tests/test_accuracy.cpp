@@ -3,8 +3,8 @@
 // library and its error measured exactly in decimal against the 70-digit
 // true value. Each function and region is held to its bound in
 // accuracy_bounds.h. With DECREAL_ACCURACY_TABLE=<file> set, the test also
-// writes the Markdown table of the largest errors measured (the README's
-// accuracy section, spliced in by tools/update-accuracy-table).
+// writes the Markdown table of the largest errors measured (docs/accuracy.md,
+// spliced in by tools/update-accuracy-table).
 #include <decreal/decreal.h>
 #include <gtest/gtest.h>
 

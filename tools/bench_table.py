@@ -6,8 +6,15 @@ ratio decreal time / peer time (above 1: decreal is slower by that factor).
 Then the operations where decreal is furthest behind its fastest peer.
 
     tools/bench_table.py build/bench/bench.json
+    tools/bench_table.py build/bench/bench.json --write docs
+
+With --write, the table also replaces the one between the bench markers of
+docs/performance.md, and every cost marker of docs/reference.md,
+<!-- ns:OP -->...<!-- /ns -->, receives OP's time.
 """
 import json
+import os
+import re
 import sys
 
 PEERS = [("mpfr", "MPFR"), ("qd", "QD"), ("boost", "Boost")]
@@ -41,12 +48,29 @@ def ratio_text(r):
     return f"{r:.0f}" if r >= 100 else f"{r:.1f}" if r >= 10 else f"{r:.2f}" if r >= 0.1 else f"{r:.1g}"
 
 
+def write_docs(docs, table, times):
+    """Splices the table into performance.md and the costs into reference.md."""
+    begin, end = "<!-- bench:begin -->", "<!-- bench:end -->"
+    path = os.path.join(docs, "performance.md")
+    text = open(path).read()
+    head, rest = text.split(begin, 1)
+    tail = rest.split(end, 1)[1]
+    open(path, "w").write(head + begin + "\n" + "\n".join(table) + "\n" + end + tail)
+
+    def cost(m):
+        ours = times.get((m.group(1), "decreal"))
+        return m.group(0) if ours is None else f"<!-- ns:{m.group(1)} -->{ns_text(ours)} ns<!-- /ns -->"
+
+    path = os.path.join(docs, "reference.md")
+    text = open(path).read()
+    open(path, "w").write(re.sub(r"<!-- ns:(\w+) -->.*?<!-- /ns -->", cost, text))
+
+
 def main():
     with open(sys.argv[1]) as f:
         doc = json.load(f)
     times, ops = medians(doc)
-    print("| operation | decreal ns/op | ÷ MPFR | ÷ QD | ÷ Boost |")
-    print("|---|---:|---:|---:|---:|")
+    table = ["| operation | decreal ns/op | ÷ MPFR | ÷ QD | ÷ Boost |", "|---|---:|---:|---:|---:|"]
     behind = []
     for op in ops:
         ours = times.get((op, "decreal"))
@@ -58,9 +82,10 @@ def main():
             cells.append(ratio_text(ours / peer) if peer else "—")
             if peer and (best is None or peer < best[0]):
                 best = (peer, lib)
-        print(f"| `{op}` | {ns_text(ours)} | " + " | ".join(cells) + " |")
+        table.append(f"| `{op}` | {ns_text(ours)} | " + " | ".join(cells) + " |")
         if best:
             behind.append((ours / best[0], op, dict(PEERS)[best[1]]))
+    print("\n".join(table))
     print()
     print("Ratios are decreal's time divided by the peer's (above 1: decreal is slower);")
     print("times are medians of the repetitions, CPU time per call.")
@@ -69,6 +94,8 @@ def main():
     print()
     for r, op, peer in sorted(behind, reverse=True)[:WORST]:
         print(f"- `{op}`: {ratio_text(r)}× {peer}")
+    if len(sys.argv) > 3 and sys.argv[2] == "--write":
+        write_docs(sys.argv[3], table, times)
 
 
 if __name__ == "__main__":

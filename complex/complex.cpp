@@ -38,7 +38,7 @@ DecComplex DecComplex::operator=(DecComplex src) {
     return *this;
 }
 
-DecComplex operator*(const DecComplex& a, DecComplex b) {
+DecComplex operator*(const DecComplex& a, DecComplex b) noexcept {
     DecReal p1, p2, p3, p4;
     dec_mul(&a.re, &b.re, &p1);
     dec_mul(&a.im, &b.im, &p2);
@@ -50,7 +50,7 @@ DecComplex operator*(const DecComplex& a, DecComplex b) {
     return r;
 }
 
-DecComplex operator*(double d, DecComplex z) {
+DecComplex operator*(double d, DecComplex z) noexcept {
     DecReal t;
     dec_from_double(&d, &t);
     DecComplex r;

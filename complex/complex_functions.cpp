@@ -17,7 +17,7 @@
 // Marks on a part of z are lost wherever that part goes through dec_mul.
 #include <decreal/decreal.h>
 
-DecComplex cx_exp(DecComplex z) {
+DecComplex cx_exp(DecComplex z) noexcept {
     DecReal e, c, s;
     dec_exp(&z.re, &e);
     dec_cos(&z.im, &c);
@@ -28,7 +28,7 @@ DecComplex cx_exp(DecComplex z) {
     return r;
 }
 
-DecComplex cx_log(DecComplex z) {
+DecComplex cx_log(DecComplex z) noexcept {
     DecReal m;
     dec_hypot(&z.re, &z.im, &m);
     DecComplex r;
@@ -37,12 +37,12 @@ DecComplex cx_log(DecComplex z) {
     return r;
 }
 
-DecComplex cx_pow(DecComplex z, DecComplex w) {
+DecComplex cx_pow(DecComplex z, DecComplex w) noexcept {
     const DecComplex l = cx_log(z);
     return cx_exp(l * w);
 }
 
-DecComplex cx_sin(DecComplex z) {
+DecComplex cx_sin(DecComplex z) noexcept {
     DecReal a, b, c, d;
     dec_sin(&z.re, &a);
     dec_cosh(&z.im, &b);
@@ -54,7 +54,7 @@ DecComplex cx_sin(DecComplex z) {
     return r;
 }
 
-DecComplex cx_atan(DecComplex z) {
+DecComplex cx_atan(DecComplex z) noexcept {
     const DecReal& x = z.re;
     const DecReal& y = z.im;
     DecReal p, q, t, u;

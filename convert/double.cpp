@@ -15,14 +15,14 @@
 
 #include <decreal/decreal.h>
 
-void dec_from_double(const double* d, DecReal* r) {
+void dec_from_double(const double* d, DecReal* r) noexcept {
     char buf[40];
     const std::to_chars_result t = std::to_chars(buf, buf + sizeof buf - 1, *d, std::chars_format::general, 6);
     *t.ptr = '\0';
     dec_from_text(buf, r);
 }
 
-double dec_to_double(const DecReal* x) {
+double dec_to_double(const DecReal* x) noexcept {
     char buf[DR_TEXT_SIZE];
     dec_to_text(buf, x);
     const char* first = buf[0] == '+' ? buf + 1 : buf;

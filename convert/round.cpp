@@ -63,7 +63,7 @@ void k_round(int n) {
 
 }  // namespace decreal
 
-void dec_round(const DecReal* x, DecReal* r, int n) {
+void dec_round(const DecReal* x, DecReal* r, int n) noexcept {
     decreal::RegA = *x;
     decreal::k_round(n);
     *r = decreal::RegR;

@@ -131,7 +131,7 @@ int char_digit(int c) { return c - '0'; }
 
 using namespace decreal;
 
-void dec_to_text(char* out, const DecReal* x) {
+void dec_to_text(char* out, const DecReal* x) noexcept {
     std::memcpy(out, kZeroForm, DR_TEXT_SIZE);
     if (k_is_neg(*x)) out[0] = '-';
     if (k_is_expneg(*x)) out[61] = '-';
@@ -147,7 +147,7 @@ void dec_to_text(char* out, const DecReal* x) {
 // malformed form, or one with d0 = 0 and a non-zero digit after it, gives the
 // error zero. A zero mantissa gives 32 zero bytes whatever its signs and
 // exponent; exponent -0000 reads as +0000.
-void text_form_to_dec(const char* form, DecReal* r) {
+void text_form_to_dec(const char* form, DecReal* r) noexcept {
     for (int i = 0; i < 66; ++i) {
         if (form[i] == '\0') {
             k_set_error_zero(*r);
@@ -179,14 +179,14 @@ void text_form_to_dec(const char* form, DecReal* r) {
     *r = v;
 }
 
-void text_normalise(const char* s, int len, char* out) {
+void text_normalise(const char* s, int len, char* out) noexcept {
     Normaliser n;
     for (int i = 0; i < len; ++i) n.feed(static_cast<unsigned char>(s[i]));
     n.finish(out);
 }
 
 // The number is the initial run of s made of "+-.0123456789eE".
-void dec_from_text(const char* s, DecReal* r) {
+void dec_from_text(const char* s, DecReal* r) noexcept {
     Normaliser n;
     for (std::size_t i = 0; is_accepted(static_cast<unsigned char>(s[i])); ++i) {
         n.feed(static_cast<unsigned char>(s[i]));
@@ -201,7 +201,7 @@ void dec_from_text(const char* s, DecReal* r) {
 // white space that ends the word is left in the stream. With no word left,
 // out is the zero text form. The stream stays locked for the whole word, so
 // readers on several threads each take whole words.
-void text_read(char* out) {
+void text_read(char* out) noexcept {
     Normaliser n;
     flockfile(stdin);
     int c = getc_unlocked(stdin);
@@ -215,7 +215,7 @@ void text_read(char* out) {
     n.finish(out);
 }
 
-void dec_read(DecReal* r) {
+void dec_read(DecReal* r) noexcept {
     char form[DR_TEXT_SIZE];
     text_read(form);
     text_form_to_dec(form, r);
@@ -223,7 +223,7 @@ void dec_read(DecReal* r) {
 
 // Sign, d0, ".", d1..d(n-1), "E", exponent sign, four exponent digits, NUL:
 // n + 9 characters with n clamped to 1..58.
-void dec_to_text_digits(char* out, const DecReal* x, int n) {
+void dec_to_text_digits(char* out, const DecReal* x, int n) noexcept {
     if (n < 1) n = 1;
     if (n > kDigits) n = kDigits;
     DecReal t;
@@ -242,7 +242,7 @@ void dec_to_text_digits(char* out, const DecReal* x, int n) {
 // written instead when f < 0, when fewer than two significant digits or more
 // than 58 would be needed (e <= -f or f + e + 1 > 58), or when the fixed text
 // would pass 79 characters. At most 80 characters are written.
-void dec_to_fixed(char* out, const DecReal* x, int f) {
+void dec_to_fixed(char* out, const DecReal* x, int f) noexcept {
     std::int64_t e = k_exponent(*x);
     const std::int64_t n = static_cast<std::int64_t>(f) + e + 1;
     // Length without the NUL; a carry into a new leading digit adds one digit

@@ -229,7 +229,7 @@ void k_poly(const DecReal* c, int n) {
 
 }  // namespace decreal
 
-void dec_exp(const DecReal* x, DecReal* r) {
+void dec_exp(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
     using namespace decreal;
     RegA = *x;
@@ -237,7 +237,7 @@ void dec_exp(const DecReal* x, DecReal* r) {
     *r = RegR;
 }
 
-void dec_pow(const DecReal* a, const DecReal* b, DecReal* r) {
+void dec_pow(const DecReal* a, const DecReal* b, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
     using namespace decreal;
     RegA = *a;
@@ -246,7 +246,7 @@ void dec_pow(const DecReal* a, const DecReal* b, DecReal* r) {
     *r = RegR;
 }
 
-void dec_exp10(const DecReal* x, DecReal* r) {
+void dec_exp10(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
     using namespace decreal;
     RegA = *x;
@@ -274,7 +274,7 @@ void dec_exp10(const DecReal* x, DecReal* r) {
     *r = RegR;
 }
 
-void dec_poly(const DecReal* c, const DecReal* x, DecReal* r, int n) {
+void dec_poly(const DecReal* c, const DecReal* x, DecReal* r, int n) noexcept {
     const decreal::FlagFrame frame(r);
     using namespace decreal;
     RegA = *x;

@@ -150,46 +150,46 @@ void reciprocal_of(void (*core)(), const DecReal* x, DecReal* r, bool pole_at_ze
 
 }  // namespace
 
-void dec_sinh(const DecReal* x, DecReal* r) {
+void dec_sinh(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
     RegA = *x;
     k_sinh();
     *r = RegR;
 }
 
-void dec_cosh(const DecReal* x, DecReal* r) {
+void dec_cosh(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
     RegA = *x;
     k_cosh();
     *r = RegR;
 }
 
-void dec_tanh(const DecReal* x, DecReal* r) {
+void dec_tanh(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
     RegA = *x;
     k_tanh();
     *r = RegR;
 }
 
-void dec_coth(const DecReal* x, DecReal* r) {
+void dec_coth(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
     reciprocal_of(k_tanh, x, r, true);
 }
-void dec_csch(const DecReal* x, DecReal* r) {
+void dec_csch(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
     reciprocal_of(k_sinh, x, r, true);
 }
-void dec_sech(const DecReal* x, DecReal* r) {
+void dec_sech(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
     reciprocal_of(k_cosh, x, r, false);
 }
 
-void dec_asinh(const DecReal* x, DecReal* r) {
+void dec_asinh(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
     *r = ln_of_sum_with_root(*x, DR_ONE);
 }
 
-void dec_acosh(const DecReal* x, DecReal* r) {
+void dec_acosh(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
     const int c = steps::cmp(*x, DR_ONE);
     if (c < 0) {
@@ -201,7 +201,7 @@ void dec_acosh(const DecReal* x, DecReal* r) {
     }
 }
 
-void dec_atanh(const DecReal* x, DecReal* r) {
+void dec_atanh(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
     const int c = steps::cmp(magnitude(*x), DR_ONE);
     if (c > 0) {
@@ -218,7 +218,7 @@ void dec_atanh(const DecReal* x, DecReal* r) {
     *r = steps::mul(steps::ln(w), DR_HALF);
 }
 
-void dec_acoth(const DecReal* x, DecReal* r) {
+void dec_acoth(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
     if (steps::cmp(magnitude(*x), DR_ONE) <= 0) {
         k_set_error_zero(*r);
@@ -230,7 +230,7 @@ void dec_acoth(const DecReal* x, DecReal* r) {
     *r = steps::mul(steps::ln(w), DR_HALF);
 }
 
-void dec_asech(const DecReal* x, DecReal* r) {
+void dec_asech(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
     if (k_is_zero(*x) || k_is_neg(*x)) {
         k_set_error_zero(*r);
@@ -247,7 +247,7 @@ void dec_asech(const DecReal* x, DecReal* r) {
     }
 }
 
-void dec_acsch(const DecReal* x, DecReal* r) {
+void dec_acsch(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
     if (k_is_zero(*x)) {
         k_set_saturated(*r, false);

@@ -199,7 +199,7 @@ void k_lgamma() {
 
 using namespace decreal;
 
-void dec_hypot(const DecReal* x, const DecReal* y, DecReal* r) {
+void dec_hypot(const DecReal* x, const DecReal* y, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
     RegA = *x;
     RegB = *y;
@@ -207,7 +207,7 @@ void dec_hypot(const DecReal* x, const DecReal* y, DecReal* r) {
     *r = RegR;
 }
 
-void dec_lgamma(const DecReal* x, DecReal* r) {
+void dec_lgamma(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
     RegA = *x;
     k_lgamma();

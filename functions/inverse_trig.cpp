@@ -280,14 +280,14 @@ void k_asin() {
 
 using namespace decreal;
 
-void dec_atan(const DecReal* x, DecReal* r) {
+void dec_atan(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
     RegA = *x;
     k_atan();
     *r = RegR;
 }
 
-void dec_atan2(const DecReal* x, const DecReal* y, DecReal* r) {
+void dec_atan2(const DecReal* x, const DecReal* y, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
     const DecReal xv = *x;
     const DecReal yv = *y;
@@ -323,7 +323,7 @@ void dec_atan2(const DecReal* x, const DecReal* y, DecReal* r) {
     *r = v;
 }
 
-void dec_acot(const DecReal* x, DecReal* r) {
+void dec_acot(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
     RegA = *x;
     k_atan();
@@ -332,14 +332,14 @@ void dec_acot(const DecReal* x, DecReal* r) {
     *r = RegR;
 }
 
-void dec_asin(const DecReal* x, DecReal* r) {
+void dec_asin(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
     RegA = *x;
     k_asin();
     *r = RegR;
 }
 
-void dec_acos(const DecReal* x, DecReal* r) {
+void dec_acos(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
     RegA = *x;
     k_asin();
@@ -352,7 +352,7 @@ void dec_acos(const DecReal* x, DecReal* r) {
     *r = RegR;
 }
 
-void dec_acsc(const DecReal* x, DecReal* r) {
+void dec_acsc(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
     const DecReal xv = *x;
     const int c = compare_magnitude_with_one(xv);
@@ -372,7 +372,7 @@ void dec_acsc(const DecReal* x, DecReal* r) {
     *r = RegR;
 }
 
-void dec_asec(const DecReal* x, DecReal* r) {
+void dec_asec(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
     const DecReal xv = *x;
     const int c = compare_magnitude_with_one(xv);

@@ -273,7 +273,7 @@ void k_ln() {
 
 }  // namespace decreal
 
-void dec_ln(const DecReal* x, DecReal* r) {
+void dec_ln(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
     using namespace decreal;
     RegA = *x;
@@ -281,7 +281,7 @@ void dec_ln(const DecReal* x, DecReal* r) {
     *r = RegR;
 }
 
-void dec_log10(const DecReal* x, DecReal* r) {
+void dec_log10(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
     using namespace decreal;
     RegA = *x;
@@ -294,7 +294,7 @@ void dec_log10(const DecReal* x, DecReal* r) {
     *r = RegR;
 }
 
-void dec_exponent(const DecReal* x, DecReal* r) {
+void dec_exponent(const DecReal* x, DecReal* r) noexcept {
     using namespace decreal;
     RegA = *x;
     k_get_exponent();

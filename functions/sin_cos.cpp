@@ -275,14 +275,14 @@ void k_cos() {
 
 }  // namespace decreal
 
-void dec_sin(const DecReal* x, DecReal* r) {
+void dec_sin(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
     decreal::RegA = *x;
     decreal::k_sin();
     *r = decreal::RegR;
 }
 
-void dec_cos(const DecReal* x, DecReal* r) {
+void dec_cos(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
     decreal::RegA = *x;
     decreal::k_cos();

@@ -195,14 +195,14 @@ void k_tan() {
 
 using namespace decreal;
 
-void dec_tan(const DecReal* x, DecReal* r) {
+void dec_tan(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
     RegA = *x;
     k_tan();
     *r = RegR;
 }
 
-void dec_cot(const DecReal* x, DecReal* r) {
+void dec_cot(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
     if (k_is_zero(*x)) {
         k_set_saturated(*r, false);
@@ -214,7 +214,7 @@ void dec_cot(const DecReal* x, DecReal* r) {
     *r = RegR;
 }
 
-void dec_sec(const DecReal* x, DecReal* r) {
+void dec_sec(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
     RegA = *x;
     k_cos();
@@ -226,7 +226,7 @@ void dec_sec(const DecReal* x, DecReal* r) {
     *r = RegR;
 }
 
-void dec_csc(const DecReal* x, DecReal* r) {
+void dec_csc(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
     if (k_is_zero(*x)) {
         k_set_saturated(*r, false);
@@ -238,7 +238,7 @@ void dec_csc(const DecReal* x, DecReal* r) {
     *r = RegR;
 }
 
-void dec_abs_sin(const DecReal* x, DecReal* r) {
+void dec_abs_sin(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
     RegA = *x;
     k_tan();

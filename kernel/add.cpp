@@ -131,7 +131,7 @@ void k_add() { k_add_underflowed(); }
 
 }  // namespace decreal
 
-void dec_add(const DecReal* a, const DecReal* b, DecReal* r) {
+void dec_add(const DecReal* a, const DecReal* b, DecReal* r) noexcept {
     using namespace decreal;
     RegA = *a;
     RegB = *b;
@@ -139,7 +139,7 @@ void dec_add(const DecReal* a, const DecReal* b, DecReal* r) {
     *r = RegR;
 }
 
-void dec_sub(const DecReal* a, const DecReal* b, DecReal* r) {
+void dec_sub(const DecReal* a, const DecReal* b, DecReal* r) noexcept {
     using namespace decreal;
     RegA = *a;
     RegB = *b;

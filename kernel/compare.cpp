@@ -67,31 +67,31 @@ void k_frac() {
 
 }  // namespace decreal
 
-int dec_cmp(const DecReal* a, const DecReal* b) {
+int dec_cmp(const DecReal* a, const DecReal* b) noexcept {
     using namespace decreal;
     RegA = *a;
     RegB = *b;
     return k_cmp();
 }
 
-void dec_max(const DecReal* a, const DecReal* b, DecReal* r) {
+void dec_max(const DecReal* a, const DecReal* b, DecReal* r) noexcept {
     const DecReal ca = *a, cb = *b;
     *r = dec_cmp(&ca, &cb) < 0 ? cb : ca;
 }
 
-void dec_min(const DecReal* a, const DecReal* b, DecReal* r) {
+void dec_min(const DecReal* a, const DecReal* b, DecReal* r) noexcept {
     const DecReal ca = *a, cb = *b;
     *r = dec_cmp(&ca, &cb) < 0 ? ca : cb;
 }
 
-void dec_int(const DecReal* x, DecReal* r) {
+void dec_int(const DecReal* x, DecReal* r) noexcept {
     using namespace decreal;
     RegA = *x;
     k_int();
     *r = RegR;
 }
 
-void dec_frac(const DecReal* x, DecReal* r) {
+void dec_frac(const DecReal* x, DecReal* r) noexcept {
     using namespace decreal;
     RegA = *x;
     k_frac();

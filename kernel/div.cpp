@@ -116,7 +116,7 @@ void k_div() {
 
 }  // namespace decreal
 
-void dec_div(const DecReal* a, const DecReal* b, DecReal* r) {
+void dec_div(const DecReal* a, const DecReal* b, DecReal* r) noexcept {
     using namespace decreal;
     RegA = *b;
     RegB = *a;

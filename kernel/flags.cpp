@@ -9,6 +9,6 @@ thread_local unsigned StatusFlags;
 
 }  // namespace decreal
 
-unsigned dec_flags() { return decreal::StatusFlags; }
+unsigned dec_flags() noexcept { return decreal::StatusFlags; }
 
-void dec_clear_flags() { decreal::StatusFlags = 0; }
+void dec_clear_flags() noexcept { decreal::StatusFlags = 0; }

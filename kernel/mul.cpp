@@ -114,7 +114,7 @@ void k_mul() {
 
 }  // namespace decreal
 
-void dec_mul(const DecReal* a, const DecReal* b, DecReal* r) {
+void dec_mul(const DecReal* a, const DecReal* b, DecReal* r) noexcept {
     using namespace decreal;
     RegA = *a;
     RegB = *b;

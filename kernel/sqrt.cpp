@@ -96,7 +96,7 @@ void k_sqrt() {
 
 }  // namespace decreal
 
-void dec_sqrt(const DecReal* a, DecReal* r) {
+void dec_sqrt(const DecReal* a, DecReal* r) noexcept {
     using namespace decreal;
     RegA = *a;
     k_sqrt();

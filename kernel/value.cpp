@@ -40,21 +40,21 @@ constexpr DecReal DR_CONSTANTS[DR_CONSTANT_COUNT] = {
     dr_form("+1.772453850905516027298167483341145182797549456122387128214E+0000"),
 };
 
-void dec_zero(DecReal* r) { *r = DR_ZERO; }
+void dec_zero(DecReal* r) noexcept { *r = DR_ZERO; }
 
-void dec_copy(const DecReal* x, DecReal* r) { *r = *x; }
+void dec_copy(const DecReal* x, DecReal* r) noexcept { *r = *x; }
 
-void dec_abs(const DecReal* x, DecReal* r) {
+void dec_abs(const DecReal* x, DecReal* r) noexcept {
     *r = *x;
     r->bytes[0] &= static_cast<std::uint8_t>(~DR_NEG);
 }
 
-void dec_nabs(const DecReal* x, DecReal* r) {
+void dec_nabs(const DecReal* x, DecReal* r) noexcept {
     *r = *x;
     if (r->bytes[3] != 0) r->bytes[0] |= DR_NEG;
 }
 
-void dec_neg(const DecReal* x, DecReal* r) {
+void dec_neg(const DecReal* x, DecReal* r) noexcept {
     *r = *x;
     if (r->bytes[3] != 0) r->bytes[0] ^= DR_NEG;
 }

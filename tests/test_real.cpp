@@ -542,6 +542,13 @@ TEST(Real, FunctionFlagsFollowTheResult) {
     }
 }
 
+// The C functions and the complex functions declare that they never throw.
+static_assert(noexcept(dec_add(nullptr, nullptr, nullptr)) && noexcept(dec_sin(nullptr, nullptr)) &&
+                  noexcept(dec_from_text(nullptr, nullptr)) && noexcept(dec_to_fixed(nullptr, nullptr, 0)) &&
+                  noexcept(text_read(nullptr)) && noexcept(dec_flags()) && noexcept(cx_pow(CX_I, CX_I)) &&
+                  noexcept(CX_I * CX_I),
+              "noexcept C interface");
+
 TEST(Real, PredicatesAndLimits) {
     EXPECT_TRUE(is_zero(Real()) && !is_negative(Real()) && is_negative(Real(-1)));
     EXPECT_TRUE(is_error(Real(1) / Real(0)) && is_overflow(Real(1) / Real(0)));

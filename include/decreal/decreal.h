@@ -38,6 +38,13 @@
 
 /* DECREAL_CONSTANT(type, name, value): a compile-time constant, constexpr in
  * C++ and an enumerator in C, so that both can size arrays with it. */
+/* DECREAL_NOEXCEPT: the C functions never throw; C++ callers see noexcept. */
+#ifdef __cplusplus
+#define DECREAL_NOEXCEPT noexcept
+#else
+#define DECREAL_NOEXCEPT
+#endif
+
 #ifdef __cplusplus
 #define DECREAL_CONSTANT(type, name, value) constexpr type name = value
 #define DECREAL_BEGIN_C extern "C" {
@@ -157,97 +164,97 @@ DECREAL_CONSTANT(unsigned, DR_FLAG_OVERFLOW, 0x04);
 DECREAL_CONSTANT(unsigned, DR_FLAG_UNDERFLOW, 0x08);
 
 /* The flags raised on this thread since the last clear. */
-DECREAL_API unsigned dec_flags(void);
+DECREAL_API unsigned dec_flags(void) DECREAL_NOEXCEPT;
 /* Clears all four flags of this thread. */
-DECREAL_API void dec_clear_flags(void);
+DECREAL_API void dec_clear_flags(void) DECREAL_NOEXCEPT;
 
 /* ---------------------------------------------------------------------------
  * Value operations: no arithmetic, no shared state; all flags but DR_NEG pass
  * ------------------------------------------------------------------------- */
 
-DECREAL_API void dec_zero(DecReal* r);                   /* r = 0 (32 zero bytes) */
-DECREAL_API void dec_copy(const DecReal* x, DecReal* r); /* r = x, the whole record */
-DECREAL_API void dec_abs(const DecReal* x, DecReal* r);  /* r = |x| */
-DECREAL_API void dec_nabs(const DecReal* x, DecReal* r); /* r = -|x|; zero stays unsigned */
-DECREAL_API void dec_neg(const DecReal* x, DecReal* r);  /* r = -x; zero stays unsigned */
+DECREAL_API void dec_zero(DecReal* r) DECREAL_NOEXCEPT;                   /* r = 0 (32 zero bytes) */
+DECREAL_API void dec_copy(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT; /* r = x, the whole record */
+DECREAL_API void dec_abs(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;  /* r = |x| */
+DECREAL_API void dec_nabs(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT; /* r = -|x|; zero stays unsigned */
+DECREAL_API void dec_neg(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;  /* r = -x; zero stays unsigned */
 
 /* ---------------------------------------------------------------------------
  * Arithmetic
  * ------------------------------------------------------------------------- */
 
-DECREAL_API void dec_add(const DecReal* a, const DecReal* b, DecReal* r);  /* a + b, truncated */
-DECREAL_API void dec_sub(const DecReal* a, const DecReal* b, DecReal* r);  /* a - b, truncated */
-DECREAL_API void dec_mul(const DecReal* a, const DecReal* b, DecReal* r);  /* a * b, rounded half up */
+DECREAL_API void dec_add(const DecReal* a, const DecReal* b, DecReal* r) DECREAL_NOEXCEPT;  /* a + b, truncated */
+DECREAL_API void dec_sub(const DecReal* a, const DecReal* b, DecReal* r) DECREAL_NOEXCEPT;  /* a - b, truncated */
+DECREAL_API void dec_mul(const DecReal* a, const DecReal* b, DecReal* r) DECREAL_NOEXCEPT;  /* a * b, rounded half up */
 /* a / b, half up when a's mantissa >= b's, else truncated; b = 0 gives DR_MAX with DR_ERROR */
-DECREAL_API void dec_div(const DecReal* a, const DecReal* b, DecReal* r);
-DECREAL_API void dec_sqrt(const DecReal* a, DecReal* r);  /* square root, truncated; a < 0 gives the error zero */
+DECREAL_API void dec_div(const DecReal* a, const DecReal* b, DecReal* r) DECREAL_NOEXCEPT;
+DECREAL_API void dec_sqrt(const DecReal* a, DecReal* r) DECREAL_NOEXCEPT;  /* square root, truncated; a < 0 gives the error zero */
 
 /* -1, 0 or +1 by the sign of the truncated a - b (not transitive: no sort comparator) */
-DECREAL_API int dec_cmp(const DecReal* a, const DecReal* b);
-DECREAL_API void dec_max(const DecReal* a, const DecReal* b, DecReal* r);  /* the larger by dec_cmp */
-DECREAL_API void dec_min(const DecReal* a, const DecReal* b, DecReal* r);  /* the smaller by dec_cmp */
-DECREAL_API void dec_int(const DecReal* x, DecReal* r);   /* integer part, toward zero */
-DECREAL_API void dec_frac(const DecReal* x, DecReal* r);  /* fractional part x - int(x), sign of x */
+DECREAL_API int dec_cmp(const DecReal* a, const DecReal* b) DECREAL_NOEXCEPT;
+DECREAL_API void dec_max(const DecReal* a, const DecReal* b, DecReal* r) DECREAL_NOEXCEPT;  /* the larger by dec_cmp */
+DECREAL_API void dec_min(const DecReal* a, const DecReal* b, DecReal* r) DECREAL_NOEXCEPT;  /* the smaller by dec_cmp */
+DECREAL_API void dec_int(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;   /* integer part, toward zero */
+DECREAL_API void dec_frac(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;  /* fractional part x - int(x), sign of x */
 
 /* ---------------------------------------------------------------------------
  * Trigonometric and inverse trigonometric functions (radians)
  * ------------------------------------------------------------------------- */
 
-DECREAL_API void dec_sin(const DecReal* x, DecReal* r);      /* sin x */
-DECREAL_API void dec_cos(const DecReal* x, DecReal* r);      /* cos x */
-DECREAL_API void dec_tan(const DecReal* x, DecReal* r);      /* tan x; a pole gives DR_MAX or DR_NEG_MAX */
-DECREAL_API void dec_cot(const DecReal* x, DecReal* r);      /* cot x = 1 / tan x */
-DECREAL_API void dec_sec(const DecReal* x, DecReal* r);      /* sec x = 1 / cos x */
-DECREAL_API void dec_csc(const DecReal* x, DecReal* r);      /* csc x = 1 / sin x */
-DECREAL_API void dec_abs_sin(const DecReal* x, DecReal* r);  /* |sin x| */
+DECREAL_API void dec_sin(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;      /* sin x */
+DECREAL_API void dec_cos(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;      /* cos x */
+DECREAL_API void dec_tan(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;      /* tan x; a pole gives DR_MAX or DR_NEG_MAX */
+DECREAL_API void dec_cot(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;      /* cot x = 1 / tan x */
+DECREAL_API void dec_sec(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;      /* sec x = 1 / cos x */
+DECREAL_API void dec_csc(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;      /* csc x = 1 / sin x */
+DECREAL_API void dec_abs_sin(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;  /* |sin x| */
 
-DECREAL_API void dec_atan(const DecReal* x, DecReal* r);  /* arc tangent, in (-pi/2, pi/2) */
+DECREAL_API void dec_atan(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;  /* arc tangent, in (-pi/2, pi/2) */
 /* the angle of the point (x, y) in [0, 2pi): note the order, atan2(y, x) in <cmath> */
-DECREAL_API void dec_atan2(const DecReal* x, const DecReal* y, DecReal* r);
-DECREAL_API void dec_acot(const DecReal* x, DecReal* r);  /* arc cotangent */
-DECREAL_API void dec_asin(const DecReal* x, DecReal* r);  /* arc sine, |x| <= 1 */
-DECREAL_API void dec_acos(const DecReal* x, DecReal* r);  /* arc cosine, |x| <= 1 */
-DECREAL_API void dec_acsc(const DecReal* x, DecReal* r);  /* arc cosecant, |x| >= 1 */
-DECREAL_API void dec_asec(const DecReal* x, DecReal* r);  /* arc secant, |x| >= 1 */
+DECREAL_API void dec_atan2(const DecReal* x, const DecReal* y, DecReal* r) DECREAL_NOEXCEPT;
+DECREAL_API void dec_acot(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;  /* arc cotangent */
+DECREAL_API void dec_asin(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;  /* arc sine, |x| <= 1 */
+DECREAL_API void dec_acos(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;  /* arc cosine, |x| <= 1 */
+DECREAL_API void dec_acsc(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;  /* arc cosecant, |x| >= 1 */
+DECREAL_API void dec_asec(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;  /* arc secant, |x| >= 1 */
 
 /* ---------------------------------------------------------------------------
  * Logarithms, exponential and power
  * ------------------------------------------------------------------------- */
 
-DECREAL_API void dec_ln(const DecReal* x, DecReal* r);        /* natural logarithm, x > 0 */
-DECREAL_API void dec_log10(const DecReal* x, DecReal* r);     /* decimal logarithm, x > 0 */
-DECREAL_API void dec_exponent(const DecReal* x, DecReal* r);  /* the decimal exponent of x as a value */
+DECREAL_API void dec_ln(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;        /* natural logarithm, x > 0 */
+DECREAL_API void dec_log10(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;     /* decimal logarithm, x > 0 */
+DECREAL_API void dec_exponent(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;  /* the decimal exponent of x as a value */
 
-DECREAL_API void dec_exp(const DecReal* x, DecReal* r);  /* e^x, rounded half up */
-DECREAL_API void dec_pow(const DecReal* a, const DecReal* b, DecReal* r);  /* a ^ b */
-DECREAL_API void dec_exp10(const DecReal* x, DecReal* r);  /* 10^x */
+DECREAL_API void dec_exp(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;  /* e^x, rounded half up */
+DECREAL_API void dec_pow(const DecReal* a, const DecReal* b, DecReal* r) DECREAL_NOEXCEPT;  /* a ^ b */
+DECREAL_API void dec_exp10(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;  /* 10^x */
 /* c[0] + c[1]*x + ... + c[n]*x^n, by Horner's rule */
-DECREAL_API void dec_poly(const DecReal* c, const DecReal* x, DecReal* r, int n);
+DECREAL_API void dec_poly(const DecReal* c, const DecReal* x, DecReal* r, int n) DECREAL_NOEXCEPT;
 
 /* ---------------------------------------------------------------------------
  * Hyperbolic and inverse hyperbolic functions
  * ------------------------------------------------------------------------- */
 
-DECREAL_API void dec_sinh(const DecReal* x, DecReal* r);   /* sinh x */
-DECREAL_API void dec_cosh(const DecReal* x, DecReal* r);   /* cosh x */
-DECREAL_API void dec_tanh(const DecReal* x, DecReal* r);   /* tanh x; exactly +-1 from |x| >= 100 */
-DECREAL_API void dec_coth(const DecReal* x, DecReal* r);   /* coth x = 1 / tanh x */
-DECREAL_API void dec_csch(const DecReal* x, DecReal* r);   /* csch x = 1 / sinh x */
-DECREAL_API void dec_sech(const DecReal* x, DecReal* r);   /* sech x = 1 / cosh x */
-DECREAL_API void dec_asinh(const DecReal* x, DecReal* r);  /* inverse hyperbolic sine */
-DECREAL_API void dec_acosh(const DecReal* x, DecReal* r);  /* inverse hyperbolic cosine, x >= 1 */
-DECREAL_API void dec_atanh(const DecReal* x, DecReal* r);  /* inverse hyperbolic tangent, |x| < 1 */
-DECREAL_API void dec_acoth(const DecReal* x, DecReal* r);  /* inverse hyperbolic cotangent, |x| > 1 */
-DECREAL_API void dec_asech(const DecReal* x, DecReal* r);  /* inverse hyperbolic secant, 0 < x <= 1 */
-DECREAL_API void dec_acsch(const DecReal* x, DecReal* r);  /* inverse hyperbolic cosecant, x != 0 */
+DECREAL_API void dec_sinh(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;   /* sinh x */
+DECREAL_API void dec_cosh(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;   /* cosh x */
+DECREAL_API void dec_tanh(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;   /* tanh x; exactly +-1 from |x| >= 100 */
+DECREAL_API void dec_coth(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;   /* coth x = 1 / tanh x */
+DECREAL_API void dec_csch(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;   /* csch x = 1 / sinh x */
+DECREAL_API void dec_sech(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;   /* sech x = 1 / cosh x */
+DECREAL_API void dec_asinh(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;  /* inverse hyperbolic sine */
+DECREAL_API void dec_acosh(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;  /* inverse hyperbolic cosine, x >= 1 */
+DECREAL_API void dec_atanh(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;  /* inverse hyperbolic tangent, |x| < 1 */
+DECREAL_API void dec_acoth(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;  /* inverse hyperbolic cotangent, |x| > 1 */
+DECREAL_API void dec_asech(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;  /* inverse hyperbolic secant, 0 < x <= 1 */
+DECREAL_API void dec_acsch(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;  /* inverse hyperbolic cosecant, x != 0 */
 
 /* ---------------------------------------------------------------------------
  * Hypotenuse and log-gamma
  * ------------------------------------------------------------------------- */
 
-DECREAL_API void dec_hypot(const DecReal* x, const DecReal* y, DecReal* r);  /* sqrt(x^2 + y^2) */
+DECREAL_API void dec_hypot(const DecReal* x, const DecReal* y, DecReal* r) DECREAL_NOEXCEPT;  /* sqrt(x^2 + y^2) */
 /* ln |gamma(x)|, without its sign (lgamma in <cmath> also sets signgam) */
-DECREAL_API void dec_lgamma(const DecReal* x, DecReal* r);
+DECREAL_API void dec_lgamma(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;
 
 /* ---------------------------------------------------------------------------
  * Text conversion
@@ -260,28 +267,28 @@ DECREAL_CONSTANT(int, DR_TEXT_SIZE, 67);   /* buffer size of the text form */
 DECREAL_CONSTANT(int, DR_FIXED_SIZE, 80);  /* buffer size of dec_to_fixed */
 
 /* x rounded to n significant digits (n clamped to 1..58), half away from zero */
-DECREAL_API void dec_round(const DecReal* x, DecReal* r, int n);
-DECREAL_API void dec_to_text(char* out, const DecReal* x);  /* the text form; out holds DR_TEXT_SIZE */
+DECREAL_API void dec_round(const DecReal* x, DecReal* r, int n) DECREAL_NOEXCEPT;
+DECREAL_API void dec_to_text(char* out, const DecReal* x) DECREAL_NOEXCEPT;  /* the text form; out holds DR_TEXT_SIZE */
 /* reads a text form; a malformed one gives the error zero */
-DECREAL_API void text_form_to_dec(const char* form, DecReal* r);
+DECREAL_API void text_form_to_dec(const char* form, DecReal* r) DECREAL_NOEXCEPT;
 /* free decimal text of len characters (at most INT_MAX) to a text form in out (DR_TEXT_SIZE) */
-DECREAL_API void text_normalise(const char* s, int len, char* out);
+DECREAL_API void text_normalise(const char* s, int len, char* out) DECREAL_NOEXCEPT;
 /* free decimal text to a value; digits past the 58th are dropped, not rounded */
-DECREAL_API void dec_from_text(const char* s, DecReal* r);
-DECREAL_API void text_read(char* out);  /* one word from standard input, as a text form (DR_TEXT_SIZE) */
-DECREAL_API void dec_read(DecReal* r);  /* one word from standard input, as a value */
+DECREAL_API void dec_from_text(const char* s, DecReal* r) DECREAL_NOEXCEPT;
+DECREAL_API void text_read(char* out) DECREAL_NOEXCEPT;  /* one word from standard input, as a text form (DR_TEXT_SIZE) */
+DECREAL_API void dec_read(DecReal* r) DECREAL_NOEXCEPT;  /* one word from standard input, as a value */
 /* x with n significant digits (n clamped to 1..58); out needs n + 9 characters */
-DECREAL_API void dec_to_text_digits(char* out, const DecReal* x, int n);
+DECREAL_API void dec_to_text_digits(char* out, const DecReal* x, int n) DECREAL_NOEXCEPT;
 /* x with f decimals, or the text form where that does not fit; out needs DR_FIXED_SIZE */
-DECREAL_API void dec_to_fixed(char* out, const DecReal* x, int f);
+DECREAL_API void dec_to_fixed(char* out, const DecReal* x, int f) DECREAL_NOEXCEPT;
 
 /* ---------------------------------------------------------------------------
  * Double conversion
  * ------------------------------------------------------------------------- */
 
 /* the double's "%lg" text: six significant digits, not the exact binary value */
-DECREAL_API void dec_from_double(const double* d, DecReal* r);
-DECREAL_API double dec_to_double(const DecReal* x);  /* the nearest double to x */
+DECREAL_API void dec_from_double(const double* d, DecReal* r) DECREAL_NOEXCEPT;
+DECREAL_API double dec_to_double(const DecReal* x) DECREAL_NOEXCEPT;  /* the nearest double to x */
 
 DECREAL_END_C
 
@@ -303,14 +310,14 @@ struct DECREAL_API DecComplex {
     DecComplex operator=(DecComplex src);              // returns a copy of the new value
 };
 
-DECREAL_API DecComplex operator*(const DecComplex& a, DecComplex b);  // complex product
-DECREAL_API DecComplex operator*(double d, DecComplex z);             // d * z, each part multiplied
+DECREAL_API DecComplex operator*(const DecComplex& a, DecComplex b) noexcept;  // complex product
+DECREAL_API DecComplex operator*(double d, DecComplex z) noexcept;             // d * z, each part multiplied
 
-DECREAL_API DecComplex cx_exp(DecComplex z);                // e^z
-DECREAL_API DecComplex cx_log(DecComplex z);                // natural logarithm, imaginary part in [0, 2pi)
-DECREAL_API DecComplex cx_pow(DecComplex z, DecComplex w);  // z^w = exp(w log z)
-DECREAL_API DecComplex cx_sin(DecComplex z);                // sine
-DECREAL_API DecComplex cx_atan(DecComplex z);               // arc tangent
+DECREAL_API DecComplex cx_exp(DecComplex z) noexcept;                // e^z
+DECREAL_API DecComplex cx_log(DecComplex z) noexcept;                // natural logarithm, imaginary part in [0, 2pi)
+DECREAL_API DecComplex cx_pow(DecComplex z, DecComplex w) noexcept;  // z^w = exp(w log z)
+DECREAL_API DecComplex cx_sin(DecComplex z) noexcept;                // sine
+DECREAL_API DecComplex cx_atan(DecComplex z) noexcept;               // arc tangent
 
 // Writes "(" re "," newline " " im ")" newline, flushing after each line.
 DECREAL_API std::ostream& operator<<(std::ostream& os, DecComplex z);

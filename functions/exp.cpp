@@ -73,7 +73,7 @@ void k_load_residue() {
         return;  // r >= 10 cannot come from the split
     }
     if (pos > kResLastPos) return;
-    k_place_mantissa(Work1, RegA, pos);
+    fx_place_mantissa(Work1, RegA, pos);
     ds_clear(Work1 + kResFirst + kResBytes, kWorkBytes - kResFirst - kResBytes);
 }
 

@@ -6,6 +6,8 @@
 
 #include <decreal/decreal.h>
 
+#include "kernel/registers.h"
+
 namespace decreal {
 
 void k_exp();               // RegR = e^RegA, or a substitute
@@ -14,6 +16,15 @@ void k_load_residue();      // Work1 = R = RegA (0 <= r < ln 10), Work2 = P = 1,
 void k_pseudo_multiply();   // Work2 = P ~ e^R
 void k_pow();               // RegR = RegA ^ RegB, or a substitute
 void k_poly(const DecReal* c, int n);  // RegR = c[0] + c[1] RegA + ... + c[n] RegA^n
+
+namespace steps {
+// e^a as a value (functions/steps.h).
+inline DecReal exp(const DecReal& a) {
+    RegA = a;
+    k_exp();
+    return RegR;
+}
+}  // namespace steps
 
 }  // namespace decreal
 

@@ -12,9 +12,12 @@
 // that each divisor is a constant).
 //
 // Loads and stores go between these integers and the work areas, position by
-// position, so the loops' callers read the registers where they always did.
+// position, so the loops' callers read the registers where they always did;
+// records go in and out of the areas at a digit position.
 #ifndef DECREAL_FUNCTIONS_FIXED_POINT_H
 #define DECREAL_FUNCTIONS_FIXED_POINT_H
+
+#include <decreal/decreal.h>
 
 #include <cstdint>
 
@@ -214,6 +217,17 @@ inline void fx_keep(Fixed<N>& a) {
     for (int i = kTop + 1; i < N; ++i) a.w[i] = 0;
     a.w[kTop] %= fx_detail::kPow10[D - kTop * kLimbDigits];
 }
+
+// A record at a digit position of a work area and back.
+//   fx_place_mantissa: the 58 mantissa digits of x go to positions
+//     pos .. pos+57 of area (whose bytes there must be clear); nothing for a
+//     pos outside 0..69.
+//   fx_cut_to_record: the area's digits as a positive 58-digit record, its
+//     unit at position units: the first non-zero digit becomes d0 (the
+//     digits after the 58th are dropped) and the exponent is its distance
+//     from the units position; an area without a non-zero digit gives zero.
+void fx_place_mantissa(std::uint8_t* area, const DecReal& x, int pos);
+void fx_cut_to_record(const std::uint8_t* area, int units, DecReal& r);
 
 // The loop tables as integers: arctan(10^-k) in units of 10^-63 and
 // ln(1 + 10^-k) in units of 10^-64, k = 0..63, read once from the digit tables.

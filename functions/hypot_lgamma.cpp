@@ -39,6 +39,7 @@
 #include "functions/hypot_lgamma.h"
 
 #include "functions/log.h"
+#include "functions/series.h"
 #include "functions/sin_cos.h"
 #include "functions/tables.h"
 #include "kernel/form.h"
@@ -78,9 +79,7 @@ DecReal stirling(const DecReal& x, const DecReal& ln_x) {
     a = steps::add(a, steps::negated(x));
     a = steps::add(a, DR_LN_SQRT_2PI);
     const DecReal w = steps::div(DR_ONE, steps::mul(x, x));
-    DecReal s = steps::mul(TabStirling[kStirlingTerms - 1], w);
-    for (int j = kStirlingTerms - 2; j >= 1; --j) s = steps::mul(steps::add(TabStirling[j], s), w);
-    s = steps::add(TabStirling[0], s);
+    DecReal s = steps::add(TabStirling[0], series_in(w, kStirlingTerms, TabStirling));
     s = steps::div(s, x);
     return steps::add(a, s);
 }

@@ -30,6 +30,7 @@
 #include "functions/inverse_trig.h"
 
 #include "functions/fixed_point.h"
+#include "functions/series.h"
 #include "functions/tables.h"
 #include "kernel/digits.h"
 #include "kernel/registers.h"
@@ -47,9 +48,6 @@ constexpr int kSteps = 59;
 // Fixed-point layout, units digit at position 4 (high nibble of byte 2):
 // Y' at positions 2..67 (two digits above the units, 63 fraction digits),
 // X and D at 2..69 (65 fraction digits), theta's sum at 4..69.
-constexpr int kThetaFirst = 2;  // theta: units and 65 fraction digits, bytes 2..34
-constexpr int kThetaLast = 34;
-constexpr int kUnitsPos = 4;
 
 // Never reached for valid records (at most 9 trials succeed per step); keeps
 // a malformed record from looping for long.
@@ -70,21 +68,6 @@ void half_pi_minus(const DecReal& v) {
     RegB = v;
     k_toggle_sign(RegB);
     k_add();
-}
-
-// The angle sum theta of Work1 as a record, cut to 58 digits: the first
-// non-zero digit becomes d0 and the exponent is minus the shifts taken.
-void theta_to_record(DecReal& out) {
-    const int first = ds_first_nonzero(Work1, kUnitsPos, kUnitsPos + kSteps + 1);
-    if (first == kUnitsPos + kSteps + 1) {
-        k_set_zero(out);
-        return;
-    }
-    NormShift = static_cast<std::uint8_t>(first - kUnitsPos);
-    ds_shift_up_n(Work1, kThetaFirst, kThetaLast, NormShift);
-    out.bytes[0] = 0;
-    ds_copy(&out.bytes[3], Work1 + kThetaFirst, 29);
-    k_set_exponent(out, -static_cast<int>(NormShift));
 }
 
 // |v| compared with 1 by the sign of the kernel difference.
@@ -162,38 +145,10 @@ void k_pseudo_divide() {
 }
 
 void k_atan_series(int n) {
-    if (n < 2) n = 2;
-    if (n > 20) n = 20;
-    Save1 = RegA;
-    TermIndex = static_cast<std::uint8_t>(n);
-    RegB = RegA;
-    k_mul();
-    Save2 = RegR;  // q = a^2
-
-    --TermIndex;
-    RegA = series_coef(TermIndex);
-    RegB = Save2;
-    k_mul();
-    DecReal p = RegR;
-    --TermIndex;
-    while (TermIndex != 0) {
-        RegA = series_coef(TermIndex);
-        RegB = p;
-        k_add();
-        p = RegR;
-        RegA = p;
-        RegB = Save2;
-        k_mul();
-        p = RegR;
-        --TermIndex;
-    }
-    RegA = DR_ONE;
-    RegB = p;
-    k_add();
-    p = RegR;
-    RegA = Save1;
-    RegB = p;
-    k_mul();
+    n = clamp_terms(n, 2, 20);
+    const DecReal a = RegA;
+    const DecReal q = steps::mul(a, a);
+    RegR = steps::mul(a, steps::add(DR_ONE, series_in(q, n, series_coef)));  // a (1 - q/3 + ...)
 }
 
 void k_atan() {
@@ -234,7 +189,7 @@ void k_atan() {
             RegA = a;
             k_load_ratio();
             k_pseudo_divide();
-            theta_to_record(angle);
+            fx_cut_to_record(Work1, 4, angle);  // the angle sum theta, cut to 58 digits
         }
         if (AtanFlags & kAtanReciprocal) {
             half_pi_minus(angle);

@@ -28,6 +28,7 @@
 #include "functions/log.h"
 
 #include "functions/fixed_point.h"
+#include "functions/series.h"
 #include "functions/tables.h"
 #include "kernel/digits.h"
 #include "kernel/registers.h"
@@ -75,26 +76,6 @@ void exponent_value(bool plus_one) {
 
 }  // namespace
 
-void k_place_mantissa(std::uint8_t* area, const DecReal& x, int pos) {
-    if (pos < 0 || pos > 69) return;
-    const int b = pos >> 1;
-    ds_copy(area + b, x.bytes + 3, 29);
-    if (pos & 1) ds_copy_shifted_down(area, area, b, b + 29, 1);
-}
-
-void k_take_mantissa(DecReal& r, const std::uint8_t* area, int pos) {
-    if (pos < 0 || pos > 69) return;
-    if ((pos & 1) == 0) {
-        ds_copy(r.bytes + 3, area + (pos >> 1), 29);
-        return;
-    }
-    // Move the digit at the odd position onto the next even one first.
-    std::uint8_t tmp[kWorkBytes];
-    const int b = pos >> 1;
-    ds_copy_shifted_down(tmp, area, b, b + 29, 1);
-    ds_copy(r.bytes + 3, tmp + b + 1, 29);
-}
-
 void k_get_exponent() { exponent_value(false); }
 
 void k_get_exponent_plus_one() { exponent_value(true); }
@@ -116,7 +97,7 @@ void k_load_gap() {
     // 10 - m lies in (0.1, 8.9]: exponent 0 puts d0 on the units digit,
     // exponent -1 on the first fraction digit.
     const int pos = 4 + (k_is_expneg(RegA) ? k_exp_magnitude(RegA) : 0);
-    if (pos <= 5) k_place_mantissa(Work2, RegA, pos);
+    if (pos <= 5) fx_place_mantissa(Work2, RegA, pos);
 }
 
 void k_pseudo_divide_gap() {
@@ -160,53 +141,20 @@ void k_pseudo_divide_gap() {
 
 void k_ln_series(int n) {
     // Term counts outside 2..20 would index past TabOddRecip.
-    if (n < 2) n = 2;
-    if (n > 20) n = 20;
-    Save1 = RegA;  // v
-    TermIndex = static_cast<std::uint8_t>(n);
-    RegB = DR_ONE;  // s = v + 1
-    k_add();
-    Save2 = RegR;
-    RegA = Save1;  // d = -v + 1
-    RegA.bytes[0] |= DR_NEG;
-    RegB = DR_ONE;
-    k_add();
-    if (k_is_zero(RegR)) {
+    n = clamp_terms(n, 2, 20);
+    const DecReal v = RegA;
+    DecReal minus_v = v;
+    minus_v.bytes[0] |= DR_NEG;
+    const DecReal d = steps::add(minus_v, DR_ONE);  // 1 - v
+    if (k_is_zero(d)) {
         k_set_zero(RegR);
         return;
     }
-    RegB = RegR;  // w = d / s
-    RegA = Save2;
-    k_div();
-    Save1 = RegR;
-    RegA = RegR;  // q = w^2
-    RegB = RegR;
-    k_mul();
-    Save2 = RegR;
-    --TermIndex;
-    RegA = TabOddRecip[TermIndex];
-    RegB = Save2;
-    k_mul();
-    --TermIndex;
-    while (TermIndex != 0) {
-        RegB = RegR;  // p = (1/(2i+1) + p) q
-        RegA = TabOddRecip[TermIndex];
-        k_add();
-        RegA = RegR;
-        RegB = Save2;
-        k_mul();
-        --TermIndex;
-    }
-    RegB = RegR;  // p = 1 + p
-    RegA = DR_ONE;
-    k_add();
-    RegB = RegR;  // p = w p
-    RegA = Save1;
-    k_mul();
-    RegA = RegR;  // p = p + p
-    RegB = RegR;
-    k_add();
-    RegR.bytes[0] ^= DR_NEG;
+    const DecReal w = steps::div(d, steps::add(v, DR_ONE));  // w = (1 - v) / (1 + v)
+    const DecReal q = steps::mul(w, w);
+    const DecReal p = steps::mul(w, steps::add(DR_ONE, series_in(q, n, TabOddRecip)));  // w (1 + q/3 + ...)
+    RegR = steps::add(p, p);
+    RegR.bytes[0] ^= DR_NEG;  // ln v = -2 w (...)
 }
 
 void k_ln() {
@@ -258,14 +206,9 @@ void k_ln() {
     k_load_gap();
     k_pseudo_divide_gap();
     // -S, cut to 58 digits from its first non-zero digit (S >= 0.01).
-    DecReal neg_s{};
-    if (!ds_is_zero(Work1, kWorkBytes)) {
-        int shift = 0;
-        while (shift < 2 && ds_get_digit(Work1, 3 + shift) == 0) ++shift;
-        k_take_mantissa(neg_s, Work1, 3 + shift);
-        neg_s.bytes[0] = DR_NEG;
-        k_set_exponent(neg_s, -shift);
-    }
+    DecReal neg_s;
+    fx_cut_to_record(Work1, 3, neg_s);
+    k_toggle_sign(neg_s);
     RegA = Save3;  // L + (-S)
     RegB = neg_s;
     k_add();

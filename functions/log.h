@@ -6,7 +6,7 @@
 
 #include <decreal/decreal.h>
 
-#include <cstdint>
+#include "kernel/registers.h"
 
 namespace decreal {
 
@@ -18,12 +18,14 @@ void k_load_gap();               // Work2 = Y = 10 - m from RegA = m - 10; Work1
 void k_pseudo_divide_gap();      // Work1 = S ~ ln(10/m)
 void k_ln_series(int n);         // RegR = ln RegA by n artanh terms (always 17; kept to 2..20)
 
-// Digit-string placement shared by the fixed-point registers of the
-// logarithm and the exponential: the 58 mantissa digits of x go to digit
-// positions pos .. pos+57 of area (bytes of area there must be clear), and
-// back from area into a record's mantissa.
-void k_place_mantissa(std::uint8_t* area, const DecReal& x, int pos);
-void k_take_mantissa(DecReal& r, const std::uint8_t* area, int pos);
+namespace steps {
+// ln a as a value (functions/steps.h).
+inline DecReal ln(const DecReal& a) {
+    RegA = a;
+    k_ln();
+    return RegR;
+}
+}  // namespace steps
 
 }  // namespace decreal
 

@@ -30,6 +30,7 @@
 #include "functions/sin_cos.h"
 
 #include "functions/fixed_point.h"
+#include "functions/series.h"
 #include "functions/tables.h"
 #include "kernel/digits.h"
 #include "kernel/registers.h"
@@ -47,22 +48,6 @@ constexpr TermRow kCosTerms[] = {{5, 6}, {7, 5}, {9, 4}, {14, 3}, {9999, 2}};
 constexpr int kThetaByte = 2;
 constexpr int kYUnits = 63 - 59;  // y = Y' * 10^-59 has its units digit at position 4
 constexpr int kXUnits = 3;
-
-// Cuts the digit string of a work area to a positive 58-digit record: the
-// first non-zero digit becomes d0 and the exponent is its distance from the
-// units position. An area without a non-zero digit gives zero.
-void cut_to_record(const Byte* area, int units, DecReal& r) {
-    k_set_zero(r);
-    const int p = ds_first_nonzero(area, 0, 2 * kWorkBytes);
-    if (p == 2 * kWorkBytes) return;
-    Byte run[30] = {};
-    const int first = p >> 1;
-    const int n = kWorkBytes - first < 30 ? kWorkBytes - first : 30;
-    ds_copy(run, area + first, n);
-    if (p & 1) ds_shift_up(run, 0, 29);
-    ds_copy(r.bytes + 3, run, 29);
-    k_set_exponent(r, units - p);
-}
 
 }  // namespace
 
@@ -111,8 +96,8 @@ void k_rotate_angle() {
 }
 
 void k_rotation_ratio() {
-    cut_to_record(Work2, kYUnits, RegB);  // y
-    cut_to_record(Work3, kXUnits, RegA);  // x
+    fx_cut_to_record(Work2, kYUnits, RegB);  // y
+    fx_cut_to_record(Work3, kXUnits, RegA);  // x
     k_div();
 }
 
@@ -161,56 +146,16 @@ void k_reduce_sin() {
 
 void k_sin_series(int n) {
     n = clamp_terms(n, 2, 6);
-    Save1 = RegA;  // a
-    RegB = RegA;
-    k_mul();
-    Save2 = RegR;  // q = a^2
-    TermIndex = static_cast<std::uint8_t>(n);
-    --TermIndex;
-    RegA = TabSinSeries[TermIndex];
-    RegB = Save2;
-    k_mul();  // p
-    --TermIndex;
-    while (TermIndex != 0) {
-        RegA = TabSinSeries[TermIndex];
-        RegB = RegR;
-        k_add();
-        RegA = RegR;
-        RegB = Save2;
-        k_mul();
-        --TermIndex;
-    }
-    RegA = DR_ONE;
-    RegB = RegR;
-    k_add();  // 1 + p
-    RegA = Save1;
-    RegB = RegR;
-    k_mul();  // a (1 + p)
+    const DecReal a = RegA;
+    const DecReal q = steps::mul(a, a);
+    RegR = steps::mul(a, steps::add(DR_ONE, series_in(q, n, TabSinSeries)));  // a (1 + p)
 }
 
 void k_cos_series(int n) {
     n = clamp_terms(n, 2, 6);
-    RegB = RegA;
-    k_mul();
-    Save1 = RegR;  // q = c^2
-    TermIndex = static_cast<std::uint8_t>(n);
-    --TermIndex;
-    RegA = TabCosSeries[TermIndex];
-    RegB = Save1;
-    k_mul();  // p
-    --TermIndex;
-    while (TermIndex != 0) {
-        RegA = TabCosSeries[TermIndex];
-        RegB = RegR;
-        k_add();
-        RegA = RegR;
-        RegB = Save1;
-        k_mul();
-        --TermIndex;
-    }
-    RegA = DR_ONE;
-    RegB = RegR;
-    k_add();  // 1 + p
+    const DecReal c = RegA;
+    const DecReal q = steps::mul(c, c);
+    RegR = steps::add(DR_ONE, series_in(q, n, TabCosSeries));  // 1 + p
 }
 
 void k_sin() {

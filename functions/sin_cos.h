@@ -35,23 +35,6 @@ inline void trig_set_sign(DecReal& x, std::uint8_t s) {
 // Magnitude E of a negative exponent (|x| < 1); 0 for an exponent >= 0.
 inline int trig_neg_exp(const DecReal& x) { return k_is_expneg(x) ? k_exp_magnitude(x) : 0; }
 
-// Series term counts by the magnitude E of the argument's negative exponent
-// (E >= 4): the first row whose bound is at least E.
-struct TermRow {
-    int max_e;
-    int terms;
-};
-
-template <int N>
-int terms_for(const TermRow (&rows)[N], int e) {
-    for (const TermRow& row : rows) {
-        if (e <= row.max_e) return row.terms;
-    }
-    return rows[N - 1].terms;
-}
-
-inline int clamp_terms(int n, int lo, int hi) { return n < lo ? lo : (n > hi ? hi : n); }
-
 }  // namespace decreal
 
 #endif  // DECREAL_FUNCTIONS_SIN_COS_H

@@ -1,11 +1,10 @@
-// One kernel step as a value-returning call, for the function units that
-// keep their intermediates in locals rather than in save slots: load the
-// registers afresh, run the core, take RegR out before the next call.
+// One kernel step as a value-returning call, so that a function of the
+// library reads as its formula: load the registers afresh, run the core,
+// take RegR out before the next call. The exponential and the logarithm add
+// theirs (steps::exp in functions/exp.h, steps::ln in functions/log.h).
 #ifndef DECREAL_FUNCTIONS_STEPS_H
 #define DECREAL_FUNCTIONS_STEPS_H
 
-#include "functions/exp.h"
-#include "functions/log.h"
 #include "kernel/registers.h"
 
 namespace decreal {
@@ -40,16 +39,6 @@ inline DecReal div(const DecReal& a, const DecReal& b) {
 inline DecReal sqrt(const DecReal& a) {
     RegA = a;
     k_sqrt();
-    return RegR;
-}
-inline DecReal exp(const DecReal& a) {
-    RegA = a;
-    k_exp();
-    return RegR;
-}
-inline DecReal ln(const DecReal& a) {
-    RegA = a;
-    k_ln();
     return RegR;
 }
 inline int cmp(const DecReal& a, const DecReal& b) {

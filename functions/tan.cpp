@@ -22,6 +22,7 @@
 // about 1e-57 relative. Kernel rounding adds a few units of the 58th digit.
 #include "functions/tan.h"
 
+#include "functions/series.h"
 #include "functions/sin_cos.h"
 #include "functions/tables.h"
 #include "kernel/registers.h"
@@ -36,25 +37,6 @@ namespace {
 constexpr TermRow kTanTerms[] = {{4, 7}, {5, 6}, {7, 5}, {9, 4}, {14, 3}, {29, 2}};
 constexpr TermRow kCotTerms[] = {{5, 6}, {9, 5}, {14, 4}, {19, 3}, {9999, 2}};
 
-
-// Horner sum of a series table: with q in Save2 and TermIndex = n, leaves
-// RegR = q(T[1] + q(T[2] + ... + q T[n-1])), TermIndex = 0.
-void fold_series(const DecReal* table) {
-    --TermIndex;
-    RegA = table[TermIndex];
-    RegB = Save2;
-    k_mul();
-    --TermIndex;
-    while (TermIndex != 0) {
-        RegA = table[TermIndex];
-        RegB = RegR;
-        k_add();
-        RegA = RegR;
-        RegB = Save2;
-        k_mul();
-        --TermIndex;
-    }
-}
 
 // Sets DR_NEG when s carries it, keeping a sign already there.
 void or_sign(DecReal& x, std::uint8_t s) {
@@ -112,42 +94,17 @@ void k_reduce_tan() {
 
 void k_tan_series(int n) {
     n = clamp_terms(n, 2, 7);
-    Save1 = RegA;  // r
-    TermIndex = static_cast<std::uint8_t>(n);
-    RegB = RegA;
-    k_mul();
-    Save2 = RegR;  // q = r^2
-    fold_series(TabTanSeries);
-    RegA = DR_ONE;
-    RegB = RegR;
-    k_add();  // 1 + p
-    RegA = Save1;
-    RegB = RegR;
-    k_mul();  // r (1 + p)
+    const DecReal r = RegA;
+    const DecReal q = steps::mul(r, r);
+    RegR = steps::mul(r, steps::add(DR_ONE, series_in(q, n, TabTanSeries)));  // r (1 + p)
 }
 
 void k_cot_series(int n) {
     n = clamp_terms(n, 2, 6);
-    TermIndex = static_cast<std::uint8_t>(n);
-    Save1 = RegA;  // c
-    RegB = RegA;
-    k_mul();
-    Save2 = RegR;  // q = c^2
-    fold_series(TabCotSeries);
-    RegA = TabCotSeries[0];
-    RegB = RegR;
-    k_add();  // C0 + p
-    RegA = Save1;
-    RegB = RegR;
-    k_mul();
-    Save2 = RegR;  // p = c (C0 + p)
-    RegA = Save1;
-    RegB = DR_ONE;
-    k_div();  // w = 1 / c
-    RegA = RegR;
-    RegB = Save2;
-    trig_negate(RegB);
-    k_add();  // w - p
+    const DecReal c = RegA;
+    const DecReal q = steps::mul(c, c);
+    const DecReal p = steps::mul(c, steps::add(TabCotSeries[0], series_in(q, n, TabCotSeries)));  // c (C0 + p)
+    RegR = steps::add(steps::div(DR_ONE, c), steps::negated(p));  // 1/c - p
 }
 
 void k_tan() {

@@ -1,0 +1,80 @@
+// The pieces of the Python module `decreal` shared between its units.
+//
+// The module holds no state of its own: every value lives in its Python
+// object, and the only mutable state it reaches is the library's per-thread
+// register file and status flags.
+#ifndef DECREAL_PYTHON_BINDINGS_H
+#define DECREAL_PYTHON_BINDINGS_H
+
+#include <pybind11/pybind11.h>
+
+#include <decreal/real.hpp>
+
+#include <cstdint>
+#include <string>
+
+namespace decreal_python {
+
+namespace py = pybind11;
+using decreal::Complex;
+using decreal::Real;
+
+// The sign, the decimal exponent and the 58 digits of a value, read from its
+// text form. A zero has zero = true, exponent 0 and 58 zeros.
+struct Digits {
+    bool negative;
+    bool zero;
+    int exponent;
+    char digits[58];
+};
+Digits digits_of(const Real& x);
+
+// Conversions from Python objects.
+Real real_from_str(const std::string& text);     // ValueError with the position
+Real real_from_int(py::handle value);            // exact, or OverflowError
+Real real_from_float(double value);              // shortest digits
+Real real_from_decimal(py::handle value);        // half to even beyond 58 digits
+Real real_from_record(py::handle data);          // 32 bytes of a valid record
+// Real(value): any of the above, or a Real.
+Real real_from_object(py::handle value);
+// The operand of an arithmetic operator or a function: a Real, an int or a
+// Decimal, converted exactly (a Decimal of more digits half to even). false
+// for any other type (a float among them: write Real(x) or Real.exact(x)).
+bool coerce_real(py::handle value, Real& out);
+// As coerce_real, raising TypeError naming the function for other types.
+Real real_operand(py::handle value, const char* function);
+
+// Conversions to Python objects.
+enum class Rounding { trunc, floor, ceil, half_even };
+// The integer the value rounds to (ValueError for an error substitute,
+// OverflowError for an overflow substitute, as for a NaN or an infinity).
+py::int_ int_from_real(const Real& x, Rounding mode);
+py::object decimal_from_real(const Real& x); // the exact value as a decimal.Decimal
+std::string repr_of(const Real& x);
+// The nearest float; NaN for an error substitute (an overflow substitute
+// gives an infinity, as its value lies beyond the float range).
+double float_of(const Real& x);
+// A Complex or a Python complex (its parts as Real(float) converts them).
+bool complex_operand(py::handle value, Complex& out);
+
+// Python's numeric hash of the value, equal to the hash of an equal int,
+// float, Fraction or Decimal.
+py::ssize_t python_hash(const Real& x);
+
+// format(x, spec) with the format mini-language of float.
+std::string format_real(const Real& x, const std::string& spec);
+
+// x ** y: exact by binary powering when y is an integer of at most 64 bits,
+// the library's general power otherwise.
+Real power(const Real& x, const Real& y);
+// round(x, places): half to even at the place (places < 0: tens, hundreds).
+Real round_to_places(const Real& x, long long places);
+
+// Module parts.
+void register_real(py::module_& m);
+void register_functions(py::module_& m);
+void register_complex(py::module_& m);
+
+}  // namespace decreal_python
+
+#endif  // DECREAL_PYTHON_BINDINGS_H

@@ -1,0 +1,243 @@
+// Conversions between decreal::Real and Python's str, int, float and
+// decimal.Decimal, and the checked reading of a 32-byte record.
+//
+// Text goes through decreal::parse (strict, half to even past 58 digits) and
+// decreal::to_string (shortest exact text). Python ints and Decimals cross
+// as digit strings taken from Decimal.as_tuple(), so the interpreter's limit
+// on int-to-text conversion never applies and every exact conversion is exact.
+#include "bindings.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+
+namespace decreal_python {
+
+namespace {
+
+py::object decimal_module() { return py::module_::import("decimal"); }
+
+bool is_decimal(py::handle value) { return py::isinstance(value, decimal_module().attr("Decimal")); }
+
+// The offset of a byte position in UTF-8 text, in characters as Python counts.
+std::size_t character_offset(const std::string& text, std::size_t byte_position) {
+    std::size_t n = 0;
+    for (std::size_t k = 0; k < byte_position && k < text.size(); ++k) {
+        if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80) ++n;
+    }
+    return n;
+}
+
+std::string quoted(const std::string& text) { return py::repr(py::str(text)).cast<std::string>(); }
+
+// The value of Decimal.as_tuple()'s parts, rounded half to even to 58 digits;
+// with exact, more than 58 significant digits raise OverflowError instead.
+Real real_from_tuple(py::handle parts, bool exact, const char* what) {
+    const py::tuple t = py::reinterpret_borrow<py::tuple>(parts);
+    const bool negative = t[0].cast<int>() != 0;
+    const py::tuple digit_tuple = t[1].cast<py::tuple>();
+    const py::object exponent = t[2];
+    if (py::isinstance<py::str>(exponent)) {
+        const std::string kind = exponent.cast<std::string>();
+        if (kind == "F") throw std::overflow_error(std::string("cannot convert ") + what + " Infinity to Real");
+        throw py::value_error(std::string("cannot convert ") + what + " NaN to Real");
+    }
+    std::string digits;
+    digits.reserve(digit_tuple.size());
+    for (py::handle d : digit_tuple) digits += static_cast<char>('0' + d.cast<int>());
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos) return Real();
+    const std::size_t last = digits.find_last_not_of('0');
+    if (exact && last - first + 1 > 58) {
+        throw std::overflow_error(std::string(what) + " has more than 58 significant digits: not exactly a Real");
+    }
+    // d.ddd...e<adjusted>: the exponent in the text is the value's own.
+    const py::int_ adjusted = py::int_(exponent.attr("__add__")(py::int_(digits.size() - first - 1)));
+    std::string text;
+    text.reserve(digits.size() + 24);
+    if (negative) text += '-';
+    text += digits[first];
+    text += '.';
+    text.append(digits, first + 1, last - first);
+    text += 'e';
+    text += py::str(py::handle(adjusted)).cast<std::string>();
+    const decreal::ParseResult p = decreal::parse(text);
+    if (p.ec != std::errc()) {
+        throw std::overflow_error(std::string(what) + " beyond the exponent range of Real (+-9999)");
+    }
+    return p.value;
+}
+
+}  // namespace
+
+Digits digits_of(const Real& x) {
+    // The text form: sign, d0, ".", d1..d57, "E", exponent sign, four digits.
+    char form[DR_TEXT_SIZE];
+    dec_to_text(form, &x.record());
+    Digits d{};
+    d.zero = decreal::is_zero(x);
+    d.negative = form[0] == '-';
+    d.digits[0] = form[1];
+    std::memcpy(d.digits + 1, form + 3, 57);
+    const int e = (form[61] - '0') * 1000 + (form[62] - '0') * 100 + (form[63] - '0') * 10 + (form[64] - '0');
+    d.exponent = d.zero ? 0 : (form[60] == '-' ? -e : e);
+    return d;
+}
+
+Real real_from_str(const std::string& text) {
+    const decreal::ParseResult p = decreal::parse(text);
+    if (p.ec == std::errc::result_out_of_range) {
+        throw std::overflow_error("the exponent of " + quoted(text) + " lies beyond the range of Real (+-9999)");
+    }
+    if (p.ec != std::errc()) {
+        throw py::value_error("invalid text for Real: " + quoted(text) + " at position " +
+                              std::to_string(character_offset(text, p.position)));
+    }
+    return p.value;
+}
+
+Real real_from_int(py::handle value) {
+    int overflow = 0;
+    const long long v = PyLong_AsLongLongAndOverflow(value.ptr(), &overflow);
+    if (v == -1 && PyErr_Occurred()) throw py::error_already_set();
+    if (overflow == 0) return Real(v);
+    if (overflow > 0) {
+        const unsigned long long u = PyLong_AsUnsignedLongLong(value.ptr());
+        if (!PyErr_Occurred()) return Real(u);
+        PyErr_Clear();
+    }
+    // 10^10000 has 33220 bits: anything longer is out of range without
+    // spending time on its digits.
+    if (value.attr("bit_length")().cast<long long>() > 33220) {
+        throw std::overflow_error("int beyond the exponent range of Real (+-9999)");
+    }
+    return real_from_tuple(decimal_module().attr("Decimal")(value).attr("as_tuple")(), true, "int");
+}
+
+Real real_from_float(double value) {
+    if (std::isnan(value)) throw py::value_error("cannot convert float NaN to Real");
+    if (std::isinf(value)) throw std::overflow_error("cannot convert float infinity to Real");
+    return Real(value);
+}
+
+Real real_from_decimal(py::handle value) { return real_from_tuple(value.attr("as_tuple")(), false, "Decimal"); }
+
+Real real_from_record(py::handle data) {
+    const py::buffer buffer = py::reinterpret_borrow<py::buffer>(data);
+    const py::buffer_info info = buffer.request();
+    if (info.itemsize != 1 || info.ndim != 1 || info.size != 32 || info.strides[0] != 1) {
+        throw py::value_error("a record is exactly 32 contiguous bytes");
+    }
+    DecReal r;
+    std::memcpy(r.bytes, info.ptr, 32);
+    // The flags DR_NEG, DR_EXPNEG, DR_OVERFLOW and DR_ERROR only; packed BCD
+    // digits; a zero is all zeros but for DR_ERROR; otherwise d0 != 0.
+    bool valid = (r.bytes[0] & ~(DR_NEG | DR_EXPNEG | DR_OVERFLOW | DR_ERROR)) == 0;
+    for (int k = 1; k < 32 && valid; ++k) valid = (r.bytes[k] >> 4) <= 9 && (r.bytes[k] & 15) <= 9;
+    if (valid && r.bytes[3] == 0) {
+        valid = (r.bytes[0] & ~DR_ERROR) == 0;
+        for (int k = 1; k < 32 && valid; ++k) valid = r.bytes[k] == 0;
+    } else if (valid) {
+        valid = (r.bytes[3] >> 4) != 0;
+    }
+    if (!valid) throw py::value_error("not a valid record: " + py::bytes(reinterpret_cast<const char*>(r.bytes), 32).attr("hex")().cast<std::string>());
+    return Real(r);
+}
+
+bool coerce_real(py::handle value, Real& out) {
+    if (py::isinstance<Real>(value)) {
+        out = value.cast<const Real&>();
+        return true;
+    }
+    if (PyLong_Check(value.ptr())) {
+        out = real_from_int(value);
+        return true;
+    }
+    if (!PyFloat_Check(value.ptr()) && !PyUnicode_Check(value.ptr()) && is_decimal(value)) {
+        out = real_from_decimal(value);
+        return true;
+    }
+    return false;
+}
+
+Real real_operand(py::handle value, const char* function) {
+    Real r;
+    if (coerce_real(value, r)) return r;
+    std::string hint;
+    if (PyFloat_Check(value.ptr())) hint = " (a float converts only explicitly: Real(x) or Real.exact(x))";
+    throw py::type_error(std::string(function) + "() takes a Real, int or Decimal, not " +
+                         py::str(py::type::handle_of(value).attr("__name__")).cast<std::string>() + hint);
+}
+
+Real real_from_object(py::handle value) {
+    if (PyUnicode_Check(value.ptr())) return real_from_str(value.cast<std::string>());
+    if (PyFloat_Check(value.ptr())) return real_from_float(value.cast<double>());
+    Real r;
+    if (coerce_real(value, r)) return r;
+    throw py::type_error("Real() takes a str, int, float, Decimal or Real, not " +
+                         py::str(py::type::handle_of(value).attr("__name__")).cast<std::string>());
+}
+
+py::int_ int_from_real(const Real& x, Rounding mode) {
+    if (decreal::is_error(x)) throw py::value_error("cannot convert an error substitute to int");
+    if (decreal::is_overflow(x)) throw std::overflow_error("cannot convert an overflow substitute to int");
+    const Digits d = digits_of(x);
+    if (d.zero) return py::int_(0);
+    // The digits of the integer part, and the fraction beside one half.
+    const int kept = d.exponent < 0 ? 0 : (d.exponent >= 57 ? 58 : d.exponent + 1);
+    enum { none, below_half, half, above_half } fraction = none;
+    if (d.exponent < -1) {
+        fraction = below_half;  // below 0.1
+    } else if (kept < 58) {
+        bool rest = false;
+        for (int k = kept + 1; k < 58; ++k) rest = rest || d.digits[k] != '0';
+        const char f = d.digits[kept];
+        if (f > '5' || (f == '5' && rest)) {
+            fraction = above_half;
+        } else if (f == '5') {
+            fraction = half;
+        } else if (f != '0' || rest) {
+            fraction = below_half;
+        }
+    }
+    py::int_ n = kept == 0 ? py::int_(0) : py::int_(py::str(std::string(d.digits, kept)));
+    if (d.exponent > 57) n = py::int_(n * py::int_(10).attr("__pow__")(d.exponent - 57));
+    bool up = false;  // one more unit of magnitude
+    switch (mode) {
+        case Rounding::trunc: break;
+        case Rounding::floor: up = d.negative && fraction != none; break;
+        case Rounding::ceil: up = !d.negative && fraction != none; break;
+        case Rounding::half_even:
+            up = fraction == above_half || (fraction == half && kept > 0 && ((d.digits[kept - 1] - '0') & 1) != 0);
+            break;
+    }
+    if (up) n = py::int_(n + py::int_(1));
+    return d.negative ? py::int_(-n) : n;
+}
+
+py::object decimal_from_real(const Real& x) {
+    const Digits d = digits_of(x);
+    const py::object decimal = decimal_module().attr("Decimal");
+    if (d.zero) return decimal(0);
+    int n = 58;
+    while (d.digits[n - 1] == '0') --n;
+    py::tuple digits(n);
+    for (int k = 0; k < n; ++k) digits[k] = py::int_(d.digits[k] - '0');
+    return decimal(py::make_tuple(d.negative ? 1 : 0, digits, d.exponent - (n - 1)));
+}
+
+double float_of(const Real& x) {
+    return decreal::is_error(x) ? std::numeric_limits<double>::quiet_NaN() : static_cast<double>(x);
+}
+
+std::string repr_of(const Real& x) {
+    // A marked substitute shows its record, so that the mark survives eval.
+    if (decreal::is_error(x) || decreal::is_overflow(x)) {
+        const std::string hex = py::bytes(reinterpret_cast<const char*>(x.record().bytes), 32).attr("hex")().cast<std::string>();
+        return "Real.from_record(bytes.fromhex('" + hex + "'))";
+    }
+    return "Real('" + decreal::to_string(x) + "')";
+}
+
+}  // namespace decreal_python

@@ -1,0 +1,11 @@
+// The Python module `decreal`: decimal floating-point arithmetic with 58
+// significant digits, over the C++ interface <decreal/real.hpp>.
+#include "bindings.h"
+
+PYBIND11_MODULE(decreal, m) {
+    m.doc() = "Decimal floating-point arithmetic with 58 significant digits.";
+    m.attr("__version__") = DECREAL_VERSION;
+    decreal_python::register_real(m);
+    decreal_python::register_complex(m);
+    decreal_python::register_functions(m);
+}

@@ -80,8 +80,8 @@ Digits digits_of(const Real& x) {
     d.negative = form[0] == '-';
     d.digits[0] = form[1];
     std::memcpy(d.digits + 1, form + 3, 57);
-    const int e = (form[61] - '0') * 1000 + (form[62] - '0') * 100 + (form[63] - '0') * 10 + (form[64] - '0');
-    d.exponent = d.zero ? 0 : (form[60] == '-' ? -e : e);
+    const int e = (form[62] - '0') * 1000 + (form[63] - '0') * 100 + (form[64] - '0') * 10 + (form[65] - '0');
+    d.exponent = d.zero ? 0 : (form[61] == '-' ? -e : e);
     return d;
 }
 

@@ -39,7 +39,7 @@ py::ssize_t python_hash(const Real& x) {
     const Digits d = digits_of(x);
     if (d.zero) return 0;
     u64 m = 0;
-    for (char c : d.digits) m = (m * 10 + static_cast<u64>(c - '0')) % kModulus;
+    for (char c : d.digits) m = (mul_mod(m, 10) + static_cast<u64>(c - '0')) % kModulus;
     const int e = d.exponent - 57;
     const u64 scale = e >= 0 ? pow_mod(10, static_cast<u64>(e)) : pow_mod(kInverse10, static_cast<u64>(-e));
     const auto h = static_cast<py::ssize_t>(mul_mod(m, scale));

@@ -50,6 +50,8 @@ class CMakeBuild(build_ext):
 
 setup(
     version=project_version(),
+    packages=[],
+    py_modules=[],
     ext_modules=[Extension("decreal", sources=[])],
     cmdclass={"build_ext": CMakeBuild},
     zip_safe=False,

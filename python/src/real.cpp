@@ -151,10 +151,8 @@ rounded half to even otherwise) or a Real.
     cls.def("__str__", [](const Real& x) { return decreal::to_string(x); });
     cls.def("__repr__", [](const Real& x) { return repr_of(x); });
     cls.def("__format__", [](const Real& x, const std::string& spec) { return format_real(x, spec); });
-    cls.def("__reduce__", [m](const Real& x) {
-        return py::make_tuple(m.attr("Real").attr("from_record"),
-                              py::make_tuple(py::bytes(reinterpret_cast<const char*>(x.record().bytes), 32)));
-    });
+    cls.def(py::pickle([](const Real& x) { return py::bytes(reinterpret_cast<const char*>(x.record().bytes), 32); },
+                       [](py::bytes data) { return real_from_record(data); }));
     cls.def("__copy__", [](py::object self) { return self; });
     cls.def("__deepcopy__", [](py::object self, py::handle) { return self; });
 }

@@ -1,0 +1,30 @@
+"""The type stubs decreal.pyi describe the module that is installed."""
+import ast
+import pathlib
+
+import decreal
+
+STUBS = pathlib.Path(__file__).resolve().parents[1] / "decreal.pyi"
+
+
+def stub_names():
+    tree = ast.parse(STUBS.read_text(encoding="utf-8"))
+    top, members = set(), {}
+    for node in tree.body:
+        if isinstance(node, (ast.FunctionDef, ast.ClassDef)):
+            top.add(node.name)
+        elif isinstance(node, ast.AnnAssign):
+            top.add(node.target.id)
+        if isinstance(node, ast.ClassDef):
+            members[node.name] = {n.name for n in node.body if isinstance(n, ast.FunctionDef)}
+    return {n for n in top if not n.startswith("_")} | {"__version__"}, members
+
+
+def test_stubs_name_every_public_name_and_no_other():
+    top, members = stub_names()
+    public = {n for n in dir(decreal) if not n.startswith("_")} | {"__version__"}
+    assert top == public
+    for cls in ("Real", "Complex"):
+        actual = {n for n in dir(getattr(decreal, cls)) if not n.startswith("_") or n in members[cls]}
+        assert {n for n in members[cls] if not n.startswith("_")} == {n for n in actual if not n.startswith("_")}
+        assert members[cls] <= set(dir(getattr(decreal, cls))) | {"__init__"}

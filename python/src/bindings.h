@@ -29,6 +29,11 @@ struct Digits {
 };
 Digits digits_of(const Real& x);
 
+// The Python type decreal.Real (real.cpp): a native type holding the record.
+bool is_real(py::handle value);
+const Real& real_of(py::handle value);  // value must be a decreal.Real
+PyObject* new_real(const Real& value);  // a new reference, or null with an error set
+
 // Conversions from Python objects.
 Real real_from_str(const std::string& text);     // ValueError with the position
 Real real_from_int(py::handle value);            // exact, or OverflowError
@@ -76,5 +81,27 @@ void register_functions(py::module_& m);
 void register_complex(py::module_& m);
 
 }  // namespace decreal_python
+
+namespace pybind11 {
+namespace detail {
+
+// decreal::Real crosses to and from Python as a decreal.Real object.
+template <>
+struct type_caster<decreal::Real> {
+    PYBIND11_TYPE_CASTER(decreal::Real, const_name("Real"));
+    bool load(handle src, bool) {
+        if (!decreal_python::is_real(src)) return false;
+        value = decreal_python::real_of(src);
+        return true;
+    }
+    static handle cast(const decreal::Real& x, return_value_policy, handle) {
+        PyObject* o = decreal_python::new_real(x);
+        if (o == nullptr) throw error_already_set();
+        return o;
+    }
+};
+
+}  // namespace detail
+}  // namespace pybind11
 
 #endif  // DECREAL_PYTHON_BINDINGS_H

@@ -146,8 +146,8 @@ Real real_from_record(py::handle data) {
 }
 
 bool coerce_real(py::handle value, Real& out) {
-    if (py::isinstance<Real>(value)) {
-        out = value.cast<const Real&>();
+    if (is_real(value)) {
+        out = real_of(value);
         return true;
     }
     if (PyLong_Check(value.ptr())) {

@@ -17,7 +17,13 @@ __extension__ typedef unsigned __int128 u128;
 
 constexpr u64 kModulus = (u64(1) << 61) - 1;
 
-constexpr u64 mul_mod(u64 a, u64 b) { return static_cast<u64>(static_cast<u128>(a) * b % kModulus); }
+// a * b modulo the Mersenne prime, for a, b < P: 2^61 = 1, so the high bits
+// fold onto the low ones.
+constexpr u64 mul_mod(u64 a, u64 b) {
+    const u128 p = static_cast<u128>(a) * b;
+    const u64 r = (static_cast<u64>(p) & kModulus) + static_cast<u64>(p >> 61);
+    return r >= kModulus ? r - kModulus : r;
+}
 
 constexpr u64 pow_mod(u64 base, u64 n) {
     u64 r = 1;
@@ -39,7 +45,10 @@ py::ssize_t python_hash(const Real& x) {
     const Digits d = digits_of(x);
     if (d.zero) return 0;
     u64 m = 0;
-    for (char c : d.digits) m = (mul_mod(m, 10) + static_cast<u64>(c - '0')) % kModulus;
+    for (char c : d.digits) {
+        m = mul_mod(m, 10) + static_cast<u64>(c - '0');
+        if (m >= kModulus) m -= kModulus;
+    }
     const int e = d.exponent - 57;
     const u64 scale = e >= 0 ? pow_mod(10, static_cast<u64>(e)) : pow_mod(kInverse10, static_cast<u64>(-e));
     const auto h = static_cast<py::ssize_t>(mul_mod(m, scale));

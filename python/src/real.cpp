@@ -1,5 +1,11 @@
 // decreal.Real: an immutable Python number holding one decreal::Real.
 //
+// The type is a native CPython type with the record stored inside the
+// object, so that creating a result costs one small allocation: a Real *
+// Real from Python is the library's multiplication plus some tens of
+// nanoseconds. The rest of the module reaches it through pybind11's type
+// caster (bindings.h), so that functions take and return decreal::Real.
+//
 // Arithmetic is the library's own operation on the records (the same
 // rounding and substitutes as in C and C++); an int or a Decimal operand is
 // converted exactly first, a float is refused (it converts only explicitly).
@@ -9,36 +15,49 @@
 // The arithmetic keeps the interpreter lock: it costs less than releasing it.
 #include "bindings.h"
 
+#include <stdexcept>
 
 namespace decreal_python {
 
 namespace {
 
-py::object not_implemented() { return py::reinterpret_borrow<py::object>(Py_NotImplemented); }
+struct RealObject {
+    PyObject_HEAD
+    Real value;
+    Py_hash_t hash;  // -1 until first asked for
+};
 
-// Registers name and its reflected form rname for a binary operator: a fast
-// overload for two Reals, then one for any other operand.
-template <class Class, class Op>
-void def_arithmetic(Class& cls, const char* name, const char* rname, Op op) {
-    cls.def(name, [op](const Real& a, const Real& b) { return op(a, b); }, py::is_operator());
-    cls.def(name, [op](const Real& a, py::handle b) -> py::object {
-        Real rb;
-        if (!coerce_real(b, rb)) return not_implemented();
-        return py::cast(op(a, rb));
-    }, py::is_operator());
-    cls.def(rname, [op](const Real& a, py::handle b) -> py::object {
-        Real rb;
-        if (!coerce_real(b, rb)) return not_implemented();
-        return py::cast(op(rb, a));
-    }, py::is_operator());
+// The type, made once when the module is imported; read-only after that.
+PyTypeObject* real_type = nullptr;
+
+PyObject* not_implemented() {
+    Py_INCREF(Py_NotImplemented);
+    return Py_NotImplemented;
+}
+
+// Runs f, turning a C++ exception into the Python error it stands for.
+template <class F>
+PyObject* guarded(F f) noexcept {
+    try {
+        return f();
+    } catch (py::error_already_set& e) {
+        e.restore();
+    } catch (py::builtin_exception& e) {
+        e.set_error();
+    } catch (std::overflow_error& e) {
+        PyErr_SetString(PyExc_OverflowError, e.what());
+    } catch (std::exception& e) {
+        PyErr_SetString(PyExc_RuntimeError, e.what());
+    }
+    return nullptr;
 }
 
 // The Real of a Python int of at most 64 bits, without going through
 // Decimal; false for any other operand.
-bool small_int(py::handle b, Real& out) {
-    if (!PyLong_Check(b.ptr())) return false;
+bool small_int(PyObject* b, Real& out) {
+    if (!PyLong_Check(b)) return false;
     int overflow = 0;
-    const long long v = PyLong_AsLongLongAndOverflow(b.ptr(), &overflow);
+    const long long v = PyLong_AsLongLongAndOverflow(b, &overflow);
     if (overflow != 0 || (v == -1 && PyErr_Occurred())) {
         PyErr_Clear();
         return false;
@@ -50,111 +69,248 @@ bool small_int(py::handle b, Real& out) {
 // An exact comparison of a Real with another Python number, through Decimal,
 // whose comparisons with int, float and Fraction are exact. A float NaN is
 // unordered, as it is for float.
-py::object compare_other(const Real& a, py::handle b, const char* op) {
-    if (PyFloat_Check(b.ptr())) {
-        const double d = PyFloat_AS_DOUBLE(b.ptr());
-        if (d != d) return py::bool_(std::string(op) == "__ne__");
-    } else if (!PyLong_Check(b.ptr()) && !py::isinstance(b, py::module_::import("numbers").attr("Rational")) &&
+PyObject* compare_other(const Real& a, PyObject* b, int op) {
+    if (PyFloat_Check(b)) {
+        const double d = PyFloat_AS_DOUBLE(b);
+        if (d != d) return py::bool_(op == Py_NE).release().ptr();
+    } else if (!PyLong_Check(b) && !py::isinstance(b, py::module_::import("numbers").attr("Rational")) &&
                !py::isinstance(b, py::module_::import("decimal").attr("Decimal"))) {
         return not_implemented();
     }
-    return decimal_from_real(a).attr(op)(b);
+    return PyObject_RichCompare(decimal_from_real(a).ptr(), b, op);
 }
 
-}  // namespace
+bool compare(const Real& a, const Real& b, int op) {
+    switch (op) {
+        case Py_LT: return a < b;
+        case Py_LE: return a <= b;
+        case Py_EQ: return a == b;
+        case Py_NE: return a != b;
+        case Py_GT: return a > b;
+        default: return a >= b;
+    }
+}
 
-void register_real(py::module_& m) {
-    py::class_<Real> cls(m, "Real", R"doc(
+Real add(const Real& a, const Real& b) { return a + b; }
+Real subtract(const Real& a, const Real& b) { return a - b; }
+Real multiply(const Real& a, const Real& b) { return a * b; }
+Real divide(const Real& a, const Real& b) { return a / b; }
+
+// a op b for the number protocol: either side may be the Real.
+template <Real (*Op)(const Real&, const Real&)>
+PyObject* binary(PyObject* a, PyObject* b) {
+    if (Py_TYPE(a) == real_type && Py_TYPE(b) == real_type) {
+        return new_real(Op(reinterpret_cast<RealObject*>(a)->value, reinterpret_cast<RealObject*>(b)->value));
+    }
+    return guarded([&]() -> PyObject* {
+        Real x, y;
+        if (!coerce_real(a, x) || !coerce_real(b, y)) return not_implemented();
+        return new_real(Op(x, y));
+    });
+}
+
+PyObject* power_slot(PyObject* a, PyObject* b, PyObject* modulus) {
+    if (modulus != Py_None) {
+        PyErr_SetString(PyExc_TypeError, "pow() 3rd argument not allowed for Real");
+        return nullptr;
+    }
+    return guarded([&]() -> PyObject* {
+        Real x, y;
+        if (!coerce_real(a, x) || !coerce_real(b, y)) return not_implemented();
+        return new_real(power(x, y));
+    });
+}
+
+const Real& value_of(PyObject* self) { return reinterpret_cast<RealObject*>(self)->value; }
+
+PyObject* negative(PyObject* self) { return new_real(-value_of(self)); }
+PyObject* positive(PyObject* self) {
+    Py_INCREF(self);
+    return self;
+}
+PyObject* absolute(PyObject* self) { return new_real(decreal::abs(value_of(self))); }
+int nonzero(PyObject* self) { return decreal::is_zero(value_of(self)) ? 0 : 1; }
+PyObject* to_float(PyObject* self) { return PyFloat_FromDouble(float_of(value_of(self))); }
+
+PyObject* to_int(PyObject* self, Rounding mode) {
+    return guarded([&] { return int_from_real(value_of(self), mode).release().ptr(); });
+}
+PyObject* trunc_slot(PyObject* self) { return to_int(self, Rounding::trunc); }
+PyObject* trunc_method(PyObject* self, PyObject*) { return to_int(self, Rounding::trunc); }
+PyObject* floor_method(PyObject* self, PyObject*) { return to_int(self, Rounding::floor); }
+PyObject* ceil_method(PyObject* self, PyObject*) { return to_int(self, Rounding::ceil); }
+
+PyObject* round_method(PyObject* self, PyObject* const* args, Py_ssize_t nargs) {
+    if (nargs > 1) {
+        PyErr_SetString(PyExc_TypeError, "__round__() takes at most 1 argument");
+        return nullptr;
+    }
+    if (nargs == 0 || args[0] == Py_None) return to_int(self, Rounding::half_even);
+    return guarded([&] {
+        const long long places = py::handle(args[0]).cast<long long>();
+        return new_real(round_to_places(value_of(self), places));
+    });
+}
+
+PyObject* rich_compare(PyObject* self, PyObject* other, int op) {
+    const Real& a = value_of(self);
+    if (Py_TYPE(other) == real_type) return PyBool_FromLong(compare(a, value_of(other), op));
+    return guarded([&]() -> PyObject* {
+        Real b;
+        if (small_int(other, b)) return PyBool_FromLong(compare(a, b, op));
+        return compare_other(a, other, op);
+    });
+}
+
+Py_hash_t hash_slot(PyObject* self) {
+    auto* o = reinterpret_cast<RealObject*>(self);
+    if (o->hash == -1) o->hash = python_hash(o->value);
+    return o->hash;
+}
+
+PyObject* str_slot(PyObject* self) {
+    return guarded([&] { return py::str(decreal::to_string(value_of(self))).release().ptr(); });
+}
+PyObject* repr_slot(PyObject* self) {
+    return guarded([&] { return py::str(repr_of(value_of(self))).release().ptr(); });
+}
+
+PyObject* new_slot(PyTypeObject*, PyObject* args, PyObject* kwargs) {
+    static const char* keywords[] = {"value", nullptr};
+    PyObject* value = nullptr;
+    if (!PyArg_ParseTupleAndKeywords(args, kwargs, "|O:Real", const_cast<char**>(keywords), &value)) return nullptr;
+    if (value == nullptr) return new_real(Real());
+    if (Py_TYPE(value) == real_type) {
+        Py_INCREF(value);
+        return value;
+    }
+    return guarded([&] { return new_real(real_from_object(value)); });
+}
+
+void dealloc_slot(PyObject* self) {
+    PyTypeObject* type = Py_TYPE(self);
+    PyObject_Free(self);
+    Py_DECREF(type);
+}
+
+PyObject* exact_method(PyObject*, PyObject* value) {
+    return guarded([&] {
+        const double d = py::handle(value).cast<double>();
+        if (d != d) throw py::value_error("cannot convert float NaN to Real");
+        if (d - d != 0) throw std::overflow_error("cannot convert float infinity to Real");
+        return new_real(Real::exact(d));
+    });
+}
+PyObject* from_record_method(PyObject*, PyObject* data) {
+    return guarded([&] { return new_real(real_from_record(data)); });
+}
+PyObject* record_bytes(const Real& x) {
+    return PyBytes_FromStringAndSize(reinterpret_cast<const char*>(x.record().bytes), 32);
+}
+PyObject* to_record_method(PyObject* self, PyObject*) { return record_bytes(value_of(self)); }
+PyObject* to_decimal_method(PyObject* self, PyObject*) {
+    return guarded([&] { return decimal_from_real(value_of(self)).release().ptr(); });
+}
+PyObject* is_error_method(PyObject* self, PyObject*) { return PyBool_FromLong(decreal::is_error(value_of(self))); }
+PyObject* is_overflow_method(PyObject* self, PyObject*) { return PyBool_FromLong(decreal::is_overflow(value_of(self))); }
+PyObject* is_zero_method(PyObject* self, PyObject*) { return PyBool_FromLong(decreal::is_zero(value_of(self))); }
+PyObject* is_negative_method(PyObject* self, PyObject*) { return PyBool_FromLong(decreal::is_negative(value_of(self))); }
+PyObject* format_method(PyObject* self, PyObject* spec) {
+    return guarded([&] {
+        return py::str(format_real(value_of(self), py::handle(spec).cast<std::string>())).release().ptr();
+    });
+}
+PyObject* reduce_method(PyObject* self, PyObject*) {
+    return guarded([&] {
+        const py::object from_record = py::handle(reinterpret_cast<PyObject*>(real_type)).attr("from_record");
+        return py::make_tuple(from_record, py::make_tuple(py::reinterpret_steal<py::object>(record_bytes(value_of(self)))))
+            .release()
+            .ptr();
+    });
+}
+PyObject* copy_method(PyObject* self, PyObject*) {
+    Py_INCREF(self);
+    return self;
+}
+
+PyMethodDef methods[] = {
+    {"exact", exact_method, METH_O | METH_STATIC,
+     "exact(value: float) -> Real\n\nThe binary value of a float itself, rounded half to even to 58 digits."},
+    {"from_record", from_record_method, METH_O | METH_STATIC,
+     "from_record(data: bytes) -> Real\n\nThe Real of a 32-byte record; ValueError for an invalid record."},
+    {"to_record", to_record_method, METH_NOARGS, "The 32-byte record: flags, exponent and 58 packed-BCD digits."},
+    {"to_decimal", to_decimal_method, METH_NOARGS, "The exact value as a decimal.Decimal."},
+    {"is_error", is_error_method, METH_NOARGS, "True for the error zero or any value marked DR_ERROR."},
+    {"is_overflow", is_overflow_method, METH_NOARGS, "True for a saturated substitute (DR_MAX or DR_NEG_MAX)."},
+    {"is_zero", is_zero_method, METH_NOARGS, "True for zero (the error zero included)."},
+    {"is_negative", is_negative_method, METH_NOARGS, "True below zero."},
+    {"__trunc__", trunc_method, METH_NOARGS, "The integer part, as an int."},
+    {"__floor__", floor_method, METH_NOARGS, "The largest int not above the value."},
+    {"__ceil__", ceil_method, METH_NOARGS, "The smallest int not below the value."},
+    {"__round__", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(round_method)), METH_FASTCALL,
+     "round(x): the nearest int, ties to even; round(x, n): a Real, half to even at 10^-n."},
+    {"__format__", format_method, METH_O, "format(x, spec) with the format mini-language of float."},
+    {"__reduce__", reduce_method, METH_NOARGS, nullptr},
+    {"__copy__", copy_method, METH_NOARGS, nullptr},
+    {"__deepcopy__", copy_method, METH_O, nullptr},
+    {nullptr, nullptr, 0, nullptr},
+};
+
+const char real_doc[] = R"doc(Real(value=0)
+--
+
 A decimal floating-point number of 58 significant digits (immutable).
 
-Real(value=0) takes a str (strict: ValueError naming the position of the
+Real(value) takes a str (strict: ValueError naming the position of the
 first bad character), an int (exactly; OverflowError beyond 58 significant
 digits or the exponent range), a float (the shortest decimal that reads
 back to the same float: Real(0.1) is 0.1; Real.exact(x) for the binary
 value itself), a decimal.Decimal (exactly when it fits in 58 digits,
-rounded half to even otherwise) or a Real.
-)doc");
-    cls.def(py::init([](py::handle value) { return real_from_object(value); }), py::arg("value") = 0);
-    cls.def_static("exact", [](double value) {
-        if (value != value) throw py::value_error("cannot convert float NaN to Real");
-        if (value - value != 0) throw std::overflow_error("cannot convert float infinity to Real");
-        return Real::exact(value);
-    }, py::arg("value"), "The binary value of a float itself, rounded half to even to 58 digits.");
-    cls.def_static("from_record", [](py::handle data) { return real_from_record(data); }, py::arg("data"),
-                   "The Real of a 32-byte record (bytes or any buffer); ValueError for an invalid record.");
-    cls.def("to_record", [](const Real& x) {
-        return py::bytes(reinterpret_cast<const char*>(x.record().bytes), 32);
-    }, "The 32-byte record: flags, exponent and 58 packed-BCD digits.");
-    cls.def("to_decimal", [](const Real& x) { return decimal_from_real(x); }, "The exact value as a decimal.Decimal.");
-    cls.def("is_error", [](const Real& x) { return decreal::is_error(x); },
-            "True for the error zero or any value marked DR_ERROR.");
-    cls.def("is_overflow", [](const Real& x) { return decreal::is_overflow(x); },
-            "True for a saturated substitute (DR_MAX or DR_NEG_MAX).");
-    cls.def("is_zero", [](const Real& x) { return decreal::is_zero(x); });
-    cls.def("is_negative", [](const Real& x) { return decreal::is_negative(x); });
+rounded half to even otherwise) or a Real.)doc";
 
-    def_arithmetic(cls, "__add__", "__radd__", [](const Real& a, const Real& b) { return a + b; });
-    def_arithmetic(cls, "__sub__", "__rsub__", [](const Real& a, const Real& b) { return a - b; });
-    def_arithmetic(cls, "__mul__", "__rmul__", [](const Real& a, const Real& b) { return a * b; });
-    def_arithmetic(cls, "__truediv__", "__rtruediv__", [](const Real& a, const Real& b) { return a / b; });
-    cls.def("__pow__", [](const Real& a, py::handle b) -> py::object {
-        Real rb;
-        if (!coerce_real(b, rb)) return not_implemented();
-        return py::cast(power(a, rb));
-    }, py::is_operator());
-    cls.def("__pow__", [](const Real&, py::handle, py::handle) -> py::object {
-        throw py::type_error("pow() 3rd argument not allowed for Real");
-    });
-    cls.def("__rpow__", [](const Real& b, py::handle a) -> py::object {
-        Real ra;
-        if (!coerce_real(a, ra)) return not_implemented();
-        return py::cast(power(ra, b));
-    }, py::is_operator());
-    cls.def("__neg__", [](const Real& a) { return -a; });
-    cls.def("__pos__", [](const Real& a) { return a; });
-    cls.def("__abs__", [](const Real& a) { return decreal::abs(a); });
-    cls.def("__bool__", [](const Real& a) { return !decreal::is_zero(a); });
+}  // namespace
 
-    // Comparisons: two Reals by the exact order, others through Decimal.
-    struct Cmp {
-        const char* name;
-        bool (*real_op)(const Real&, const Real&);
-        const char* decimal_op;
-    };
-    static const Cmp comparisons[] = {
-        {"__eq__", [](const Real& a, const Real& b) { return a == b; }, "__eq__"},
-        {"__ne__", [](const Real& a, const Real& b) { return a != b; }, "__ne__"},
-        {"__lt__", [](const Real& a, const Real& b) { return a < b; }, "__lt__"},
-        {"__le__", [](const Real& a, const Real& b) { return a <= b; }, "__le__"},
-        {"__gt__", [](const Real& a, const Real& b) { return a > b; }, "__gt__"},
-        {"__ge__", [](const Real& a, const Real& b) { return a >= b; }, "__ge__"},
-    };
-    for (const Cmp& c : comparisons) {
-        cls.def(c.name, c.real_op, py::is_operator());
-        cls.def(c.name, [c](const Real& a, py::handle b) -> py::object {
-            Real rb;
-            if (small_int(b, rb)) return py::bool_(c.real_op(a, rb));
-            return compare_other(a, b, c.decimal_op);
-        }, py::is_operator());
+bool is_real(py::handle value) { return Py_TYPE(value.ptr()) == real_type; }
+
+const Real& real_of(py::handle value) { return value_of(value.ptr()); }
+
+PyObject* new_real(const Real& value) {
+    RealObject* o = PyObject_New(RealObject, real_type);
+    if (o != nullptr) {
+        o->value = value;
+        o->hash = -1;
     }
-    cls.def("__hash__", [](const Real& x) { return python_hash(x); });
+    return reinterpret_cast<PyObject*>(o);
+}
 
-    cls.def("__float__", [](const Real& x) { return float_of(x); });
-    cls.def("__int__", [](const Real& x) { return int_from_real(x, Rounding::trunc); });
-    cls.def("__trunc__", [](const Real& x) { return int_from_real(x, Rounding::trunc); });
-    cls.def("__floor__", [](const Real& x) { return int_from_real(x, Rounding::floor); });
-    cls.def("__ceil__", [](const Real& x) { return int_from_real(x, Rounding::ceil); });
-    cls.def("__round__", [](const Real& x, py::handle places) -> py::object {
-        if (places.is_none()) return int_from_real(x, Rounding::half_even);
-        return py::cast(round_to_places(x, places.cast<long long>()));
-    }, py::arg("ndigits") = py::none());
-    cls.def("__str__", [](const Real& x) { return decreal::to_string(x); });
-    cls.def("__repr__", [](const Real& x) { return repr_of(x); });
-    cls.def("__format__", [](const Real& x, const std::string& spec) { return format_real(x, spec); });
-    cls.def(py::pickle([](const Real& x) { return py::bytes(reinterpret_cast<const char*>(x.record().bytes), 32); },
-                       [](py::bytes data) { return real_from_record(data); }));
-    cls.def("__copy__", [](py::object self) { return self; });
-    cls.def("__deepcopy__", [](py::object self, py::handle) { return self; });
+void register_real(py::module_& m) {
+    PyType_Slot slots[] = {
+        {Py_tp_doc, const_cast<char*>(real_doc)},
+        {Py_tp_new, reinterpret_cast<void*>(new_slot)},
+        {Py_tp_dealloc, reinterpret_cast<void*>(dealloc_slot)},
+        {Py_tp_repr, reinterpret_cast<void*>(repr_slot)},
+        {Py_tp_str, reinterpret_cast<void*>(str_slot)},
+        {Py_tp_hash, reinterpret_cast<void*>(hash_slot)},
+        {Py_tp_richcompare, reinterpret_cast<void*>(rich_compare)},
+        {Py_tp_methods, methods},
+        {Py_nb_add, reinterpret_cast<void*>(binary<add>)},
+        {Py_nb_subtract, reinterpret_cast<void*>(binary<subtract>)},
+        {Py_nb_multiply, reinterpret_cast<void*>(binary<multiply>)},
+        {Py_nb_true_divide, reinterpret_cast<void*>(binary<divide>)},
+        {Py_nb_power, reinterpret_cast<void*>(power_slot)},
+        {Py_nb_negative, reinterpret_cast<void*>(negative)},
+        {Py_nb_positive, reinterpret_cast<void*>(positive)},
+        {Py_nb_absolute, reinterpret_cast<void*>(absolute)},
+        {Py_nb_bool, reinterpret_cast<void*>(nonzero)},
+        {Py_nb_int, reinterpret_cast<void*>(trunc_slot)},
+        {Py_nb_float, reinterpret_cast<void*>(to_float)},
+        {0, nullptr},
+    };
+    PyType_Spec spec = {"decreal.Real", sizeof(RealObject), 0, Py_TPFLAGS_DEFAULT, slots};
+    PyObject* type = PyType_FromSpec(&spec);
+    if (type == nullptr) throw py::error_already_set();
+    real_type = reinterpret_cast<PyTypeObject*>(type);
+    m.add_object("Real", type);
 }
 
 }  // namespace decreal_python

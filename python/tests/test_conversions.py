@@ -130,7 +130,8 @@ def test_records_round_trip_and_are_checked():
         assert len(record) == 32
         assert Real.from_record(record).to_record() == record
         assert Real.from_record(bytearray(record)).to_record() == record
-        assert pickle.loads(pickle.dumps(x)).to_record() == record
+        for protocol in range(pickle.HIGHEST_PROTOCOL + 1):
+            assert pickle.loads(pickle.dumps(x, protocol)).to_record() == record
         assert eval(repr(x), {"Real": Real}).to_record() == record
     zero = bytes(32)
     for bad in [zero[:31], zero + b"\0", bytes([1]) + zero[1:], zero[:3] + b"\x0a" + zero[4:],

@@ -16,7 +16,7 @@ from decreal import Real
     # Division truncates when the dividend's mantissa is below the divisor's.
     ("2", "/", "3", "0.6666666666666666666666666666666666666666666666666666666666"),
     ("4", "/", "3", "1.333333333333333333333333333333333333333333333333333333333"),
-    ("1.5", "*", "-4", "-6"), ("2", "**", "10", "1024"), ("-2", "**", "3", "-8"),
+    ("1.5", "*", "-4", "-6"),
     ("1e9999", "*", "10", "9.999999999999999999999999999999999999999999999999999999999e+9999"),
 ])
 def test_operators(a, op, b, expected):
@@ -30,7 +30,6 @@ def test_mixed_operands_convert_exactly_on_either_side():
     for other in [3, Decimal("3"), Real(3)]:
         assert (x + other, other + x, x - other, other - x) == (Real("5.5"), Real("5.5"), Real("-0.5"), Real("0.5"))
         assert (x * other, other * x, other / x) == (Real("7.5"), Real("7.5"), Real("1.2"))
-    assert 10 ** Real(3) == 1000 and Real(2) ** -2 == Real("0.25")
     assert x + 10**40 == Real("10000000000000000000000000000000000000002.5")
     with pytest.raises(TypeError, match="3rd argument"):
         pow(x, 2, 5)

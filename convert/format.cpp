@@ -186,6 +186,7 @@ void layout(TextLayout& out, const DecReal& x, const FormatSpec& spec) noexcept 
         if (g.n == 0 || fixed_length(g) <= scientific_length(g)) {
             kind = 'f';
             prec = g.n - 1 - g.e > 0 ? g.n - 1 - g.e : 0;
+            if (prec == 0 && spec.alt) prec = 1;  // "100.0", as a double's '#' gives
         } else {
             kind = 'e';
             prec = g.n - 1;

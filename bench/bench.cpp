@@ -8,6 +8,10 @@
 // no short path (zero, one, a tiny argument) is taken by accident. The same
 // decimal strings feed every library. Benchmarks are named "op/library".
 //
+// The C++ interface has rows of its own ("Real +", "sin(Real)", ...) beside
+// the C calls it wraps, and the status flags a row for reading and clearing
+// them (raising one happens only on the substitute paths).
+//
 // Before timing, each decreal operation is run once over its whole bank with
 // the heap allocator counted (none may allocate), and its results are compared
 // with MPFR's, which catches a peer computing something else.
@@ -28,6 +32,7 @@
 #include <vector>
 
 #include <decreal/decreal.h>
+#include <decreal/real.hpp>
 
 #include "alloc_count.h"
 
@@ -874,6 +879,56 @@ void check_agreement() {
 }
 #endif
 
+// The C++ interface beside the C calls: the same operations on Real values.
+void cxx_interface() {
+    using decreal::Real;
+    const Bank& a = bank(kAny);
+    const Bank& b = bank(kAny);
+    const Bank& wa = bank(kWide);
+    const Bank& wb = bank(kWide);
+    const Bank& angle = bank(kAngle);
+    auto* r = new Real();
+    auto reals = [](const Bank& k) {
+        auto* v = new Real[N];
+        for (unsigned i = 0; i < N; ++i) v[i] = Real(k.dec[i]);
+        return v;
+    };
+    const Real* ra = reals(a);
+    const Real* rb = reals(b);
+    const Real* rwa = reals(wa);
+    const Real* rwb = reals(wb);
+    const Real* rangle = reals(angle);
+    ours("Real +", [ra, rb, r](unsigned i) {
+        *r = ra[i] + rb[i];
+        benchmark::DoNotOptimize(*r);
+    });
+    ours("Real *", [rwa, rwb, r](unsigned i) {
+        *r = rwa[i] * rwb[i];
+        benchmark::DoNotOptimize(*r);
+    });
+    ours("Real div", [rwa, rwb, r](unsigned i) {
+        *r = rwa[i] / rwb[i];
+        benchmark::DoNotOptimize(*r);
+    });
+    ours("sin(Real)", [rangle, r](unsigned i) {
+        *r = sin(rangle[i]);
+        benchmark::DoNotOptimize(*r);
+    });
+    ours("Real <", [ra, rb](unsigned i) { benchmark::DoNotOptimize(ra[i] < rb[i]); });
+    auto* text = new char[128];
+    ours("to_chars(Real)", [ra, text](unsigned i) {
+        benchmark::DoNotOptimize(decreal::to_chars(text, text + 128, ra[i]));
+    });
+    ours("from_chars(Real)", [&a, r](unsigned i) {
+        const std::string& t = a.text[i];
+        benchmark::DoNotOptimize(decreal::from_chars(t.data(), t.data() + t.size(), *r));
+    });
+    ours("dec_flags + dec_clear_flags", [](unsigned) {
+        benchmark::DoNotOptimize(dec_flags());
+        dec_clear_flags();
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -918,6 +973,7 @@ int main(int argc, char** argv) {
     hypot_lgamma();
     conversions();
     complex_ops();
+    cxx_interface();
 
     const int allocating = check_allocations();
 #if DECREAL_BENCH_MPFR

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <new>
 
+#include <decreal/real.hpp>
+
 #include "ops_table.h"
 #include "support.h"
 
@@ -49,6 +51,33 @@ TEST(NoAllocation, EveryOperation) {
         dec_to_fixed(text, &a, 3);
         const double d = dec_to_double(&a);
         dec_from_double(&d, &r);
+    }
+    EXPECT_EQ(g_allocations.load() - before, 0);
+}
+
+TEST(NoAllocation, RealOperatorsFunctionsAndTextConversions) {
+    using decreal::Real;
+    Real vals[sizeof kOperands / sizeof kOperands[0]];
+    int n = 0;
+    for (const char* s : kOperands) vals[n++] = Real(dtest::num(s));
+    char text[256];
+    const long before = g_allocations.load();
+    for (const Real& a : vals) {
+        for (const Real& b : vals) {
+            Real r = a + b - a * b / (b + 1);
+            r += pow(a, b) + atan2(a, b) + hypot(a, b);
+            (void)(a < b || a == b);
+        }
+        Real r = sin(a) + exp(a) + log(a) + lgamma(a) + sqrt(a) + Real(0.1) + Real::exact(1.0 / 3.0);
+        const auto t = decreal::to_chars(text, text + sizeof text, a);
+        (void)decreal::from_chars(text, t.ptr, r);
+        (void)decreal::to_chars(text, text + sizeof text, a, std::chars_format::fixed, 40);
+        (void)decreal::to_chars(text, text + sizeof text, a, std::chars_format::scientific, 70);
+        (void)decreal::parse("-1.25e-3");
+        (void)std::hash<Real>()(r);
+        decreal::Complex z(a, r);
+        z = exp(z) * log(z) / (z + decreal::Complex(1, 1));
+        (void)abs(z);
     }
     EXPECT_EQ(g_allocations.load() - before, 0);
 }

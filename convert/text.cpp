@@ -196,6 +196,31 @@ void dec_from_text(const char* s, DecReal* r) noexcept {
     text_form_to_dec(form, r);
 }
 
+// ThreadSanitizer cannot see the C library's stream lock, so it would take
+// the inline buffer reads of getc_unlocked under flockfile for a race.
+#if defined(__SANITIZE_THREAD__)
+#define DECREAL_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define DECREAL_TSAN 1
+#endif
+#endif
+
+namespace {
+
+// One character of a stream the caller has locked with flockfile. Under
+// ThreadSanitizer the locked getc (the lock is recursive) reads through the
+// uninstrumented library instead.
+inline int getc_locked_stream(FILE* f) noexcept {
+#ifdef DECREAL_TSAN
+    return std::getc(f);
+#else
+    return getc_unlocked(f);
+#endif
+}
+
+}  // namespace
+
 // One whitespace-delimited word of any length from standard input;
 // characters outside "+-.0123456789eE" are dropped before normalising. The
 // white space that ends the word is left in the stream. With no word left,
@@ -204,11 +229,11 @@ void dec_from_text(const char* s, DecReal* r) noexcept {
 void text_read(char* out) noexcept {
     Normaliser n;
     flockfile(stdin);
-    int c = getc_unlocked(stdin);
-    while (c != EOF && is_space(c)) c = getc_unlocked(stdin);
+    int c = getc_locked_stream(stdin);
+    while (c != EOF && is_space(c)) c = getc_locked_stream(stdin);
     while (c != EOF && !is_space(c)) {
         if (is_accepted(c)) n.feed(c);
-        c = getc_unlocked(stdin);
+        c = getc_locked_stream(stdin);
     }
     if (c != EOF) std::ungetc(c, stdin);
     funlockfile(stdin);

@@ -89,10 +89,7 @@ void k_sinh() {
         if (k_is_neg(x)) k_toggle_sign(RegR);
         return;
     }
-    const DecReal d = steps::add(steps::negated(q), p);
-    RegA = DR_HALF;
-    RegB = d;
-    k_mul();
+    RegR = steps::mul(DR_HALF, steps::add(steps::negated(q), p));  // (p - q) / 2
 }
 
 void k_cosh() {
@@ -103,10 +100,7 @@ void k_cosh() {
         RegR = half_of_saturated_exp(x);
         return;
     }
-    const DecReal s = steps::add(q, p);
-    RegA = s;
-    RegB = DR_HALF;
-    k_mul();
+    RegR = steps::mul(steps::add(q, p), DR_HALF);  // (q + p) / 2
 }
 
 void k_tanh() {
@@ -117,11 +111,7 @@ void k_tanh() {
     }
     const DecReal p = steps::exp(x);
     const DecReal q = steps::exp(steps::negated(x));
-    const DecReal s = steps::add(q, p);
-    const DecReal d = steps::add(p, steps::negated(q));
-    RegA = s;
-    RegB = d;
-    k_div();
+    RegR = steps::div(steps::add(p, steps::negated(q)), steps::add(q, p));  // (p - q) / (q + p)
 }
 
 }  // namespace decreal

@@ -39,9 +39,6 @@ namespace decreal {
 
 namespace {
 
-constexpr std::uint8_t kAtanNegative = 0x80;    // AtanFlags: the argument was negative
-constexpr std::uint8_t kAtanReciprocal = 0x01;  // AtanFlags: a was replaced by 1/a
-
 constexpr int kSeriesTerms = 14;
 constexpr int kSteps = 59;
 
@@ -62,26 +59,68 @@ DecReal series_coef(int i) {
     return c;
 }
 
-// RegR = pi/2 - v.
-void half_pi_minus(const DecReal& v) {
-    RegA = DR_HALF_PI;
-    RegB = v;
-    k_toggle_sign(RegB);
-    k_add();
-}
-
-// |v| compared with 1 by the sign of the kernel difference.
-int compare_magnitude_with_one(const DecReal& v) {
-    RegA = v;
-    RegA.bytes[0] &= static_cast<std::uint8_t>(~DR_NEG);
-    RegB = DR_ONE;
-    return k_cmp();
-}
-
 DecReal half_pi_signed_as(const DecReal& x) {
     DecReal v = DR_HALF_PI;
     if (is_negative(x)) v.bytes[0] |= DR_NEG;
     return v;
+}
+
+DecReal magnitude(const DecReal& v) {
+    DecReal t = v;
+    t.bytes[0] &= static_cast<std::uint8_t>(~DR_NEG);
+    return t;
+}
+
+DecReal half_pi_minus(const DecReal& v) { return steps::add(DR_HALF_PI, steps::negated(v)); }
+
+// |v| compared with 1 by the sign of the kernel difference.
+int compare_magnitude_with_one(const DecReal& v) { return steps::cmp(magnitude(v), DR_ONE); }
+
+// arctan x: the reciprocal for |x| >= 10, then the series or the
+// pseudo-division, the sign of x last.
+DecReal atan_of(const DecReal& x) {
+    if (k_is_zero(x)) return DR_ZERO;
+    DecReal a = magnitude(x);
+    const bool reciprocal = !k_is_expneg(a) && k_exp_magnitude(a) != 0;  // a >= 10
+    if (reciprocal) a = steps::div(DR_ONE, a);  // may underflow to zero for the largest arguments
+    DecReal angle;
+    const int e = k_is_expneg(a) ? k_exp_magnitude(a) : 0;
+    if (e >= 58) {
+        // arctan a = a to the last digit; the argument's marks are dropped.
+        if (reciprocal) {
+            angle = DR_HALF_PI;
+        } else {
+            angle = a;
+            angle.bytes[0] = DR_EXPNEG;
+        }
+    } else {
+        RegA = a;
+        if (e >= 3) {
+            k_atan_series(kSeriesTerms);
+            angle = RegR;
+        } else {
+            k_load_ratio();
+            k_pseudo_divide();
+            fx_cut_to_record(Work1, 4, angle);  // the angle sum theta, cut to 58 digits
+        }
+        if (reciprocal) angle = half_pi_minus(angle);
+    }
+    if (k_is_neg(x)) k_toggle_sign(angle);
+    return angle;
+}
+
+// arcsin x = arctan(x / sqrt(1 - x^2)), |x| < 1.
+DecReal asin_of(const DecReal& x) {
+    if (k_is_zero(x)) return DR_ZERO;
+    const int c = compare_magnitude_with_one(x);
+    if (c > 0) {
+        DecReal r;
+        k_set_error_zero(r);
+        return r;
+    }
+    if (c == 0) return half_pi_signed_as(x);
+    const DecReal w = steps::add(DR_ONE, steps::negated(steps::mul(x, x)));
+    return atan_of(steps::div(x, steps::sqrt(w)));
 }
 
 }  // namespace
@@ -151,85 +190,9 @@ void k_atan_series(int n) {
     RegR = steps::mul(a, steps::add(DR_ONE, series_in(q, n, series_coef)));  // a (1 - q/3 + ...)
 }
 
-void k_atan() {
-    if (k_is_zero(RegA)) {
-        k_set_zero(RegR);
-        return;
-    }
-    AtanFlags = 0;
-    DecReal a = RegA;
-    if (k_is_neg(a)) {
-        AtanFlags |= kAtanNegative;
-        a.bytes[0] &= static_cast<std::uint8_t>(~DR_NEG);
-    }
-    if (!k_is_expneg(a) && k_exp_magnitude(a) != 0) {  // a >= 10
-        AtanFlags |= kAtanReciprocal;
-        RegA = a;
-        RegB = DR_ONE;
-        k_div();
-        a = RegR;  // may underflow to zero for the largest arguments
-    }
+void k_atan() { RegR = atan_of(RegA); }
 
-    DecReal angle;
-    const int e = k_is_expneg(a) ? k_exp_magnitude(a) : 0;
-    if (e >= 58) {
-        // arctan a = a to the last digit; the argument's marks are dropped.
-        if (AtanFlags & kAtanReciprocal) {
-            angle = DR_HALF_PI;
-        } else {
-            angle = a;
-            angle.bytes[0] = DR_EXPNEG;
-        }
-    } else {
-        if (e >= 3) {
-            RegA = a;
-            k_atan_series(kSeriesTerms);
-            angle = RegR;
-        } else {
-            RegA = a;
-            k_load_ratio();
-            k_pseudo_divide();
-            fx_cut_to_record(Work1, 4, angle);  // the angle sum theta, cut to 58 digits
-        }
-        if (AtanFlags & kAtanReciprocal) {
-            half_pi_minus(angle);
-            angle = RegR;
-        }
-    }
-    if (AtanFlags & kAtanNegative) k_toggle_sign(angle);
-    RegR = angle;
-}
-
-void k_asin() {
-    if (k_is_zero(RegA)) {
-        RegR = DR_ZERO;
-        return;
-    }
-    const DecReal x = RegA;
-    const int c = compare_magnitude_with_one(x);
-    if (c > 0) {
-        k_set_error_zero(RegR);
-        return;
-    }
-    if (c == 0) {
-        RegR = half_pi_signed_as(x);
-        return;
-    }
-    RegA = x;
-    RegB = x;
-    k_mul();  // q = x^2
-    RegB = RegR;
-    k_toggle_sign(RegB);
-    RegA = DR_ONE;
-    k_add();  // w = 1 - q
-    RegA = RegR;
-    k_sqrt();
-    RegA = RegR;  // divisor sqrt(1 - x^2)
-    RegB = x;
-    k_div();
-    RegA = RegR;
-    k_atan();
-}
+void k_asin() { RegR = asin_of(RegA); }
 
 }  // namespace decreal
 
@@ -237,74 +200,42 @@ using namespace decreal;
 
 void dec_atan(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
-    RegA = *x;
-    k_atan();
-    *r = RegR;
+    *r = atan_of(*x);
 }
 
+// The angle of the point (x, y) in [0, 2pi).
 void dec_atan2(const DecReal* x, const DecReal* y, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
     const DecReal xv = *x;
     const DecReal yv = *y;
     if (k_is_zero(xv)) {
-        if (is_negative(yv)) {
-            RegA = DR_TWO_PI;
-            RegB = DR_HALF_PI;
-            k_toggle_sign(RegB);
-            k_add();
-            *r = RegR;
-        } else {
-            *r = DR_HALF_PI;
-        }
+        *r = is_negative(yv) ? steps::add(DR_TWO_PI, steps::negated(DR_HALF_PI)) : DR_HALF_PI;
         return;
     }
-    RegA = xv;  // divisor
-    RegB = yv;
-    k_div();
-    RegA = RegR;
-    k_atan();
-    DecReal v = RegR;
+    const DecReal v = atan_of(steps::div(yv, xv));
     if (is_negative(xv)) {
-        RegA = v;
-        RegB = DR_PI;
-        k_add();
-        v = RegR;
+        *r = steps::add(v, DR_PI);
     } else if (is_negative(yv)) {
-        RegA = v;
-        RegB = DR_TWO_PI;
-        k_add();
-        v = RegR;
+        *r = steps::add(v, DR_TWO_PI);
+    } else {
+        *r = v;
     }
-    *r = v;
 }
 
 void dec_acot(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
-    RegA = *x;
-    k_atan();
-    const DecReal v = RegR;
-    half_pi_minus(v);
-    *r = RegR;
+    *r = half_pi_minus(atan_of(*x));
 }
 
 void dec_asin(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
-    RegA = *x;
-    k_asin();
-    *r = RegR;
+    *r = asin_of(*x);
 }
 
 void dec_acos(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
-    RegA = *x;
-    k_asin();
-    const DecReal v = RegR;
-    if (v.bytes[0] & DR_ERROR) {
-        *r = v;
-        return;
-    }
-    half_pi_minus(v);
-    *r = RegR;
+    const DecReal v = asin_of(*x);
+    *r = (v.bytes[0] & DR_ERROR) ? v : half_pi_minus(v);
 }
 
 void dec_acsc(const DecReal* x, DecReal* r) noexcept {
@@ -313,18 +244,11 @@ void dec_acsc(const DecReal* x, DecReal* r) noexcept {
     const int c = compare_magnitude_with_one(xv);
     if (c < 0) {
         k_set_error_zero(*r);
-        return;
-    }
-    if (c == 0) {
+    } else if (c == 0) {
         *r = half_pi_signed_as(xv);
-        return;
+    } else {
+        *r = asin_of(steps::div(DR_ONE, xv));
     }
-    RegA = xv;  // divisor
-    RegB = DR_ONE;
-    k_div();
-    RegA = RegR;
-    k_asin();
-    *r = RegR;
 }
 
 void dec_asec(const DecReal* x, DecReal* r) noexcept {
@@ -335,17 +259,5 @@ void dec_asec(const DecReal* x, DecReal* r) noexcept {
         k_set_error_zero(*r);
         return;
     }
-    DecReal w;
-    if (c == 0) {
-        w = half_pi_signed_as(xv);
-    } else {
-        RegA = xv;  // divisor
-        RegB = DR_ONE;
-        k_div();
-        RegA = RegR;
-        k_asin();
-        w = RegR;
-    }
-    half_pi_minus(w);
-    *r = RegR;
+    *r = half_pi_minus(c == 0 ? half_pi_signed_as(xv) : asin_of(steps::div(DR_ONE, xv)));
 }

@@ -103,133 +103,85 @@ void k_rotation_ratio() {
 
 void k_reduce_sin() {
     const DecReal x = RegA;
-    RegB = RegA;
-    RegA = DR_TWO_PI;
-    k_div();  // t = x / 2pi
-    if (k_is_zero(RegR)) {
+    DecReal u = steps::div(x, DR_TWO_PI);  // t = x / 2pi
+    if (k_is_zero(u)) {
         // x / 2pi fell below the exponent range (|x| < 2pi * 1e-9999): the
         // reduction would give x back, so take it unreduced, signs only.
-        RegR = x;
-        RegR.bytes[0] &= DR_NEG | DR_EXPNEG;
+        u = x;
+        u.bytes[0] &= DR_NEG | DR_EXPNEG;
     } else {
-        RegA = RegR;
-        k_frac();  // f
-        RegA = RegR;
-        RegB = DR_TWO_PI;
-        k_mul();  // u = f * 2pi
+        u = steps::mul(steps::frac(u), DR_TWO_PI);  // u = frac(t) 2pi
     }
-    Quadrant = RegR.bytes[0] & DR_NEG;
-    Save1 = RegR;
-    Save1.bytes[0] &= static_cast<std::uint8_t>(~DR_NEG);  // r = |u|
-
-    RegA = Save1;
-    RegB = DR_PI;
-    trig_negate(RegB);
-    k_add();  // d = r - pi
-    if (!k_is_neg(RegR)) {
+    Quadrant = u.bytes[0] & DR_NEG;
+    DecReal r = u;
+    r.bytes[0] &= static_cast<std::uint8_t>(~DR_NEG);  // r = |u|
+    const DecReal d = steps::add(r, steps::negated(DR_PI));
+    if (!k_is_neg(d)) {  // r >= pi: r - pi, the sign turned
         Quadrant ^= DR_NEG;
-        Save1 = RegR;
+        r = d;
     }
-    RegA = Save1;
-    RegB = DR_HALF_PI;
-    trig_negate(RegB);
-    k_add();  // d = r - pi/2
-    if (!k_is_neg(RegR)) {
-        RegA = DR_PI;
-        RegB = Save1;
-        trig_negate(RegB);
-        k_add();  // r = pi - r
-        Save1 = RegR;
-    }
-    RegA = Save1;
+    if (!k_is_neg(steps::add(r, steps::negated(DR_HALF_PI)))) r = steps::add(DR_PI, steps::negated(r));  // pi - r
+    RegA = r;
 }
 
-void k_sin_series(int n) {
+DecReal sin_series(const DecReal& a, int n) {
     n = clamp_terms(n, 2, 6);
-    const DecReal a = RegA;
     const DecReal q = steps::mul(a, a);
-    RegR = steps::mul(a, steps::add(DR_ONE, series_in(q, n, TabSinSeries)));  // a (1 + p)
+    return steps::mul(a, steps::add(DR_ONE, series_in(q, n, TabSinSeries)));  // a (1 + p)
 }
 
-void k_cos_series(int n) {
+DecReal cos_series(const DecReal& c, int n) {
     n = clamp_terms(n, 2, 6);
-    const DecReal c = RegA;
     const DecReal q = steps::mul(c, c);
-    RegR = steps::add(DR_ONE, series_in(q, n, TabCosSeries));  // 1 + p
+    return steps::add(DR_ONE, series_in(q, n, TabCosSeries));  // 1 + p
 }
 
-void k_sin() {
-    if (k_is_zero(RegA)) {
-        k_set_zero(RegR);
-        return;
-    }
+DecReal steps::sin(const DecReal& x) {
+    if (k_is_zero(x)) return DR_ZERO;
+    RegA = x;
     k_reduce_sin();
     const std::uint8_t s = Quadrant;
-    if (k_is_zero(RegA)) {
-        k_set_zero(RegR);
-        return;
-    }
-    const int e = trig_neg_exp(RegA);
+    const DecReal r = RegA;
+    if (k_is_zero(r)) return DR_ZERO;
+    const int e = trig_neg_exp(r);
+    DecReal v;
     if (e >= 100) {
-        RegR = RegA;
-        trig_set_sign(RegR, s);
-        return;
+        v = r;  // sin r = r
+    } else if (e >= 4) {
+        DecReal a = r;
+        trig_set_sign(a, s);
+        return sin_series(a, terms_for(kSinTerms, e));
+    } else {
+        const DecReal c = steps::add(DR_HALF_PI, steps::negated(r));  // zero or at least 1e-57 in magnitude
+        const int ce = trig_neg_exp(c);
+        if (!k_is_zero(c) && ce >= 4) {
+            v = cos_series(c, terms_for(kCosTerms, ce));
+        } else {
+            RegA = r;
+            k_load_angle();
+            k_rotate_angle();
+            k_rotation_ratio();
+            const DecReal t = RegR;                                                   // t = y / x = tan r
+            v = steps::div(t, steps::sqrt(steps::add(DR_ONE, steps::mul(t, t))));  // t / sqrt(1 + t^2)
+        }
     }
-    if (e >= 4) {
-        trig_set_sign(RegA, s);
-        k_sin_series(terms_for(kSinTerms, e));
-        return;
-    }
-    Save1 = RegA;  // r
-    RegB = RegA;
-    trig_negate(RegB);
-    RegA = DR_HALF_PI;
-    k_add();  // c = pi/2 - r: zero or at least 1e-57 in magnitude
-    const int ce = trig_neg_exp(RegR);
-    if (!k_is_zero(RegR) && ce >= 4) {
-        RegA = RegR;
-        k_cos_series(terms_for(kCosTerms, ce));
-        trig_set_sign(RegR, s);
-        return;
-    }
-    RegA = Save1;
-    k_load_angle();
-    k_rotate_angle();
-    k_rotation_ratio();  // t = y / x
-    Save1 = RegR;
-    RegA = RegR;
-    RegB = RegR;
-    k_mul();  // t^2
-    RegA = DR_ONE;
-    RegB = RegR;
-    k_add();  // 1 + t^2
-    RegA = RegR;
-    k_sqrt();
-    RegA = RegR;
-    RegB = Save1;
-    k_div();  // t / sqrt(1 + t^2)
-    trig_set_sign(RegR, s);
+    trig_set_sign(v, s);
+    return v;
 }
 
-void k_cos() {
-    RegB = DR_HALF_PI;
-    k_add();  // x + pi/2
-    RegA = RegR;
-    k_sin();
-}
+DecReal steps::cos(const DecReal& x) { return steps::sin(steps::add(x, DR_HALF_PI)); }
+
+void k_sin() { RegR = steps::sin(RegA); }
+void k_cos() { RegR = steps::cos(RegA); }
 
 }  // namespace decreal
 
 void dec_sin(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
-    decreal::RegA = *x;
-    decreal::k_sin();
-    *r = decreal::RegR;
+    *r = decreal::steps::sin(*x);
 }
 
 void dec_cos(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
-    decreal::RegA = *x;
-    decreal::k_cos();
-    *r = decreal::RegR;
+    *r = decreal::steps::cos(*x);
 }

@@ -16,8 +16,13 @@ namespace decreal {
 void k_sin();          // RegR = sin RegA
 void k_cos();          // RegR = cos RegA
 void k_reduce_sin();   // RegA = x (non-zero) -> RegA = r in [0, pi/2], Quadrant = result sign
-void k_sin_series(int n);  // RegR = a(1 + q(s1 + q(s2 + ...))), q = a^2, n = 2..6 terms
-void k_cos_series(int n);  // RegR = 1 + q(c1 + q(c2 + ...)), q = c^2, n = 2..6 terms
+DecReal sin_series(const DecReal& a, int n);  // a(1 + q(s1 + q(s2 + ...))), q = a^2, n = 2..6 terms
+DecReal cos_series(const DecReal& c, int n);  // 1 + q(c1 + q(c2 + ...)), q = c^2, n = 2..6 terms
+
+namespace steps {
+DecReal sin(const DecReal& x);  // sin x as a value (functions/steps.h)
+DecReal cos(const DecReal& x);  // the sine of x + pi/2
+}  // namespace steps
 
 // The pseudo-rotation: k_load_angle takes RegA = r (exponent 0 or negative,
 // magnitude at most 3) into Work1 = r, Work3 = 1, Work2 = Work4 = 0;

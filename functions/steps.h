@@ -41,6 +41,11 @@ inline DecReal sqrt(const DecReal& a) {
     k_sqrt();
     return RegR;
 }
+inline DecReal frac(const DecReal& a) {
+    RegA = a;
+    k_frac();
+    return RegR;
+}
 inline int cmp(const DecReal& a, const DecReal& b) {
     RegA = a;
     RegB = b;

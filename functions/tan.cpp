@@ -43,110 +43,72 @@ void or_sign(DecReal& x, std::uint8_t s) {
     if (!k_is_zero(x)) x.bytes[0] |= static_cast<std::uint8_t>(s & DR_NEG);
 }
 
-// RegR = 1 / RegR (the value as divisor).
-void reciprocal() {
-    RegA = RegR;
-    RegB = DR_ONE;
-    k_div();
-}
-
 }  // namespace
 
 void k_reduce_tan() {
     const DecReal x = RegA;
-    RegB = RegA;
-    RegA = DR_PI;
-    k_div();  // t = x / pi
-    if (k_is_zero(RegR)) {
+    DecReal u = steps::div(x, DR_PI);  // t = x / pi
+    if (k_is_zero(u)) {
         // x / pi fell below the exponent range (|x| < pi * 1e-9999): the
         // reduction would give x back, so take it unreduced, signs only.
-        RegR = x;
-        RegR.bytes[0] &= DR_NEG | DR_EXPNEG;
+        u = x;
+        u.bytes[0] &= DR_NEG | DR_EXPNEG;
     } else {
-        RegA = RegR;
-        k_frac();  // f
-        RegB = RegR;
-        RegA = DR_PI;
-        k_mul();  // u = pi * f
+        u = steps::mul(DR_PI, steps::frac(u));  // u = pi frac(t)
     }
-    if (k_is_neg(RegR)) {
-        RegA = RegR;
-        RegB = DR_PI;
-        k_add();  // u + pi
-    }
-    Save1 = RegR;  // u in [0, pi]
-    RegA = RegR;
-    RegB = DR_HALF_PI;
-    trig_negate(RegB);
-    k_add();  // d = u - pi/2
-    if (k_is_neg(RegR)) {
+    if (k_is_neg(u)) u = steps::add(u, DR_PI);  // u in [0, pi]
+    if (k_is_neg(steps::add(u, steps::negated(DR_HALF_PI)))) {
         Quadrant = 0x00;
-        RegA = Save1;
+        RegA = u;
         return;
     }
     Quadrant = DR_NEG;
-    RegA = DR_PI;
-    RegB = Save1;
-    trig_negate(RegB);
-    k_add();  // r = pi - u
-    RegA = RegR;
+    RegA = steps::add(DR_PI, steps::negated(u));  // r = pi - u
 }
 
-void k_tan_series(int n) {
+DecReal tan_series(const DecReal& r, int n) {
     n = clamp_terms(n, 2, 7);
-    const DecReal r = RegA;
     const DecReal q = steps::mul(r, r);
-    RegR = steps::mul(r, steps::add(DR_ONE, series_in(q, n, TabTanSeries)));  // r (1 + p)
+    return steps::mul(r, steps::add(DR_ONE, series_in(q, n, TabTanSeries)));  // r (1 + p)
 }
 
-void k_cot_series(int n) {
+DecReal cot_series(const DecReal& c, int n) {
     n = clamp_terms(n, 2, 6);
-    const DecReal c = RegA;
     const DecReal q = steps::mul(c, c);
     const DecReal p = steps::mul(c, steps::add(TabCotSeries[0], series_in(q, n, TabCotSeries)));  // c (C0 + p)
-    RegR = steps::add(steps::div(DR_ONE, c), steps::negated(p));  // 1/c - p
+    return steps::add(steps::div(DR_ONE, c), steps::negated(p));  // 1/c - p
 }
 
-void k_tan() {
-    if (k_is_zero(RegA)) {
-        k_set_zero(RegR);
-        return;
-    }
+DecReal steps::tan(const DecReal& x) {
+    if (k_is_zero(x)) return DR_ZERO;
+    RegA = x;
     k_reduce_tan();
     const std::uint8_t s = Quadrant;
-    if (k_is_zero(RegA)) {
-        k_set_zero(RegR);
-        return;
-    }
-    const int e = trig_neg_exp(RegA);
-    if (e >= 30) {
-        RegR = RegA;
-        trig_set_sign(RegR, s);
-        return;
-    }
+    const DecReal r = RegA;
+    if (k_is_zero(r)) return DR_ZERO;
+    const int e = trig_neg_exp(r);
     if (e >= 4) {
-        k_tan_series(terms_for(kTanTerms, e));
-        trig_set_sign(RegR, s);
-        return;
+        DecReal v = e >= 30 ? r : tan_series(r, terms_for(kTanTerms, e));  // tan r = r below 1e-29
+        trig_set_sign(v, s);
+        return v;
     }
-    Save1 = RegA;  // r
-    RegB = RegA;
-    trig_negate(RegB);
-    RegA = DR_HALF_PI;
-    k_add();  // c = pi/2 - r: zero or at least 1e-57 in magnitude
-    const int ce = trig_neg_exp(RegR);
-    if (!k_is_zero(RegR) && ce >= 4) {
-        RegA = RegR;
-        k_cot_series(terms_for(kCotTerms, ce));
-        or_sign(RegR, s);  // c = -1e-57 already gives a negative value
-        return;
+    const DecReal c = steps::add(DR_HALF_PI, steps::negated(r));  // zero or at least 1e-57 in magnitude
+    const int ce = trig_neg_exp(c);
+    DecReal v;
+    if (!k_is_zero(c) && ce >= 4) {
+        v = cot_series(c, terms_for(kCotTerms, ce));
+    } else {
+        RegA = r;
+        k_load_angle();
+        k_rotate_angle();
+        k_rotation_ratio();  // y / x
+        v = RegR;
     }
-    RegA = Save1;
-    k_load_angle();
-    k_rotate_angle();
-    k_rotation_ratio();  // y / x
-    or_sign(RegR, s);
+    or_sign(v, s);  // c = -1e-57 already gives a negative value
+    return v;
 }
+
+void k_tan() { RegR = steps::tan(RegA); }
 
 }  // namespace decreal
 
@@ -154,33 +116,27 @@ using namespace decreal;
 
 void dec_tan(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
-    RegA = *x;
-    k_tan();
-    *r = RegR;
+    *r = steps::tan(*x);
 }
 
+// A zero tangent or sine of a non-zero x gives the division's 0x22 substitute.
 void dec_cot(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
     if (k_is_zero(*x)) {
         k_set_saturated(*r, false);
         return;
     }
-    RegA = *x;
-    k_tan();
-    reciprocal();  // a zero tangent of a non-zero x gives the division's 0x22 substitute
-    *r = RegR;
+    *r = steps::div(DR_ONE, steps::tan(*x));
 }
 
 void dec_sec(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
-    RegA = *x;
-    k_cos();
-    if (k_is_zero(RegR)) {
+    const DecReal c = steps::cos(*x);
+    if (k_is_zero(c)) {
         k_set_saturated(*r, false);
         return;
     }
-    reciprocal();
-    *r = RegR;
+    *r = steps::div(DR_ONE, c);
 }
 
 void dec_csc(const DecReal* x, DecReal* r) noexcept {
@@ -189,25 +145,12 @@ void dec_csc(const DecReal* x, DecReal* r) noexcept {
         k_set_saturated(*r, false);
         return;
     }
-    RegA = *x;
-    k_sin();
-    reciprocal();  // a zero sine of a non-zero x gives the division's 0x22 substitute
-    *r = RegR;
+    *r = steps::div(DR_ONE, steps::sin(*x));
 }
 
+// |sin x| = sqrt(T / (1/T + T)), T = tan x; 1/T is the marked DR_MAX when T is zero.
 void dec_abs_sin(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
-    RegA = *x;
-    k_tan();
-    Save1 = RegR;  // T
-    reciprocal();  // K = 1 / T (the marked DR_MAX when T is zero)
-    RegA = RegR;
-    RegB = Save1;
-    k_add();  // S = K + T
-    RegA = RegR;
-    RegB = Save1;
-    k_div();  // Q = T / S = sin^2 x
-    RegA = RegR;
-    k_sqrt();
-    *r = RegR;
+    const DecReal t = steps::tan(*x);
+    *r = steps::sqrt(steps::div(t, steps::add(steps::div(DR_ONE, t), t)));
 }

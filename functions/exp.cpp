@@ -30,6 +30,7 @@
 
 #include "functions/fixed_point.h"
 #include "functions/log.h"
+#include "functions/steps.h"
 #include "functions/tables.h"
 #include "kernel/digits.h"
 #include "kernel/registers.h"
@@ -47,17 +48,10 @@ constexpr int kResLastPos = 67;
 }  // namespace
 
 void k_split_argument() {
-    RegB = RegA;  // q = a / ln 10
-    RegA = DR_LN10;
-    k_div();
-    RegA = RegR;
-    k_int();
-    Save3 = RegR;  // n
-    k_frac();      // RegA still holds q
-    RegA = RegR;   // r = f ln 10
-    RegB = DR_LN10;
-    k_mul();
-    RegA = RegR;
+    const DecReal a = RegA;
+    const DecReal q = steps::div(a, DR_LN10);  // q = a / ln 10
+    Save3 = steps::int_part(q);                   // n
+    RegA = steps::mul(steps::frac(q), DR_LN10);   // r = f ln 10
 }
 
 void k_load_residue() {
@@ -111,26 +105,26 @@ void k_pseudo_multiply() {
 }
 
 void k_exp() {
-    if (k_is_zero(RegA)) {
-        RegR = DR_ONE;
-        return;
-    }
-    ExpSign = 0x00;
-    if (k_is_neg(RegA)) {
-        ExpSign = 0x80;
-        RegA.bytes[0] &= static_cast<std::uint8_t>(~DR_NEG);
-    }
-    Save1 = RegA;
+    const DecReal x = RegA;  // the steps below reload RegA
+    RegR = steps::exp(x);
+}
+
+DecReal steps::exp(const DecReal& x) {
+    if (k_is_zero(x)) return DR_ONE;
+    DecReal a = x;
+    a.bytes[0] &= static_cast<std::uint8_t>(~DR_NEG);  // e^-a = 1 / e^a
+    RegA = a;
     k_split_argument();
-    const DecReal& n = Save3;
+    const DecReal n = Save3;
     const int n_exp = k_exp_magnitude(n);
+    DecReal r;
     if (!k_is_zero(n) && !k_is_expneg(n) && n_exp >= 4) {
-        if (ExpSign == 0x00) {
-            k_set_saturated(RegR, false);
+        if (k_is_neg(x)) {
+            k_set_underflow(r);
         } else {
-            k_set_underflow(RegR);
+            k_set_saturated(r, false);
         }
-        return;
+        return r;
     }
     k_load_residue();
     k_pseudo_multiply();
@@ -142,142 +136,103 @@ void k_exp() {
     }
     ds_copy(y.bytes + 3, Work2 + 2, 29);
     if (ds_get_digit(Work2, 62) >= 5) ds_add_digit(y.bytes, 3, 63, 1);
-
-    if (ExpSign == 0x80) {
-        if (y.bytes[1] == 0x99 && y.bytes[2] == 0x99) {
-            k_set_underflow(RegR);
-            return;
-        }
-        RegA = y;  // 1 / y
-        RegB = DR_ONE;
-        k_div();
-        return;
+    if (!k_is_neg(x)) return y;
+    if (y.bytes[1] == 0x99 && y.bytes[2] == 0x99) {
+        k_set_underflow(r);
+        return r;
     }
-    RegR = y;
+    return steps::div(DR_ONE, y);
+}
+
+// a^b = e^(b ln |a|), the sign of an odd integer b on a negative a.
+DecReal power(const DecReal& a, const DecReal& b) {
+    DecReal r;
+    if (k_is_zero(a)) {
+        if (k_is_zero(b)) return DR_ONE;
+        if (k_is_neg(b)) {
+            k_set_saturated(r, false);
+        } else {
+            k_set_zero(r);
+        }
+        return r;
+    }
+    if (k_is_zero(b)) return DR_ONE;
+    DecReal m = a;
+    std::uint8_t sign = 0x00;
+    if (k_is_neg(a)) {
+        // A negative base needs an integer exponent; its units digit gives
+        // the sign.
+        const int e = k_exp_magnitude(b);
+        if (k_is_expneg(b) || (e <= 56 && ds_first_nonzero(b.bytes, 6 + e + 1, 64) != 64)) {
+            k_set_error_zero(r);
+            return r;
+        }
+        m.bytes[0] &= static_cast<std::uint8_t>(~DR_NEG);
+        if (e <= 57 && (ds_get_digit(b.bytes, 6 + e) & 1) != 0) sign = DR_NEG;
+    }
+    r = steps::exp(steps::mul(steps::ln(m), b));
+    if (sign != 0 && !k_is_zero(r)) r.bytes[0] |= sign;
+    return r;
 }
 
 void k_pow() {
-    std::uint8_t sign = 0x00;
-    if (k_is_zero(RegA)) {
-        if (k_is_zero(RegB)) {
-            RegR = DR_ONE;
-        } else if (k_is_neg(RegB)) {
-            k_set_saturated(RegR, false);
-        } else {
-            k_set_zero(RegR);
-        }
-        return;
-    }
-    if (k_is_zero(RegB)) {
-        RegR = DR_ONE;
-        return;
-    }
-    if (k_is_neg(RegA)) {
-        // A negative base needs an integer exponent; its units digit gives
-        // the sign.
-        if (k_is_expneg(RegB)) {
-            k_set_error_zero(RegR);
-            return;
-        }
-        const int e = k_exp_magnitude(RegB);
-        if (e <= 56 && ds_first_nonzero(RegB.bytes, 6 + e + 1, 64) != 64) {
-            k_set_error_zero(RegR);
-            return;
-        }
-        RegA.bytes[0] &= static_cast<std::uint8_t>(~DR_NEG);
-        if (e <= 57 && (ds_get_digit(RegB.bytes, 6 + e) & 1) != 0) sign = DR_NEG;
-    }
-    const DecReal b = RegB;
-    k_ln();
-    RegA = RegR;  // t = ln|a| * b
-    RegB = b;
-    k_mul();
-    RegA = RegR;
-    k_exp();
-    if (sign != 0 && !k_is_zero(RegR)) RegR.bytes[0] |= sign;
+    const DecReal a = RegA, b = RegB;
+    RegR = power(a, b);
 }
 
-void k_poly(const DecReal* c, int n) {
+// c[0] + x (c[1] + x (... + x c[n])) by Horner's rule, x first in the
+// first product and last in the others.
+DecReal polynomial(const DecReal* c, const DecReal& x, int n) {
     // Degree 0 is the constant c[0]; a negative degree has no polynomial and
     // reads no coefficient.
     if (n < 0) {
-        k_set_error_zero(RegR);
-        return;
+        DecReal r;
+        k_set_error_zero(r);
+        return r;
     }
-    if (n == 0) {
-        RegR = c[0];
-        return;
-    }
-    PolyCoefPtr = c;
-    int i = n;
-    Save1 = RegA;
-    RegB = PolyCoefPtr[n];  // p = x c[n]
-    k_mul();
-    while (--i != 0) {
-        RegA = RegR;  // p = (p + c[i]) x
-        RegB = PolyCoefPtr[i];
-        k_add();
-        RegA = RegR;
-        RegB = Save1;
-        k_mul();
-    }
-    RegA = RegR;  // p + c[0]
-    RegB = PolyCoefPtr[0];
-    k_add();
-    PolyCoefPtr = nullptr;
+    if (n == 0) return c[0];
+    DecReal p = steps::mul(x, c[n]);
+    for (int i = n - 1; i != 0; --i) p = steps::mul(steps::add(p, c[i]), x);
+    return steps::add(p, c[0]);
+}
+
+void k_poly(const DecReal* c, int n) {
+    const DecReal x = RegA;
+    RegR = polynomial(c, x, n);
 }
 
 }  // namespace decreal
 
 void dec_exp(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
-    using namespace decreal;
-    RegA = *x;
-    k_exp();
-    *r = RegR;
+    *r = decreal::steps::exp(*x);
 }
 
 void dec_pow(const DecReal* a, const DecReal* b, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
-    using namespace decreal;
-    RegA = *a;
-    RegB = *b;
-    k_pow();
-    *r = RegR;
+    *r = decreal::power(*a, *b);
 }
 
 void dec_exp10(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
     using namespace decreal;
-    RegA = *x;
-    if ((RegA.bytes[0] & DR_OVERFLOW) != 0) {
+    const DecReal v = *x;
+    if ((v.bytes[0] & DR_OVERFLOW) != 0) {
         // A saturated argument stands for a huge power: 10^+huge saturates,
         // 10^-huge vanishes, as for every argument below -9999.
-        if (k_is_neg(RegA)) {
-            k_set_zero(RegR);
+        if (k_is_neg(v)) {
+            k_set_underflow(*r);
         } else {
-            k_set_saturated(RegR, false);
+            k_set_saturated(*r, false);
         }
+    } else if (steps::cmp(v, DR_EXP_LIMIT) >= 0) {
+        k_set_saturated(*r, false);
     } else {
-        const DecReal keep = RegA;
-        RegB = DR_EXP_LIMIT;
-        if (k_cmp() >= 0) {
-            k_set_saturated(RegR, false);
-        } else {
-            RegA = keep;  // 10^x = e^(x ln 10)
-            RegB = DR_LN10;
-            k_mul();
-            RegA = RegR;
-            k_exp();
-        }
+        *r = steps::exp(steps::mul(v, DR_LN10));  // 10^x = e^(x ln 10)
     }
-    *r = RegR;
 }
 
 void dec_poly(const DecReal* c, const DecReal* x, DecReal* r, int n) noexcept {
     const decreal::FlagFrame frame(r);
-    using namespace decreal;
-    RegA = *x;
-    k_poly(c, n);
-    *r = RegR;
+    *r = decreal::polynomial(c, *x, n);
 }

@@ -17,13 +17,11 @@ void k_pseudo_multiply();   // Work2 = P ~ e^R
 void k_pow();               // RegR = RegA ^ RegB, or a substitute
 void k_poly(const DecReal* c, int n);  // RegR = c[0] + c[1] RegA + ... + c[n] RegA^n
 
+DecReal power(const DecReal& a, const DecReal& b);                // a^b, or a substitute
+DecReal polynomial(const DecReal* c, const DecReal& x, int n);  // c[0] + c[1] x + ... + c[n] x^n
+
 namespace steps {
-// e^a as a value (functions/steps.h).
-inline DecReal exp(const DecReal& a) {
-    RegA = a;
-    k_exp();
-    return RegR;
-}
+DecReal exp(const DecReal& x);  // e^x as a value (functions/steps.h), or a substitute
 }  // namespace steps
 
 }  // namespace decreal

@@ -190,9 +190,15 @@ void k_atan_series(int n) {
     RegR = steps::mul(a, steps::add(DR_ONE, series_in(q, n, series_coef)));  // a (1 - q/3 + ...)
 }
 
-void k_atan() { RegR = atan_of(RegA); }
+void k_atan() {
+    const DecReal x = RegA;  // the steps below reload RegA
+    RegR = atan_of(x);
+}
 
-void k_asin() { RegR = asin_of(RegA); }
+void k_asin() {
+    const DecReal x = RegA;
+    RegR = asin_of(x);
+}
 
 }  // namespace decreal
 

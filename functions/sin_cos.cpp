@@ -171,8 +171,15 @@ DecReal steps::sin(const DecReal& x) {
 
 DecReal steps::cos(const DecReal& x) { return steps::sin(steps::add(x, DR_HALF_PI)); }
 
-void k_sin() { RegR = steps::sin(RegA); }
-void k_cos() { RegR = steps::cos(RegA); }
+void k_sin() {
+    const DecReal x = RegA;  // the steps below reload RegA
+    RegR = steps::sin(x);
+}
+
+void k_cos() {
+    const DecReal x = RegA;
+    RegR = steps::cos(x);
+}
 
 }  // namespace decreal
 

@@ -41,6 +41,11 @@ inline DecReal sqrt(const DecReal& a) {
     k_sqrt();
     return RegR;
 }
+inline DecReal int_part(const DecReal& a) {
+    RegA = a;
+    k_int();
+    return RegR;
+}
 inline DecReal frac(const DecReal& a) {
     RegA = a;
     k_frac();

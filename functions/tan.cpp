@@ -108,7 +108,10 @@ DecReal steps::tan(const DecReal& x) {
     return v;
 }
 
-void k_tan() { RegR = steps::tan(RegA); }
+void k_tan() {
+    const DecReal x = RegA;  // the steps below reload RegA
+    RegR = steps::tan(x);
+}
 
 }  // namespace decreal
 

@@ -110,9 +110,7 @@ bool in_short_series_gap(const DecReal& t) { return k_is_expneg(t) && k_exp_magn
 // the last digit) by four doublings: sin 2a = 2 sin a cos a,
 // cos 2a = 1 - 2 sin^2 a. A few units of the 58th digit.
 void sin_cos_by_doubling(const DecReal& t, DecReal& s, DecReal& c) {
-    RegA = steps::mul(t, kSixteenth);
-    k_sin();
-    s = RegR;
+    s = steps::sin(steps::mul(t, kSixteenth));
     c = steps::sqrt(steps::add(DR_ONE, steps::negated(steps::mul(s, s))));
     for (int i = 0; i < 4; ++i) {
         const DecReal q = steps::mul(s, s);
@@ -136,16 +134,12 @@ DecReal sin_pi(const DecReal& g) {
         sin_cos_by_doubling(pi_h, s, c);
         return c;  // sin(pi g) = cos(pi h)
     }
-    RegA = t;
-    k_sin();
-    return RegR;
+    return steps::sin(t);
 }
 
 // ln |Gamma(x)| for x < 0 by the reflection Gamma(x) Gamma(1 - x) = pi / sin(pi x).
 DecReal lgamma_negative(const DecReal& x) {
-    RegA = x;
-    k_frac();
-    DecReal g = RegR;  // -1 < g < 0, exact
+    DecReal g = steps::frac(x);  // -1 < g < 0, exact
     if (k_is_zero(g)) return saturated();  // a pole
     g.bytes[0] &= static_cast<std::uint8_t>(~DR_NEG);
     if (steps::cmp(g, DR_HALF) > 0) g = steps::add(DR_ONE, steps::negated(g));  // exact: g has 58 digits at most
@@ -173,10 +167,7 @@ void k_hypot() {
         if (!k_is_zero(x)) k_set_exponent(x, k_exponent(x) - shift);
         if (!k_is_zero(y)) k_set_exponent(y, k_exponent(y) - shift);
     }
-    const DecReal x2 = steps::mul(x, x);
-    const DecReal y2 = steps::mul(y, y);
-    RegA = steps::add(x2, y2);
-    k_sqrt();
+    RegR = steps::sqrt(steps::add(steps::mul(x, x), steps::mul(y, y)));
     if (shift != 0 && !k_is_zero(RegR)) k_set_exponent(RegR, k_exponent(RegR) + shift);
 }
 

@@ -29,6 +29,7 @@
 
 #include "functions/fixed_point.h"
 #include "functions/series.h"
+#include "functions/steps.h"
 #include "functions/tables.h"
 #include "kernel/digits.h"
 #include "kernel/registers.h"
@@ -158,50 +159,50 @@ void k_ln_series(int n) {
 }
 
 void k_ln() {
-    if (k_is_neg(RegA)) {
-        k_set_error_zero(RegR);
-        return;
+    const DecReal x = RegA;  // the steps below reload RegA
+    RegR = steps::ln(x);
+}
+
+DecReal steps::ln(const DecReal& x) {
+    DecReal r;
+    if (k_is_neg(x)) {
+        k_set_error_zero(r);
+        return r;
     }
-    if (k_is_zero(RegA)) {
-        k_set_saturated(RegR, true);
-        return;
+    if (k_is_zero(x)) {
+        k_set_saturated(r, true);
+        return r;
     }
-    if (is_one(RegA)) {
-        k_set_zero(RegR);
-        return;
+    if (is_one(x)) {
+        k_set_zero(r);
+        return r;
     }
-    Save1 = RegA;
-    const int lead = TabBcdToBin[RegA.bytes[3]];
-    const bool series = lead <= 10 || lead >= 99;
+    const int lead = TabBcdToBin[x.bytes[3]];
+    RegA = x;
     if (lead <= 10) {
         k_get_exponent();
     } else {
         k_get_exponent_plus_one();
     }
-    if (!k_is_zero(RegR)) {
-        RegA = RegR;  // L = E ln 10
-        RegB = DR_LN10;
-        k_mul();
-    }
-    Save3 = RegR;
+    DecReal l = RegR;
+    if (!k_is_zero(l)) l = steps::mul(l, DR_LN10);  // L = E ln 10
 
-    if (series) {
-        RegA = Save1;  // v = m, or m/10 when m >= 9.9
-        RegA.bytes[0] = 0;
-        RegA.bytes[1] = 0;
-        RegA.bytes[2] = 0;
+    if (lead <= 10 || lead >= 99) {
+        DecReal v = x;  // v = m, or m/10 when m >= 9.9
+        v.bytes[0] = 0;
+        v.bytes[1] = 0;
+        v.bytes[2] = 0;
         if (lead >= 99) {
-            RegA.bytes[0] = DR_EXPNEG;
-            RegA.bytes[2] = 0x01;
+            v.bytes[0] = DR_EXPNEG;
+            v.bytes[2] = 0x01;
         }
+        RegA = v;
         k_ln_series(kSeriesTerms);
-        RegA = RegR;  // y + L
-        RegB = Save3;
-        k_add();
-        return;
+        const DecReal y = RegR;
+        return steps::add(y, l);  // ln v + L
     }
 
-    RegA = Save1;
+    RegA = x;
     k_form_gap();
     k_load_gap();
     k_pseudo_divide_gap();
@@ -209,32 +210,21 @@ void k_ln() {
     DecReal neg_s;
     fx_cut_to_record(Work1, 3, neg_s);
     k_toggle_sign(neg_s);
-    RegA = Save3;  // L + (-S)
-    RegB = neg_s;
-    k_add();
+    return steps::add(l, neg_s);  // L - S
 }
 
 }  // namespace decreal
 
 void dec_ln(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
-    using namespace decreal;
-    RegA = *x;
-    k_ln();
-    *r = RegR;
+    *r = decreal::steps::ln(*x);
 }
 
 void dec_log10(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
     using namespace decreal;
-    RegA = *x;
-    k_ln();
-    if ((RegR.bytes[0] & (DR_ERROR | DR_OVERFLOW)) == 0) {
-        RegB = RegR;
-        RegA = DR_LN10;
-        k_div();
-    }
-    *r = RegR;
+    const DecReal l = steps::ln(*x);
+    *r = (l.bytes[0] & (DR_ERROR | DR_OVERFLOW)) == 0 ? steps::div(l, DR_LN10) : l;
 }
 
 void dec_exponent(const DecReal* x, DecReal* r) noexcept {

@@ -19,12 +19,7 @@ void k_pseudo_divide_gap();      // Work1 = S ~ ln(10/m)
 void k_ln_series(int n);         // RegR = ln RegA by n artanh terms (always 17; kept to 2..20)
 
 namespace steps {
-// ln a as a value (functions/steps.h).
-inline DecReal ln(const DecReal& a) {
-    RegA = a;
-    k_ln();
-    return RegR;
-}
+DecReal ln(const DecReal& x);  // ln x as a value (functions/steps.h), or a substitute
 }  // namespace steps
 
 }  // namespace decreal

@@ -43,7 +43,7 @@ const Function kFunctions[] = {
     {"acsch", "acsch(x)", "inverse hyperbolic cosecant", CALC_R1(acsch)},
     {"exp", "exp(x)", "e^x (complex too)", CALC_R1(exp), nullptr, CALC_C1(exp)},
     {"exp10", "exp10(x)", "10^x", CALC_R1(exp10)},
-    {"log", "log(x)", "natural logarithm (complex too: imaginary part in [0, 2pi))", CALC_R1(log), nullptr,
+    {"log", "log(x)", "natural logarithm (complex too: imaginary part in (-pi, pi])", CALC_R1(log), nullptr,
      CALC_C1(log)},
     {"ln", "ln(x)", "natural logarithm, as log", CALC_R1(log), nullptr, CALC_C1(log)},
     {"log10", "log10(x)", "decimal logarithm", CALC_R1(log10)},

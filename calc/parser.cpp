@@ -52,27 +52,22 @@ private:
         return true;
     }
 
-    bool expr(int& out) {
-        if (!term(out)) return false;
-        while (peek().kind == Tok::Plus || peek().kind == Tok::Minus) {
+    // A left-associative chain of operands joined by two operators of one
+    // level: a - b + c is (a - b) + c.
+    using Operand = bool (Parser::*)(int&);
+    bool chain(int& out, Operand operand, Tok t1, Op o1, Tok t2, Op o2) {
+        if (!(this->*operand)(out)) return false;
+        while (peek().kind == t1 || peek().kind == t2) {
             const Token& op = t_[i_++];
             int rhs;
-            if (!term(rhs)) return false;
-            out = add(op.kind == Tok::Plus ? Op::Add : Op::Sub, op, out, rhs);
+            if (!(this->*operand)(rhs)) return false;
+            out = add(op.kind == t1 ? o1 : o2, op, out, rhs);
         }
         return true;
     }
 
-    bool term(int& out) {
-        if (!unary(out)) return false;
-        while (peek().kind == Tok::Star || peek().kind == Tok::Slash) {
-            const Token& op = t_[i_++];
-            int rhs;
-            if (!unary(rhs)) return false;
-            out = add(op.kind == Tok::Star ? Op::Mul : Op::Div, op, out, rhs);
-        }
-        return true;
-    }
+    bool expr(int& out) { return chain(out, &Parser::term, Tok::Plus, Op::Add, Tok::Minus, Op::Sub); }
+    bool term(int& out) { return chain(out, &Parser::unary, Tok::Star, Op::Mul, Tok::Slash, Op::Div); }
 
     bool unary(int& out) {
         if (peek().kind == Tok::Minus || peek().kind == Tok::Plus) {

@@ -4,7 +4,12 @@
 // input. Every record read is valid; every text form written is well formed
 // and fits in its 67 characters (guard bytes after it stay untouched);
 // dec_from_text equals text_normalise over the accepted run followed by
-// text_form_to_dec.
+// text_form_to_dec. The strict reader of Real: parse accepts exactly what
+// from_chars reads whole, the value is a valid unmarked record, and the
+// shortest text and a fixed text at a precision drawn from the input write
+// within their buffers and read back to the same record.
+#include <decreal/real.hpp>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -82,6 +87,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             stdin = saved;
             std::fclose(f);
         }
+    }
+
+    decreal::Real v(7);
+    const std::from_chars_result fc = decreal::from_chars(s, s + size, v);
+    const decreal::ParseResult pr = decreal::parse(std::string_view(s, size));
+    dfuzz::check(static_cast<bool>(pr) == (fc.ec == std::errc() && fc.ptr == s + size),
+                 "parse and from_chars disagree on a whole text");
+    if (fc.ec != std::errc()) {
+        dfuzz::check(v == decreal::Real(7), "from_chars changed the value on failure");
+    } else {
+        dfuzz::check_valid(v.record(), "from_chars");
+        dfuzz::check((v.record().bytes[0] & (DR_ERROR | DR_OVERFLOW)) == 0, "from_chars made a mark");
+        if (pr) dfuzz::check(std::memcmp(&pr.value, &v, sizeof v) == 0, "parse and from_chars read differently");
+        char out[128 + kGuard];
+        std::memset(out, kGuardByte, sizeof out);
+        const std::to_chars_result tc = decreal::to_chars(out, out + 128, v);
+        dfuzz::check(tc.ec == std::errc(), "the shortest text did not fit in 128 characters");
+        decreal::Real back;
+        const std::from_chars_result rc = decreal::from_chars(out, tc.ptr, back);
+        dfuzz::check(rc.ec == std::errc() && rc.ptr == tc.ptr && std::memcmp(&back, &v, sizeof v) == 0,
+                     "the shortest text does not read back");
+        const int precision = static_cast<int>(data[0]);
+        const std::to_chars_result fx = decreal::to_chars(out, out + 128, v, std::chars_format::fixed, precision);
+        dfuzz::check(fx.ec == std::errc() || fx.ptr == out + 128, "a short buffer without value_too_large");
+        for (int i = 128; i < 128 + kGuard; ++i) {
+            dfuzz::check(static_cast<unsigned char>(out[i]) == kGuardByte, "to_chars wrote past its end");
+        }
+        const std::to_chars_result sc = decreal::to_chars(out, out + 128, v, std::chars_format::scientific, 57);
+        const decreal::ParseResult again = decreal::parse(std::string_view(out, static_cast<std::size_t>(sc.ptr - out)));
+        dfuzz::check(sc.ec == std::errc() && again && std::memcmp(&again.value, &v, sizeof v) == 0,
+                     "every digit in scientific notation reads back to another record");
     }
     return 0;
 }

@@ -16,6 +16,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <unordered_set>
 #include <vector>
 
@@ -506,6 +507,15 @@ TEST(Real, FlagsTable) {
     (void)(Real(1) + Real(1));
     EXPECT_EQ(dec_flags(), DR_FLAG_INVALID);
     dec_clear_flags();
+    EXPECT_EQ(decreal::flags(), 0u);
+    // Each thread has its own flags.
+    unsigned other = 0;
+    std::thread t([&other] {
+        (void)(Real(1) / Real(0));
+        other = decreal::flags();
+    });
+    t.join();
+    EXPECT_EQ(other, all_div);
     EXPECT_EQ(decreal::flags(), 0u);
 }
 

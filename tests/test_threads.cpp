@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include "ops_table.h"
 #include "support.h"
 
@@ -109,7 +111,8 @@ TEST(Threads, ConcurrentResultsEqualSerialResults) {
 TEST(Threads, ReadersTakeWholeWords) {
     constexpr int kWords = 40000;
     constexpr int kThreads = 8;
-    const std::string path = testing::TempDir() + "decreal_words.txt";
+    // One file per process: test runs side by side share the temporary directory.
+    const std::string path = testing::TempDir() + "decreal_words_" + std::to_string(getpid()) + ".txt";
     {
         std::FILE* f = std::fopen(path.c_str(), "w");
         ASSERT_NE(f, nullptr);

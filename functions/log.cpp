@@ -104,12 +104,15 @@ void k_load_gap() {
 void k_pseudo_divide_gap() {
     // The registers as integers: Y = (10 - m P) 10^k in units of 10^-59
     // (positions 2..63, tens digit at 10^60), S in units of 10^-64
-    // (positions 2..67).
+    // (positions 2..67). Y stays below 10^61 and T = Y + D below 2 10^60,
+    // so the tens digit of T is not zero exactly when T >= 10^60.
     Fixed4 y = fx_load<4>(Work2, 2, 62);
     Fixed4 s = fx_load<4>(Work1, 2, 66);
     Fixed4 t{}, d{};
     constexpr std::uint64_t kTensUnit = 1000000;  // 10^60 within the limb of 10^54 .. 10^71
-    for (int k = 0; k < kSteps; ++k) {
+    constexpr int kSplit = 31;                    // from here on D = floor(Y / 10^k) < 10^k
+    int k = 0;
+    for (; k < kSplit; ++k) {
         const Fixed4& entry = fx_ln_one_plus_pow10(k);
         for (int taken = 0;; ++taken) {
             // D = Y 10^-k cut after the 59th fraction digit; T = Y + D, in y.
@@ -124,14 +127,62 @@ void k_pseudo_divide_gap() {
                 fx_keep<66>(s);
                 continue;
             }
-            if (k == kSteps - 1) t = y;  // the last trial stays in Work3
-            fx_sub(y, d);                // back to Y, exactly
+            fx_sub(y, d);  // back to Y, exactly
             fx_keep<62>(y);
             fx_mul10(y);  // Y = 10 Y
             fx_keep<62>(y);
             break;
         }
     }
+    // The late steps hold Y as H 10^k + L, H = D < 10^k and L < 10^k: then
+    // T = H 10^k + (L + H) needs no cut, T >= 10^60 is H' >= 10^(60 - k) for
+    // the H' of T, and 10 Y at the next k keeps H and takes 10 L.
+    Fixed4 h, l, h_t, l_t;
+    fx_shift_down(h, y, k);
+    Fixed4 unit_k{};  // 10^k
+    unit_k.w[0] = 1;
+    Fixed4 scaled = unit_k;
+    fx_shift_up(unit_k, scaled, k);
+    l = y;
+    {
+        Fixed4 hk;
+        fx_shift_up(hk, h, k);
+        fx_sub(l, hk);
+    }
+    for (; k < kSteps; ++k) {
+        const Fixed4& entry = fx_ln_one_plus_pow10(k);
+        Fixed4 one{}, ten_unit;  // 10^(60 - k), the tens unit in units of 10^k
+        one.w[0] = 1;
+        fx_shift_up(ten_unit, one, 60 - k);
+        for (int taken = 0;; ++taken) {
+            l_t = l;
+            fx_add(l_t, h);
+            h_t = h;
+            if (fx_cmp(l_t, unit_k) >= 0) {
+                fx_sub(l_t, unit_k);
+                fx_add(h_t, one);
+            }
+            if (fx_cmp(h_t, ten_unit) >= 0 && taken < 10) {
+                fx_sub(h_t, ten_unit);  // Y = T - 10
+                h = h_t;
+                l = l_t;
+                fx_add(s, entry);
+                fx_keep<66>(s);
+                continue;
+            }
+            if (k == kSteps - 1) {
+                d = h;  // the last trial's D and T stay in Work4 and Work3
+                fx_shift_up(t, h_t, k);
+                fx_add(t, l_t);
+            }
+            fx_mul10(l);  // Y = 10 Y: H stays, L = 10 L
+            scaled = unit_k;
+            fx_shift_up(unit_k, scaled, 1);
+            break;
+        }
+    }
+    fx_shift_up(y, h, kSteps);  // Y = H 10^59 + L
+    fx_add(y, l);
     DigitCount = 0;
     fx_store(Work1, 2, 66, s);
     fx_store(Work2, 2, 62, y);

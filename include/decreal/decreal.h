@@ -158,10 +158,10 @@ DECREAL_BEGIN_C
  *   DR_FLAG_UNDERFLOW  a non-zero result below 1E-9999 became zero
  * ------------------------------------------------------------------------- */
 
-DECREAL_CONSTANT(unsigned, DR_FLAG_INVALID, 0x01);
-DECREAL_CONSTANT(unsigned, DR_FLAG_DIVZERO, 0x02);
-DECREAL_CONSTANT(unsigned, DR_FLAG_OVERFLOW, 0x04);
-DECREAL_CONSTANT(unsigned, DR_FLAG_UNDERFLOW, 0x08);
+DECREAL_CONSTANT(unsigned, DR_FLAG_INVALID, 0x01);     /* a result was marked DR_ERROR */
+DECREAL_CONSTANT(unsigned, DR_FLAG_DIVZERO, 0x02);     /* a division had a zero divisor */
+DECREAL_CONSTANT(unsigned, DR_FLAG_OVERFLOW, 0x04);    /* a result saturated to DR_MAX or DR_NEG_MAX */
+DECREAL_CONSTANT(unsigned, DR_FLAG_UNDERFLOW, 0x08);   /* a non-zero result became zero */
 
 /* The flags raised on this thread since the last clear. */
 DECREAL_API unsigned dec_flags(void) DECREAL_NOEXCEPT;

@@ -239,6 +239,7 @@ constexpr DecReal constant(const char* s) { return scan(s, s + length(s), true).
 
 }  // namespace detail
 
+// A decimal value of 58 significant digits: one DecReal with the operators of a number.
 class DECREAL_API Real {
 public:
     // Zero.
@@ -422,6 +423,7 @@ struct TextLayout {
     int sign_size;       // 1 when the text starts with a sign, else 0
 };
 
+// Lays x out as spec asks: the formatter behind to_chars and the stream output.
 DECREAL_API void layout(TextLayout& out, const DecReal& x, const FormatSpec& spec) noexcept;
 // Writes the whole text at out (which has room for size characters).
 DECREAL_API void write(const TextLayout& t, char* out) noexcept;
@@ -444,13 +446,17 @@ DECREAL_API std::from_chars_result from_chars(const char* first, const char* las
 //   with a precision   as printf's %.*f, %.*e, %.*g: digits after the point,
 //                      or significant digits for general, rounded half to even
 // chars_format::hex is not a decimal form: invalid_argument.
+// The shortest text that reads back to x.
 DECREAL_API std::to_chars_result to_chars(char* first, char* last, const Real& x) noexcept;
+// x in the notation fmt, every significant digit.
 DECREAL_API std::to_chars_result to_chars(char* first, char* last, const Real& x, std::chars_format fmt) noexcept;
+// x in the notation fmt with a printf precision, rounded half to even.
 DECREAL_API std::to_chars_result to_chars(char* first, char* last, const Real& x, std::chars_format fmt,
                                           int precision) noexcept;
 
 // The shortest text that reads back to x: "0.3", "1024", "-1.5e-20".
 DECREAL_API std::string to_string(const Real& x);
+// x in the notation fmt with a printf precision, as to_chars writes it.
 DECREAL_API std::string to_string(const Real& x, std::chars_format fmt, int precision);
 
 // The result of decreal::parse: on success ec is std::errc() and position is

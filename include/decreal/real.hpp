@@ -15,7 +15,7 @@
 // dec_cmp is a different relation: it compares through the kernel's
 // truncating subtraction, so it calls two values equal whenever their
 // difference vanishes at 58 digits (1 and 0.99...9 with 58 nines compare
-// equal there, and so do 0.99...9 and 0.99...98, but not 1 and 0.99...98);
+// equal there, and so do 1 and 0.99...98, but not 0.99...9 and 0.99...98);
 // it stays as it is for the C interface.
 //
 // Text. Reading is strict: an optional sign, digits with an optional point

@@ -478,8 +478,8 @@ DECREAL_API ParseResult parse(std::string_view text) noexcept;
 // uppercase, width, fill and adjustfield. Rounding is half to even.
 DECREAL_API std::ostream& operator<<(std::ostream& os, const Real& x);
 // Reads the longest run of "+-.0123456789eE" after the usual skipping of
-// white space, which must be exactly one number: otherwise failbit is set
-// and x is left unchanged.
+// white space, which must be exactly one number of at most 1024 characters:
+// otherwise failbit is set and x is left unchanged.
 DECREAL_API std::istream& operator>>(std::istream& is, Real& x);
 
 // ---------------------------------------------------------------------------

@@ -4,15 +4,18 @@
 // double would take them (fixed -> %f, scientific -> %e, neither -> %g, both
 // -> the shortest text; precision; showpos; showpoint; uppercase), lays the
 // text out and writes it with the width, fill and adjustment of the stream
-// (internal puts the fill after the sign). The text is written piece by
-// piece, so no buffer as long as the text is needed.
+// (internal puts the fill after the sign), and with the decimal point of the
+// stream's locale (no digit grouping). The text is written piece by piece,
+// so no buffer as long as the text is needed.
 //
 // Extraction skips white space as the stream says, takes the longest run of
 // "+-.0123456789eE" (at most 1024 characters) and requires it to be exactly
-// one number; otherwise failbit is set and the value is left unchanged.
+// one number; otherwise failbit is set and the value is left unchanged. The
+// point is the decimal point of the stream's locale.
 #include <decreal/real.hpp>
 
 #include <istream>
+#include <locale>
 #include <ostream>
 #include <streambuf>
 
@@ -98,8 +101,21 @@ std::ostream& emit(std::ostream& os, const detail::TextLayout* parts, int count)
     return os;
 }
 
-bool is_number_char(int c) {
-    return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
+char decimal_point(const std::ios_base& s) { return std::use_facet<std::numpunct<char>>(s.getloc()).decimal_point(); }
+
+// The point of a laid-out text becomes the locale's decimal point.
+void localise(detail::TextLayout& t, char point) {
+    if (point == '.') return;
+    for (int i = 0; i < t.count; ++i) {
+        char* c = t.chars + t.pieces[i].offset;
+        for (int k = 0; k < t.pieces[i].length; ++k) {
+            if (c[k] == '.') c[k] = point;
+        }
+    }
+}
+
+bool is_number_char(int c, char point) {
+    return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == point || c == 'e' || c == 'E';
 }
 
 }  // namespace
@@ -107,6 +123,7 @@ bool is_number_char(int c) {
 std::ostream& operator<<(std::ostream& os, const Real& x) {
     detail::TextLayout t;
     detail::layout(t, x.record(), spec_of(os));
+    localise(t, decimal_point(os));
     return emit(os, &t, 1);
 }
 
@@ -115,6 +132,9 @@ std::ostream& operator<<(std::ostream& os, const Complex& z) {
     detail::TextLayout t[2];
     detail::layout(t[0], z.real().record(), spec);
     detail::layout(t[1], z.imag().record(), spec);
+    const char point = decimal_point(os);
+    localise(t[0], point);
+    localise(t[1], point);
     return emit(os, t, 2);
 }
 
@@ -127,14 +147,15 @@ std::istream& operator>>(std::istream& is, Real& x) {
     std::ios_base::iostate state = std::ios_base::goodbit;
     std::streambuf* sb = is.rdbuf();
     const auto eof = std::char_traits<char>::eof();
+    const char point = decimal_point(is);
     for (int c = sb->sgetc();; c = sb->snextc()) {
         if (c == eof) {
             state |= std::ios_base::eofbit;
             break;
         }
-        if (!is_number_char(c)) break;
+        if (!is_number_char(c, point)) break;
         if (n < sizeof buf) {
-            buf[n++] = static_cast<char>(c);
+            buf[n++] = c == point ? '.' : static_cast<char>(c);
         } else {
             too_long = true;
         }

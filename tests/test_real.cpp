@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <iomanip>
+#include <locale>
 #include <limits>
 #include <map>
 #include <numeric>
@@ -463,6 +464,21 @@ TEST(Real, StreamsFollowTheFlagsOfADouble) {
     tail >> c;
     EXPECT_EQ(c, Real(12));
     EXPECT_EQ(tail.get(), 'a');
+
+    // The locale's decimal point, both ways, as for a double.
+    struct Comma : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+    };
+    const std::locale comma(std::locale::classic(), new Comma);
+    std::ostringstream out;
+    out.imbue(comma);
+    out << std::fixed << std::setprecision(2) << Real("1234.5") << ' ' << 2.5;
+    EXPECT_EQ(out.str(), "1234,50 2,50");
+    std::istringstream in2("3,25 1.5");
+    in2.imbue(comma);
+    Real d;
+    in2 >> d;
+    EXPECT_EQ(d, Real("3.25"));
 }
 
 TEST(Real, FlagsTable) {

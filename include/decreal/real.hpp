@@ -475,11 +475,13 @@ DECREAL_API ParseResult parse(std::string_view text) noexcept;
 
 // As a double: the stream's floatfield (fixed, scientific, default; both
 // together give the shortest text), precision, showpos, showpoint,
-// uppercase, width, fill and adjustfield. Rounding is half to even.
+// uppercase, width, fill and adjustfield, and the decimal point of the
+// stream's locale (no digit grouping). Rounding is half to even.
 DECREAL_API std::ostream& operator<<(std::ostream& os, const Real& x);
 // Reads the longest run of "+-.0123456789eE" after the usual skipping of
-// white space, which must be exactly one number of at most 1024 characters:
-// otherwise failbit is set and x is left unchanged.
+// white space (the locale's decimal point standing for "."), which must be
+// exactly one number of at most 1024 characters: otherwise failbit is set
+// and x is left unchanged.
 DECREAL_API std::istream& operator>>(std::istream& is, Real& x);
 
 // ---------------------------------------------------------------------------

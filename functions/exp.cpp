@@ -12,7 +12,8 @@
 // Fixed-point registers: R in Work1 (units at digit position 3, exact over
 // 64 fraction digits), P in Work2 (units at position 4, 65 fraction digits),
 // D = P 10^-k in Work3, taken from P cut after 59 fraction digits and cut
-// after 65.
+// after 65. The loop holds them as exact integers (functions/fixed_point.h)
+// and leaves the areas as described.
 //
 // Error: P falls short of e^r by under about 10^-57 relative, and P is
 // rounded at the 58th digit. The split keeps only the digits of |x|/ln 10

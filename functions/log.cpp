@@ -15,7 +15,8 @@
 // shifted copy D = Y 10^-k cut after 59 fraction digits in Work4, the trial
 // T = Y + D in Work3, and S exactly over 64 fraction digits in Work1 (units
 // at position 3). Each accepted trial is one addition of D and one of the
-// table entry, with no multiplication.
+// table entry, with no multiplication; the loop holds the registers as exact
+// integers (functions/fixed_point.h) and leaves the areas as described.
 //
 // Error: the pseudo-division leaves S short of ln(10/m) by under about
 // 10^-58 and S is cut to 58 digits; with the rounding of E ln 10 and the

@@ -17,7 +17,9 @@
 //   Work4  D = Y' * 10^-2k, units digit at position 3, cut after 62 fraction digits
 // Step k tries Theta -= atan(10^-k); an accepted trial rotates (x, y) by that
 // angle with Y' += X and X -= D, a rejected one is undone and moves to k + 1
-// with Y' *= 10. Exactly 59 steps, k = 0..58; no multiplication.
+// with Y' *= 10. Exactly 59 steps, k = 0..58; no multiplication. The loop
+// holds the registers as exact integers (functions/fixed_point.h) and leaves
+// the areas as described.
 //
 // Error. The reduction costs about one unit of the 58th digit of x / 2pi, so
 // an argument with m integer digits in x / 2pi loses about m digits; from

@@ -74,12 +74,14 @@ void k_load_residue() {
 
 void k_pseudo_multiply() {
     // The registers as integers: R in units of 10^-64 (positions 2..67), P in
-    // units of 10^-65 (positions 4..69).
+    // units of 10^-65 (positions 4..69), P < 10^66.
     Fixed4 r = fx_load<4>(Work1, 2, 66);
     Fixed4 p = fx_load<4>(Work2, 4, 66);
     Fixed4 p_cut, d;
     bool moved = false;
-    for (int k = 0; k < 59; ++k) {
+    constexpr int kSplit = 33;  // from here on D = floor(P / 10^k) < 10^k
+    int k = 0;
+    for (; k < kSplit; ++k) {
         const Fixed4& entry = fx_ln_one_plus_pow10(k);
         // Trial: R = R - ln(1 + 10^-k), kept while R does not go negative.
         while (fx_cmp(r, entry) >= 0) {
@@ -96,6 +98,42 @@ void k_pseudo_multiply() {
             moved = true;
         }
     }
+    // The late steps hold P as H 10^k + L with H = D < 10^k and L < 10^k:
+    // P + D = H 10^k + (L + H) needs no cut, and the next k moves the units
+    // digit of H into L.
+    Fixed4 h, l, top;
+    fx_shift_down(h, p, k);
+    fx_shift_up(top, h, k);
+    l = p;
+    fx_sub(l, top);
+    Fixed4 unit{}, unit_k;  // 1 and 10^k
+    unit.w[0] = 1;
+    fx_shift_up(unit_k, unit, k);
+    for (; k < 59; ++k) {
+        const Fixed4& entry = fx_ln_one_plus_pow10(k);
+        while (fx_cmp(r, entry) >= 0) {
+            fx_sub(r, entry);
+            d = h;
+            fx_add(l, h);
+            if (fx_cmp(l, unit_k) >= 0) {
+                fx_sub(l, unit_k);
+                fx_add(h, unit);
+            }
+            moved = true;
+        }
+        // k + 1: H = floor(H / 10), L = (H mod 10) 10^k + L.
+        Fixed4 digit{}, moved_digit;
+        digit.w[0] = h.w[0] % 10;
+        fx_shift_up(moved_digit, digit, k);
+        fx_add(l, moved_digit);
+        Fixed4 h10 = h;
+        fx_shift_down(h, h10, 1);
+        Fixed4 u = unit_k;
+        fx_shift_up(unit_k, u, 1);
+    }
+    fx_shift_up(top, h, k);  // P = H 10^59 + L
+    p = top;
+    fx_add(p, l);
     DigitCount = 0;
     fx_store(Work1, 2, 66, r);
     fx_store(Work2, 4, 66, p);

@@ -42,6 +42,7 @@
 #include "functions/series.h"
 #include "functions/sin_cos.h"
 #include "functions/tables.h"
+#include "kernel/digits.h"
 #include "kernel/form.h"
 #include "functions/steps.h"
 #include "kernel/registers.h"
@@ -78,10 +79,7 @@ DecReal stirling(const DecReal& x, const DecReal& ln_x) {
     if (a.bytes[0] & DR_OVERFLOW) return saturated();  // beyond 10^9999
     a = steps::add(a, steps::negated(x));
     a = steps::add(a, DR_LN_SQRT_2PI);
-    const DecReal w = steps::div(DR_ONE, steps::mul(x, x));
-    DecReal s = steps::add(TabStirling[0], series_in(w, kStirlingTerms, TabStirling));
-    s = steps::div(s, x);
-    return steps::add(a, s);
+    return steps::add(a, k_stirling_sum(x, kStirlingTerms));
 }
 
 // ln Gamma(x) for x > 0. From 30 on the series takes ln x plainly, unless
@@ -102,6 +100,17 @@ DecReal lgamma_positive(const DecReal& x, bool steady) {
     return steps::add(g, steps::negated(lp));
 }
 
+// ln |Gamma(x)| for x < 0 by the reflection Gamma(x) Gamma(1 - x) = pi / sin(pi x).
+DecReal lgamma_negative(const DecReal& x) {
+    const Reflection f = k_reflection(x);
+    if (k_is_zero(f.g)) return saturated();  // a pole
+    const DecReal ls = ln_steady(k_sin_pi(f.g));
+    const DecReal lpi = steps::ln(DR_PI);
+    const DecReal reflected = lgamma_positive(steps::add(DR_ONE, steps::negated(x)), true);
+    const DecReal d = steps::add(lpi, steps::negated(ls));
+    return steps::add(d, steps::negated(reflected));
+}
+
 // True for 10^-4 <= t < 10^-3, where the sine's short series (on the angle,
 // or on its distance from pi/2) keeps only some 46 digits.
 bool in_short_series_gap(const DecReal& t) { return k_is_expneg(t) && k_exp_magnitude(t) == 4; }
@@ -120,8 +129,15 @@ void sin_cos_by_doubling(const DecReal& t, DecReal& s, DecReal& c) {
     }
 }
 
-// sin(pi g) for 0 < g <= 1/2, to full relative precision.
-DecReal sin_pi(const DecReal& g) {
+}  // namespace
+
+DecReal k_stirling_sum(const DecReal& x, int terms) {
+    const DecReal w = steps::div(DR_ONE, steps::mul(x, x));
+    const DecReal s = steps::add(TabStirling[0], series_in(w, terms, TabStirling));
+    return steps::div(s, x);
+}
+
+DecReal k_sin_pi(const DecReal& g) {
     const DecReal t = steps::mul(DR_PI, g);
     DecReal s, c;
     if (in_short_series_gap(t)) {
@@ -137,20 +153,16 @@ DecReal sin_pi(const DecReal& g) {
     return steps::sin(t);
 }
 
-// ln |Gamma(x)| for x < 0 by the reflection Gamma(x) Gamma(1 - x) = pi / sin(pi x).
-DecReal lgamma_negative(const DecReal& x) {
-    DecReal g = steps::frac(x);  // -1 < g < 0, exact
-    if (k_is_zero(g)) return saturated();  // a pole
-    g.bytes[0] &= static_cast<std::uint8_t>(~DR_NEG);
-    if (steps::cmp(g, DR_HALF) > 0) g = steps::add(DR_ONE, steps::negated(g));  // exact: g has 58 digits at most
-    const DecReal ls = ln_steady(sin_pi(g));
-    const DecReal lpi = steps::ln(DR_PI);
-    const DecReal reflected = lgamma_positive(steps::add(DR_ONE, steps::negated(x)), true);
-    const DecReal d = steps::add(lpi, steps::negated(ls));
-    return steps::add(d, steps::negated(reflected));
+Reflection k_reflection(const DecReal& x) {
+    Reflection f{steps::frac(x), false};  // -1 < frac < 0, exact
+    // The units digit of |x|; every |x| from 10^58 on is a multiple of ten.
+    const int e = k_exponent(x);
+    const int units = e < 0 ? 0 : (e <= 57 ? ds_get_digit(x.bytes, 6 + e) : 0);
+    f.even = units % 2 == 0;
+    f.g.bytes[0] &= static_cast<std::uint8_t>(~DR_NEG);
+    if (steps::cmp(f.g, DR_HALF) > 0) f.g = steps::add(DR_ONE, steps::negated(f.g));  // exact: g has 58 digits at most
+    return f;
 }
-
-}  // namespace
 
 void k_hypot() {
     DecReal x = RegA;
@@ -202,4 +214,18 @@ void dec_lgamma(const DecReal* x, DecReal* r) noexcept {
     RegA = *x;
     k_lgamma();
     *r = RegR;
+}
+
+void dec_lgamma_sign(const DecReal* x, DecReal* r, int* sign) noexcept {
+    const decreal::FlagFrame frame(r);
+    const DecReal v = *x;
+    RegA = v;
+    k_lgamma();
+    *r = RegR;
+    int s = 1;
+    if (k_is_neg(v)) {
+        const Reflection f = k_reflection(v);
+        if (!k_is_zero(f.g) && f.even) s = -1;
+    }
+    if (sign != nullptr) *sign = s;
 }

@@ -20,6 +20,11 @@ struct BinaryRow {
 };
 
 inline void round_to_20(const DecReal* x, DecReal* r) { dec_round(x, r, 20); }
+inline void quantize_2(const DecReal* x, DecReal* r) { dec_quantize(x, 2, DR_ROUND_HALF_EVEN, r); }
+inline void floor_int(const DecReal* x, DecReal* r) { dec_round_int(x, DR_ROUND_FLOOR, r); }
+inline void powi_7(const DecReal* x, DecReal* r) { dec_powi(x, 7, r); }
+inline void powi_minus_3(const DecReal* x, DecReal* r) { dec_powi(x, -3, r); }
+inline void lgamma_sign(const DecReal* x, DecReal* r) { dec_lgamma_sign(x, r, nullptr); }
 
 inline const UnaryRow kUnaryOps[] = {
     {"copy", dec_copy},   {"abs", dec_abs},   {"nabs", dec_nabs},
@@ -36,13 +41,14 @@ inline const UnaryRow kUnaryOps[] = {
     {"coth", dec_coth},   {"csch", dec_csch}, {"sech", dec_sech},
     {"asinh", dec_asinh}, {"acosh", dec_acosh}, {"atanh", dec_atanh},
     {"acoth", dec_acoth}, {"asech", dec_asech}, {"acsch", dec_acsch},
-    {"lgamma", dec_lgamma},
+    {"lgamma", dec_lgamma}, {"lgamma_sign", lgamma_sign}, {"tgamma", dec_tgamma},
+    {"quantize2", quantize_2}, {"floor", floor_int}, {"powi7", powi_7}, {"powi-3", powi_minus_3},
 };
 
 inline const BinaryRow kBinaryOps[] = {
     {"add", dec_add}, {"sub", dec_sub}, {"mul", dec_mul}, {"div", dec_div},
     {"max", dec_max}, {"min", dec_min}, {"pow", dec_pow}, {"hypot", dec_hypot},
-    {"atan2", dec_atan2},
+    {"atan2", dec_atan2}, {"fmod", dec_fmod},
 };
 
 }  // namespace dtest

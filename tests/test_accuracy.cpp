@@ -137,7 +137,7 @@ void evaluate(const std::string& fn, const DecReal* a, DecReal* r) {
         {"exp10", dec_exp10}, {"sinh", dec_sinh},   {"cosh", dec_cosh},   {"tanh", dec_tanh},   {"coth", dec_coth},
         {"csch", dec_csch},   {"sech", dec_sech},   {"asinh", dec_asinh}, {"acosh", dec_acosh}, {"atanh", dec_atanh},
         {"acoth", dec_acoth}, {"asech", dec_asech}, {"acsch", dec_acsch}, {"lgamma", dec_lgamma}, {"sqrt", dec_sqrt},
-        {"abs_sin", dec_abs_sin},
+        {"abs_sin", dec_abs_sin}, {"tgamma", dec_tgamma},
     };
     static const std::map<std::string, F2> two = {
         {"atan2", dec_atan2}, {"pow", dec_pow}, {"hypot", dec_hypot}, {"div", dec_div}, {"mul", dec_mul},
@@ -167,7 +167,7 @@ const Fn kFunctions[] = {
     {"asec", 1, 1},   {"ln", 1, 1},      {"log10", 1, 1},  {"exp", 1, 1},    {"pow", 2, 1},    {"exp10", 1, 1},
     {"sinh", 1, 1},   {"cosh", 1, 1},    {"tanh", 1, 1},   {"coth", 1, 1},   {"csch", 1, 1},   {"sech", 1, 1},
     {"asinh", 1, 1},  {"acosh", 1, 1},   {"atanh", 1, 1},  {"acoth", 1, 1},  {"asech", 1, 1},  {"acsch", 1, 1},
-    {"hypot", 2, 1},  {"lgamma", 1, 1},  {"sqrt", 1, 1},   {"div", 2, 1},    {"mul", 2, 1},    {"cx_exp", 2, 2},
+    {"hypot", 2, 1},  {"lgamma", 1, 1},  {"tgamma", 1, 1},  {"sqrt", 1, 1},   {"div", 2, 1},    {"mul", 2, 1},    {"cx_exp", 2, 2},
     {"cx_log", 2, 2}, {"cx_pow", 4, 2},  {"cx_sin", 2, 2}, {"cx_atan", 2, 2},
 };
 

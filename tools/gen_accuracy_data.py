@@ -1087,6 +1087,41 @@ def gen_complex():
     return out
 
 
+def gen_gamma():
+    """Gamma itself: exact factorials, shifted and direct Stirling arguments,
+    the reflection with points next to the poles, and both ends of the range."""
+    s = Sampler("tgamma")
+    pts = [dec_text(str(n)) for n in range(1, 61)] + [dec_text(str(n)) for n in (100, 170, 1000, 3000, 3249)]
+    pts += [s.uniform(0, 40) for _ in range(80)] + logu_many(s, 20, -120, 0, sign=1)
+    pts += [s.uniform(40, 3249) for _ in range(60)]
+    pts += [dec_text(t) for t in ("0.5", "1e-9999", "3249.77", "3249.78", "3300", "1e10")]
+    pts += [s.uniform(-40, 0) for _ in range(60)] + [s.uniform(-3400, -40) for _ in range(30)]
+    pts += logu_many(s, 10, -120, 0, sign=-1)
+    for k in (0, 1, 2, 3, 10, 25, 170, 1000, 3000):
+        for d in ("1e-3", "-3e-4", "2e-20", "-5e-45", "1e-50", "0.5"):
+            x = dec_near(-k + mpf(d))
+            if x.value() < 0:
+                pts.append(x)
+    pts += [dec_text(t) for t in ("-3400.5", "-5000.5", "-1e-9999")]
+    rows = []
+    for x in pts:
+        v = x.value()
+        if v <= 0 and (x.e >= 57 or v == mpmath.floor(v)):
+            continue
+        f = mpmath.gamma(v)
+        dist = abs(v - mpmath.nint(v))
+        if abs(f) > MAX_VALUE or abs(f) < MIN_VALUE:
+            reg = "range"
+        elif v > 0 and v == mpmath.floor(v):
+            reg = "factorial"
+        elif v > 0:
+            reg = "shifted" if v < 40 else "stirling"
+        else:
+            reg = "near-pole" if dist < mpf("1e-3") else "reflection"
+        rows.append((reg, [x], [f], v * mpmath.digamma(v)))
+    return {"tgamma": rows}
+
+
 ARITY = {"atan2": 2, "pow": 2, "hypot": 2, "div": 2, "mul": 2, "cx_exp": 2, "cx_log": 2, "cx_pow": 4,
          "cx_sin": 2, "cx_atan": 2}
 
@@ -1095,7 +1130,7 @@ def main():
     outdir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "tests", "data",
                                                                 "accuracy")
     os.makedirs(outdir, exist_ok=True)
-    groups = [gen_trig, gen_inverse_trig, gen_log, gen_exp, gen_hyperbolic, gen_hypot_lgamma, gen_complex]
+    groups = [gen_trig, gen_inverse_trig, gen_log, gen_exp, gen_hyperbolic, gen_hypot_lgamma, gen_gamma, gen_complex]
     only = set(sys.argv[2:])
     for g in groups:
         if only and g.__name__ not in only:

@@ -195,6 +195,47 @@ DECREAL_API void dec_max(const DecReal* a, const DecReal* b, DecReal* r) DECREAL
 DECREAL_API void dec_min(const DecReal* a, const DecReal* b, DecReal* r) DECREAL_NOEXCEPT;  /* the smaller by dec_cmp */
 DECREAL_API void dec_int(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;   /* integer part, toward zero */
 DECREAL_API void dec_frac(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;  /* fractional part x - int(x), sign of x */
+/* x - n y with n = trunc(x / y), as fmod in <cmath>: exact (unless below
+ * 1E-9999), the sign of x; y = 0 gives the error zero */
+DECREAL_API void dec_fmod(const DecReal* x, const DecReal* y, DecReal* r) DECREAL_NOEXCEPT;
+
+/* ---------------------------------------------------------------------------
+ * Rounding to places and to integers, 64-bit integer conversions
+ * ------------------------------------------------------------------------- */
+
+/* The rounding rules. */
+typedef enum DecRounding {
+    DR_ROUND_HALF_EVEN = 0,       /* to nearest, a tie to the even digit (banker's rounding) */
+    DR_ROUND_HALF_UP = 1,         /* to nearest, a tie away from zero */
+    DR_ROUND_HALF_DOWN = 2,       /* to nearest, a tie toward zero */
+    DR_ROUND_TOWARD_ZERO = 3,     /* truncation */
+    DR_ROUND_AWAY_FROM_ZERO = 4,  /* up in magnitude whenever a digit is dropped */
+    DR_ROUND_FLOOR = 5,           /* toward minus infinity */
+    DR_ROUND_CEILING = 6          /* toward plus infinity */
+} DecRounding;
+
+/* x rounded exactly to `places` digits after the point (negative places round
+ * to tens, hundreds, ...) by `mode`. The error zero (DR_FLAG_INVALID) for a
+ * value with more than 58 digits before the point whose last digit lies above
+ * the place asked for (1E+60 to 2 places), for an error substitute or a
+ * saturated x, and for an unknown mode. */
+DECREAL_API void dec_quantize(const DecReal* x, int places, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
+/* x rounded to an integer by `mode`; a value of 58 or more integer digits
+ * (and a saturated one) comes back unchanged; an error substitute or an
+ * unknown mode gives the error zero */
+DECREAL_API void dec_round_int(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
+
+DECREAL_API void dec_from_int64(int64_t n, DecReal* r) DECREAL_NOEXCEPT;    /* exactly */
+DECREAL_API void dec_from_uint64(uint64_t n, DecReal* r) DECREAL_NOEXCEPT;  /* exactly */
+
+/* The results of dec_to_int64 in *status. */
+DECREAL_CONSTANT(int, DR_INT_OK, 0);       /* the rounded value */
+DECREAL_CONSTANT(int, DR_INT_RANGE, 1);    /* outside int64_t, saturated, or an unknown mode: the nearest bound */
+DECREAL_CONSTANT(int, DR_INT_INVALID, 2);  /* an error substitute: 0 */
+/* x rounded to an integer by `mode` as an int64_t; out of range and error
+ * substitutes are reported in *status (when not null) and raise
+ * DR_FLAG_INVALID, never wrapped */
+DECREAL_API int64_t dec_to_int64(const DecReal* x, DecRounding mode, int* status) DECREAL_NOEXCEPT;
 
 /* ---------------------------------------------------------------------------
  * Trigonometric and inverse trigonometric functions (radians)
@@ -227,6 +268,10 @@ DECREAL_API void dec_exponent(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;  /
 
 DECREAL_API void dec_exp(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;  /* e^x, rounded half up */
 DECREAL_API void dec_pow(const DecReal* a, const DecReal* b, DecReal* r) DECREAL_NOEXCEPT;  /* a ^ b */
+/* x ^ n by binary powering: exact whenever x^n has 58 digits or fewer,
+ * within |n| units of the 58th digit otherwise; x^0 = 1 (0^0 too); 0 to a
+ * negative power is DR_MAX with the division-by-zero flag */
+DECREAL_API void dec_powi(const DecReal* x, int64_t n, DecReal* r) DECREAL_NOEXCEPT;
 DECREAL_API void dec_exp10(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;  /* 10^x */
 /* c[0] + c[1]*x + ... + c[n]*x^n, by Horner's rule */
 DECREAL_API void dec_poly(const DecReal* c, const DecReal* x, DecReal* r, int n) DECREAL_NOEXCEPT;
@@ -255,6 +300,14 @@ DECREAL_API void dec_acsch(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;  /* i
 DECREAL_API void dec_hypot(const DecReal* x, const DecReal* y, DecReal* r) DECREAL_NOEXCEPT;  /* sqrt(x^2 + y^2) */
 /* ln |gamma(x)|, without its sign (lgamma in <cmath> also sets signgam) */
 DECREAL_API void dec_lgamma(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;
+/* ln |gamma(x)| exactly as dec_lgamma, and in *sign (when not null) the sign
+ * of gamma(x): -1 on (-2k-1, -2k), +1 elsewhere (poles included) */
+DECREAL_API void dec_lgamma_sign(const DecReal* x, DecReal* r, int* sign) DECREAL_NOEXCEPT;
+/* gamma(x), computed at 73 digits and rounded once to nearest (even):
+ * exact factorials, gamma(26) = 25!. Poles (0 and the negative integers) give
+ * DR_MAX, or DR_NEG_MAX at an odd -n (the sign from the right), with the
+ * division-by-zero flag; beyond about 3249.77 the result saturates to DR_MAX. */
+DECREAL_API void dec_tgamma(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;
 
 /* ---------------------------------------------------------------------------
  * Text conversion

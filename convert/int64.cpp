@@ -1,0 +1,71 @@
+// Conversions between records and 64-bit integers.
+//
+// From an integer: its decimal digits become the mantissa, exactly (every
+// 64-bit integer has at most 20 digits).
+// To an integer: x rounded to an integer by the chosen rule (dec_round_int),
+// then its digits, at most 19 of them, accumulated in 64 bits. A result
+// outside [-2^63, 2^63 - 1], a saturated x or an unknown rule reports
+// DR_INT_RANGE and gives the nearest bound; an error substitute reports
+// DR_INT_INVALID and gives 0. Both raise DR_FLAG_INVALID; nothing wraps.
+#include <decreal/decreal.h>
+
+#include <cstdint>
+
+#include "convert/quantize.h"
+#include "kernel/digits.h"
+#include "kernel/registers.h"
+
+namespace decreal {
+namespace {
+
+constexpr int kFirstDigit = 6;  // position of d0 in a record
+
+void from_magnitude(std::uint64_t u, bool neg, DecReal& r) {
+    k_set_zero(r);
+    if (u == 0) return;
+    int d[20];
+    int n = 0;
+    for (; u != 0; u /= 10) d[n++] = static_cast<int>(u % 10);
+    for (int i = 0; i < n; ++i) ds_set_digit(r.bytes, kFirstDigit + i, d[n - 1 - i]);
+    r.bytes[0] = neg ? DR_NEG : 0;
+    k_set_exponent(r, n - 1);
+}
+
+std::int64_t fail(int* status, int code, std::int64_t value) {
+    k_raise(DR_FLAG_INVALID);
+    if (status != nullptr) *status = code;
+    return value;
+}
+
+}  // namespace
+}  // namespace decreal
+
+void dec_from_int64(int64_t n, DecReal* r) noexcept {
+    const std::uint64_t u = n < 0 ? 0u - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+    decreal::from_magnitude(u, n < 0, *r);
+}
+
+void dec_from_uint64(uint64_t n, DecReal* r) noexcept { decreal::from_magnitude(n, false, *r); }
+
+int64_t dec_to_int64(const DecReal* x, DecRounding mode, int* status) noexcept {
+    using namespace decreal;
+    const DecReal v = *x;
+    const bool neg = k_is_neg(v);
+    const std::int64_t bound = neg ? INT64_MIN : INT64_MAX;
+    if (v.bytes[0] & DR_ERROR) return fail(status, DR_INT_INVALID, 0);
+    if ((v.bytes[0] & DR_OVERFLOW) || !k_valid_rounding(mode)) return fail(status, DR_INT_RANGE, bound);
+    if (status != nullptr) *status = DR_INT_OK;
+    if (k_is_zero(v)) return 0;
+    if (!k_is_expneg(v) && k_exp_magnitude(v) >= 19) return fail(status, DR_INT_RANGE, bound);
+    DecReal n;
+    dec_round_int(&v, mode, &n);
+    if (k_is_zero(n)) return 0;
+    const int e = k_exponent(n);  // 0..19 after a carry
+    if (e >= 19) return fail(status, DR_INT_RANGE, bound);
+    std::uint64_t u = 0;
+    for (int i = 0; i <= e; ++i) u = 10 * u + static_cast<std::uint64_t>(ds_get_digit(n.bytes, kFirstDigit + i));
+    const std::uint64_t limit = neg ? std::uint64_t{1} << 63 : (std::uint64_t{1} << 63) - 1;
+    if (u > limit) return fail(status, DR_INT_RANGE, bound);
+    if (!neg) return static_cast<std::int64_t>(u);
+    return u == limit ? INT64_MIN : -static_cast<std::int64_t>(u);
+}

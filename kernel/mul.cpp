@@ -1,123 +1,126 @@
-// Multiplication core: RegR = RegA * RegB.
+// Multiplication: RegR = RegA * RegB, the value-level mul_values for both.
 //
-// Method: schoolbook multiplication in decimal over the table of the nine
-// multiples of the multiplicand (RegA). Each multiplier digit adds one
-// 32-byte row into the 128-digit product area Work2. The high digits of the
-// multiplier's bytes are accumulated first, one place too low; the area is
-// then shifted one digit toward the top and the low digits are accumulated
-// at the same offsets. The product is normalised so that its first digit
-// sits at position 8 and rounded half up at position 66 (the 59th digit).
+// The result is the one of the schoolbook method in decimal that this
+// multiplication has always had, computed exactly by a faster route. That
+// method adds the multiples of the multiplier's high digits (d0, d2, ...,
+// d56) first, one place too low, shifts its product area one digit toward
+// the top over its first 70 positions only, then adds the multiples of the
+// low digits. With A and B the mantissas as 58-digit integers, B_high the
+// multiplier with its low digits taken as zero and
+//   H = (10^3 * A * B_high) mod 10^58
+// (the part of the high-digit sum that did not move), the area then holds
+//   W = 10^4 * A * B - 9 * H,
+// and only X = floor(W / 10^58), its first 70 positions, decides the result:
+//   X < 10^61 (product below 10)   X = 10 X, exponent + 0; else exponent + 1;
+//   X = X + 5000                   (half a unit of the 59th digit);
+//   X >= 10^62 (rounding carried)  R = X / 10^5, exponent + 1; else R = X / 10^4,
+// truncating, and the mantissa is R. So the result is the correctly rounded
+// product or, when the exact digits after the 58th begin with 50 (product
+// below 10) or 500 (10 and above), one unit in the last place below it;
+// which of the two can depend on the operand order.
 //
-// Every shift of the product area moves only bytes 0..34 (positions 0..69):
-// the part of the high-digit sum that lies at positions 70 and beyond keeps
-// its place without the factor 10. The accumulated product therefore falls
-// short of the exact one by less than one unit of the 60th digit, and the
-// result is the correctly rounded product or, when the exact digits after
-// the 58th begin with 50 (product below 10) or 500 (10 and above), one unit
-// in the last place below it; which of the two can depend on the operand
-// order.
+// Route: P = A * B exactly in base-10^8 limbs; X lies in
+// [floor(P / 10^54) - 9, floor(P / 10^54)], and unless that range straddles
+// a rounding boundary or the normalisation threshold (about one product in
+// a few hundred) its upper end gives the result. Otherwise H is formed and
+// X computed exactly.
 //
-// Exponent: the signed sum of the operand exponents, raised by one for a
-// product of 10 or more. A sum that leaves -9999..+9999 saturates to
-// DR_MAX / DR_NEG_MAX (too large) or becomes zero (too small).
-// Flags: DR_NEG from the two signs and DR_EXPNEG; the operands' marks drop.
-#include "kernel/mul.h"
+// Exponent: the signed sum of the operand exponents plus the one above; a
+// sum outside -9999..+9999 saturates to DR_MAX / DR_NEG_MAX (too large) or
+// becomes zero (too small). Flags: DR_NEG from the two signs and DR_EXPNEG;
+// the operands' marks drop. A zero operand gives zero.
+#include <decreal/decreal.h>
 
-#include "kernel/digits.h"
+#include "kernel/limbs.h"
 #include "kernel/registers.h"
 
 namespace decreal {
 
 namespace {
 
-// Work2 byte at which multiplier byte j's row starts (row byte r lands on
-// byte kRowBase + j + r).
-constexpr int kRowBase = 3;
-// The product area's shifts move bytes 0..kShiftLast only.
-constexpr int kShiftLast = 34;
+constexpr Limb k10e5 = 100000;
+constexpr Limb k10e6 = 1000000;
 
-// Adds row `row` of TabMultiples into Work2 starting at byte `at` and passes
-// a remaining carry upward until it is absorbed.
-void add_row(int row, int at) {
-    const int c = ds_add(Work2 + at, TabMultiples[row], 32);
-    ds_carry_up(Work2, 0, at - 1, c);
+// The rounding and normalisation steps on the 70-digit head X (eight limbs,
+// X < 10^64): R (bottom-aligned) and the exponent step.
+int finish(Limb* x, Limb* r) {
+    int step = 1;
+    if (x[7] < k10e5) {
+        lb_mul_small(x, kMantLimbs, 10);
+        step = 0;
+    }
+    lb_add_small(x, kMantLimbs, 5000);
+    for (int i = 0; i < kMantLimbs; ++i) r[i] = x[i];
+    if (r[7] >= k10e6) {
+        lb_div_small(r, kMantLimbs, 100000);
+        ++step;
+    } else {
+        lb_div_small(r, kMantLimbs, 10000);
+    }
+    return step;
 }
 
+// True when every X in [x - 9, x] gives the result of x.
+bool decided(const Limb* x) {
+    const Limb low = x[0];
+    if (x[7] >= k10e5) {
+        // Straddling 10^61 from above needs x - 9 < 10^61 <= x.
+        bool at_threshold = x[7] == k10e5;
+        for (int i = 1; i < 7 && at_threshold; ++i) at_threshold = x[i] == 0;
+        if (at_threshold && low < 9) return false;
+        return low % 10000 < 5000 || low % 10000 >= 5009;
+    }
+    // Below 10^61 the digits are rounded at one place higher (10 X + 5000).
+    return low % 1000 < 500 || low % 1000 >= 509;
+}
+
+// The exact X = floor((P - 9 * 10^8 * H) / 10^66).
+void exact_head(const DecReal& b, const Limb* ta, const Limb* p, Limb* x) {
+    Limb tbh[kMantLimbs], q[2 * kMantLimbs];
+    lb_load_top_high_digits(b, tbh);
+    lb_mul(ta, tbh, q, kMantLimbs);  // A * B_high * 10^12
+    // H = floor((q mod 10^67) / 10^9) as eight limbs; 9 H below 9 * 10^58.
+    Limb h[kMantLimbs + 1];
+    for (int i = 0; i < kMantLimbs; ++i) h[i] = q[i + 1];
+    h[kMantLimbs - 1] %= 1000;
+    lb_div_small(h, kMantLimbs, 10);
+    h[kMantLimbs] = lb_mul_small(h, kMantLimbs, 9);
+    Limb z[2 * kMantLimbs];
+    for (int i = 0; i < 2 * kMantLimbs; ++i) z[i] = p[i];
+    lb_sub(z + 1, h, kMantLimbs + 1);
+    for (int i = 0; i < kMantLimbs; ++i) x[i] = z[i + 8];
+    lb_div_small(x, kMantLimbs, 100);
+}
 
 }  // namespace
 
-void k_load_multiplier() {
-    k_clear_work12();
-    ds_copy(Work1 + 2, &RegB.bytes[3], 29);
-}
-
-// A digit nibble of 10..15 (an invalid record) indexes a zero row of the
-// 16-row table, so it adds nothing and stays inside the table.
-void k_accumulate_high() {
-    for (int j = 28; j >= 0; --j) {
-        const int h = Work1[2 + j] >> 4;
-        if (h != 0) add_row(h, kRowBase + j);
-    }
-}
-
-void k_accumulate_low() {
-    for (int j = 28; j >= 0; --j) {
-        const int l = Work1[2 + j] & 0x0F;
-        if (l != 0) add_row(l, kRowBase + j);
-    }
-}
-
-void k_mul() {
-    if (k_is_zero(RegA) || k_is_zero(RegB)) {
-        k_set_zero(RegR);
+void mul_values(const DecReal& a, const DecReal& b, DecReal& r) {
+    if (k_is_zero(a) || k_is_zero(b)) {
+        k_set_zero(r);
         return;
     }
-    k_load_multiplier();
-    k_build_multiples();
-    k_accumulate_high();
-    k_shift_left(Work2, 0, kShiftLast);
-    k_accumulate_low();
-
-    // Normalise: first significant digit to position 8.
-    NormShift = 1;
-    if (ds_get_digit(Work2, 8) == 0) {
-        k_shift_left(Work2, 0, kShiftLast);
-        NormShift = 0;
-    }
-    // Round half up at position 66; a carry out of 9.99...9 reaches byte 3.
-    ds_add_digit(Work2, 3, 66, 5);
-    if (Work2[3] != 0) {
-        k_shift_right(Work2, 0, kShiftLast);
-        NormShift = static_cast<std::uint8_t>(NormShift + 1);
-    }
-
-    ds_copy(&RegR.bytes[3], Work2 + 4, 29);
-
-    // Signed exponent sum, formed on the BCD magnitudes. ExpAcc keeps four
-    // digits; the fifth (a sum of 10000 or more) is carried in `wide`.
-    const bool a_neg = k_is_expneg(RegA);
-    const bool b_neg = k_is_expneg(RegB);
-    bool negative;
-    int wide = 0;
-    if (a_neg == b_neg) {
-        if (k_exp_sum()) wide = 10000;
-        negative = a_neg;
-    } else {
-        negative = k_exp_diff() ? b_neg : a_neg;
-    }
-    const int mag = wide + k_exp_acc_value();
-    const int e = (negative ? -mag : mag) + NormShift;
-
-    RegR.bytes[0] = static_cast<std::uint8_t>((RegA.bytes[0] ^ RegB.bytes[0]) & DR_NEG);
-    k_set_exponent(RegR, e);
+    Limb ta[kMantLimbs], tb[kMantLimbs], p[2 * kMantLimbs];
+    lb_load_top(a, ta);
+    lb_load_top(b, tb);
+    lb_mul(ta, tb, p, kMantLimbs);  // A * B * 10^12
+    Limb x[kMantLimbs];
+    for (int i = 0; i < kMantLimbs; ++i) x[i] = p[i + 8];
+    lb_div_small(x, kMantLimbs, 100);  // floor(A * B / 10^54)
+    if (!decided(x)) exact_head(b, ta, p, x);
+    Limb m[kMantLimbs];
+    const int step = finish(x, m);
+    const int e = k_exponent(a) + k_exponent(b) + step;
+    r.bytes[0] = static_cast<std::uint8_t>((a.bytes[0] ^ b.bytes[0]) & DR_NEG);
+    lb_store_bottom(m, r);
+    k_set_exponent(r, e);
 }
+
+void k_mul() { mul_values(RegA, RegB, RegR); }
 
 }  // namespace decreal
 
 void dec_mul(const DecReal* a, const DecReal* b, DecReal* r) noexcept {
-    using namespace decreal;
-    RegA = *a;
-    RegB = *b;
-    k_mul();
-    *r = RegR;
+    DecReal t;
+    decreal::mul_values(*a, *b, t);
+    *r = t;
 }

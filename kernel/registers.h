@@ -167,6 +167,14 @@ void k_clear_work1234();
 // Kernel cores
 // ---------------------------------------------------------------------------
 
+// The value-level engine behind the cores and the public operations: r may
+// be a or b only where noted (the public functions compute into a local).
+void add_values(const DecReal& a, const DecReal& b, DecReal& r);  // a + b
+void mul_values(const DecReal& a, const DecReal& b, DecReal& r);  // a * b
+void div_values(const DecReal& b, const DecReal& d, DecReal& r);  // b / d
+void sqrt_values(const DecReal& a, DecReal& r);                   // sqrt(a)
+int cmp_values(const DecReal& a, const DecReal& b);               // sign of a - b
+
 void k_add();   // RegR = RegA + RegB
 void k_mul();   // RegR = RegA * RegB
 void k_div();   // RegR = RegB / RegA

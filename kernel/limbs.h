@@ -1,0 +1,55 @@
+// Mantissas as base-10^8 limbs: the representation of multiplication,
+// division and square root, and the one place that converts between it and
+// the packed digits of a record.
+//
+// A limb array is little-endian (limb 0 the lowest), every limb 0..10^8-1
+// for a valid record. A mantissa d0.d1...d57 is loaded "top-aligned", as the
+// integer M * 10^6 (eight full limbs, limb 7 = d0..d7), so that a divisor's
+// top limb is at least 10^7. Results are stored "bottom-aligned": the 58-digit
+// integer R as eight limbs, limb 7 = its first two digits.
+//
+// Invalid nibbles (above 9) give limbs up to 166 666 665: every routine here
+// stays inside its arrays and its tables, and every loop keeps its bound, so
+// such a record gives an unspecified result, never undefined behaviour.
+#ifndef DECREAL_KERNEL_LIMBS_H
+#define DECREAL_KERNEL_LIMBS_H
+
+#include <decreal/decreal.h>
+
+#include <cstdint>
+
+namespace decreal {
+
+using Limb = std::uint32_t;
+constexpr std::uint64_t kLimbBase = 100000000;
+constexpr int kMantLimbs = 8;
+
+// M * 10^6 of x's mantissa.
+void lb_load_top(const DecReal& x, Limb* t);
+// The same with every second digit (d1, d3, ..., d57) taken as zero.
+void lb_load_top_high_digits(const DecReal& x, Limb* t);
+// Bytes 3..31 of x = the 58 digits of r (bottom-aligned, r < 10^58).
+void lb_store_bottom(const Limb* r, DecReal& x);
+
+// p[0..2n-1] = a[0..n-1] * b[0..n-1].
+void lb_mul(const Limb* a, const Limb* b, Limb* p, int n);
+// x[0..n-1] *= m (m < 2^31); returns the carry limb.
+Limb lb_mul_small(Limb* x, int n, Limb m);
+// x[0..n-1] /= d (0 < d <= 10^8), truncating; returns the remainder.
+Limb lb_div_small(Limb* x, int n, Limb d);
+// x[0..n-1] += v (v < 10^8); returns the carry out.
+Limb lb_add_small(Limb* x, int n, Limb v);
+// x[0..n-1] -= y[0..n-1]; returns the borrow out.
+Limb lb_sub(Limb* x, const Limb* y, int n);
+// -1, 0 or 1 as a[0..n-1] compares with b[0..n-1].
+int lb_cmp(const Limb* a, const Limb* b, int n);
+
+// Long division: q[0..nn-nd-1] = floor(num / den) and num[0..nd-1] = the
+// remainder (the limbs above it become zero). The top nd limbs of num must
+// be below den, so that every quotient limb is below 10^8; den[nd-1] should
+// be at least 10^7 (a top-aligned mantissa); nd >= 2.
+void lb_divide(Limb* num, int nn, const Limb* den, int nd, Limb* q);
+
+}  // namespace decreal
+
+#endif  // DECREAL_KERNEL_LIMBS_H

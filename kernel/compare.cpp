@@ -4,13 +4,18 @@
 // exact for values whose difference the adder delivers as non-zero, so two
 // values that differ by less than the adder resolves (a first non-zero digit
 // beyond the 58th of the larger) compare equal. A difference that is non-zero
-// but lies below the smallest exponent still gives its sign.
+// but lies below the smallest exponent still gives its sign. That sign needs
+// no subtraction: for operands of the same sign and exponents d apart,
+//   d = 0    the mantissas decide, digit by digit;
+//   d = 1    the larger exponent decides, except that 1.000...0 against
+//            9.999...9x (57 nines and a last digit 1..9) one exponent lower
+//            truncates to a zero difference: equal;
+//   d >= 2   the larger exponent decides.
 // Integer and fractional part work on the packed digits, exactly:
 //   |x| < 1 (DR_EXPNEG)  int = 0, frac = x;
 //   E >= 57 / E >= 58    int = x, frac = 0 (every digit is an integer digit);
 //   otherwise            int keeps d0..dE; frac takes d(E+1)..d57, normalised,
 //                        with the sign of x and no other mark.
-#include "kernel/add.h"
 #include "kernel/digits.h"
 #include "kernel/registers.h"
 
@@ -21,13 +26,44 @@ constexpr int kFirstDigit = 6;  // position of d0 in a record
 constexpr int kEndDigit = 64;   // one past d57
 }  // namespace
 
-int k_cmp() {
-    RegB.bytes[0] ^= DR_NEG;  // the sign of a zero operand plays no part
-    const bool underflow = k_add_underflowed();
-    if (underflow) return k_is_neg(RegA) ? -1 : 1;
-    if (k_is_zero(RegR)) return 0;
-    return k_is_neg(RegR) ? -1 : 1;
+namespace {
+
+// 1.000...0: d0 = 1 and every other digit zero.
+bool is_power_of_ten(const DecReal& x) {
+    return x.bytes[3] == 0x10 && ds_is_zero(&x.bytes[4], 28);
 }
+
+// 9.999...9x: d0..d56 all nines and d57 not zero, at most nine units of the
+// last place below 10.
+bool is_all_nines(const DecReal& x) {
+    for (int k = 3; k < 31; ++k) {
+        if (x.bytes[k] != 0x99) return false;
+    }
+    return (x.bytes[31] >> 4) == 9 && (x.bytes[31] & 0x0F) != 0;
+}
+
+}  // namespace
+
+int cmp_values(const DecReal& a, const DecReal& b) {
+    // The sign of a zero operand plays no part.
+    if (k_is_zero(a)) return k_is_zero(b) ? 0 : (k_is_neg(b) ? 1 : -1);
+    const int sign = k_is_neg(a) ? -1 : 1;
+    if (k_is_zero(b) || k_is_neg(a) != k_is_neg(b)) return sign;
+    const int ea = k_exponent(a), eb = k_exponent(b);
+    int mag;  // sign of |a| - |b| as the adder resolves it
+    if (ea == eb) {
+        mag = ds_cmp(&a.bytes[3], &b.bytes[3], 29);
+    } else if (ea == eb + 1) {
+        mag = is_power_of_ten(a) && is_all_nines(b) ? 0 : 1;
+    } else if (eb == ea + 1) {
+        mag = is_power_of_ten(b) && is_all_nines(a) ? 0 : -1;
+    } else {
+        mag = ea > eb ? 1 : -1;
+    }
+    return sign * mag;
+}
+
+int k_cmp() { return cmp_values(RegA, RegB); }
 
 void k_int() {
     if (k_is_expneg(RegA)) {
@@ -67,21 +103,14 @@ void k_frac() {
 
 }  // namespace decreal
 
-int dec_cmp(const DecReal* a, const DecReal* b) noexcept {
-    using namespace decreal;
-    RegA = *a;
-    RegB = *b;
-    return k_cmp();
-}
+int dec_cmp(const DecReal* a, const DecReal* b) noexcept { return decreal::cmp_values(*a, *b); }
 
 void dec_max(const DecReal* a, const DecReal* b, DecReal* r) noexcept {
-    const DecReal ca = *a, cb = *b;
-    *r = dec_cmp(&ca, &cb) < 0 ? cb : ca;
+    *r = decreal::cmp_values(*a, *b) < 0 ? *b : *a;
 }
 
 void dec_min(const DecReal* a, const DecReal* b, DecReal* r) noexcept {
-    const DecReal ca = *a, cb = *b;
-    *r = dec_cmp(&ca, &cb) < 0 ? ca : cb;
+    *r = decreal::cmp_values(*a, *b) < 0 ? *a : *b;
 }
 
 void dec_int(const DecReal* x, DecReal* r) noexcept {

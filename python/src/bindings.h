@@ -50,10 +50,10 @@ bool coerce_real(py::handle value, Real& out);
 Real real_operand(py::handle value, const char* function);
 
 // Conversions to Python objects.
-enum class Rounding { trunc, floor, ceil, half_even };
-// The integer the value rounds to (ValueError for an error substitute,
-// OverflowError for an overflow substitute, as for a NaN or an infinity).
-py::int_ int_from_real(const Real& x, Rounding mode);
+// The integer x rounds to by the mode (dec_round_int); ValueError for an
+// error substitute, OverflowError for an overflow substitute, as for a NaN
+// or an infinity.
+py::int_ int_from_real(const Real& x, DecRounding mode);
 py::object decimal_from_real(const Real& x); // the exact value as a decimal.Decimal
 std::string repr_of(const Real& x);
 // The nearest float; NaN for an error substitute (an overflow substitute
@@ -72,8 +72,8 @@ std::string format_real(const Real& x, const std::string& spec);
 // x ** y: exact by binary powering when y is an integer of at most 64 bits,
 // the library's general power otherwise.
 Real power(const Real& x, const Real& y);
-// round(x, places): half to even at the place (places < 0: tens, hundreds).
-Real round_to_places(const Real& x, long long places);
+// x rounded to places digits after the point (dec_quantize).
+Real quantize(const Real& x, long long places, DecRounding mode);
 
 // Module parts.
 void register_real(py::module_& m);

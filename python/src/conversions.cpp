@@ -179,41 +179,18 @@ Real real_from_object(py::handle value) {
                          py::str(py::type::handle_of(value).attr("__name__")).cast<std::string>());
 }
 
-py::int_ int_from_real(const Real& x, Rounding mode) {
+py::int_ int_from_real(const Real& x, DecRounding mode) {
     if (decreal::is_error(x)) throw py::value_error("cannot convert an error substitute to int");
     if (decreal::is_overflow(x)) throw std::overflow_error("cannot convert an overflow substitute to int");
-    const Digits d = digits_of(x);
+    Real n;
+    dec_round_int(&x.record(), mode, &n.record());
+    const Digits d = digits_of(n);
     if (d.zero) return py::int_(0);
-    // The digits of the integer part, and the fraction beside one half.
-    const int kept = d.exponent < 0 ? 0 : (d.exponent >= 57 ? 58 : d.exponent + 1);
-    enum { none, below_half, half, above_half } fraction = none;
-    if (d.exponent < -1) {
-        fraction = below_half;  // below 0.1
-    } else if (kept < 58) {
-        bool rest = false;
-        for (int k = kept + 1; k < 58; ++k) rest = rest || d.digits[k] != '0';
-        const char f = d.digits[kept];
-        if (f > '5' || (f == '5' && rest)) {
-            fraction = above_half;
-        } else if (f == '5') {
-            fraction = half;
-        } else if (f != '0' || rest) {
-            fraction = below_half;
-        }
-    }
-    py::int_ n = kept == 0 ? py::int_(0) : py::int_(py::str(std::string(d.digits, kept)));
-    if (d.exponent > 57) n = py::int_(n * py::int_(10).attr("__pow__")(d.exponent - 57));
-    bool up = false;  // one more unit of magnitude
-    switch (mode) {
-        case Rounding::trunc: break;
-        case Rounding::floor: up = d.negative && fraction != none; break;
-        case Rounding::ceil: up = !d.negative && fraction != none; break;
-        case Rounding::half_even:
-            up = fraction == above_half || (fraction == half && kept > 0 && ((d.digits[kept - 1] - '0') & 1) != 0);
-            break;
-    }
-    if (up) n = py::int_(n + py::int_(1));
-    return d.negative ? py::int_(-n) : n;
+    // An integer: its first e + 1 digits, then e - 57 zeros.
+    const int kept = d.exponent >= 57 ? 58 : d.exponent + 1;
+    py::int_ v = py::int_(py::str(std::string(d.digits, kept)));
+    if (d.exponent > 57) v = py::int_(v * py::int_(10).attr("__pow__")(d.exponent - 57));
+    return d.negative ? py::int_(-v) : v;
 }
 
 py::object decimal_from_real(const Real& x) {

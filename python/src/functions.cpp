@@ -65,36 +65,84 @@ void def_real_or_complex(py::module_& m, const char* name, const char* doc) {
     }, py::arg("x"), doc);
 }
 
-Real ten_to(long long n) { return Real(decreal::parse("1e" + std::to_string(n)).value); }
+// The decimal module's rounding names, which name the library's rules too.
+struct RoundingName {
+    const char* name;
+    DecRounding mode;
+};
+constexpr RoundingName kRoundings[] = {
+    {"ROUND_HALF_EVEN", DR_ROUND_HALF_EVEN}, {"ROUND_HALF_UP", DR_ROUND_HALF_UP},
+    {"ROUND_HALF_DOWN", DR_ROUND_HALF_DOWN}, {"ROUND_DOWN", DR_ROUND_TOWARD_ZERO},
+    {"ROUND_UP", DR_ROUND_AWAY_FROM_ZERO},   {"ROUND_FLOOR", DR_ROUND_FLOOR},
+    {"ROUND_CEILING", DR_ROUND_CEILING},
+};
+
+DecRounding rounding_of(const std::string& name) {
+    for (const RoundingName& r : kRoundings) {
+        if (name == r.name) return r.mode;
+    }
+    throw py::value_error("unknown rounding " + py::repr(py::str(name)).cast<std::string>() +
+                          ": one of ROUND_HALF_EVEN, ROUND_HALF_UP, ROUND_HALF_DOWN, ROUND_DOWN, ROUND_UP, "
+                          "ROUND_FLOOR, ROUND_CEILING");
+}
+
+// y as a 64-bit integer, when it is one.
+bool integer_value(const Real& y, std::int64_t& n) {
+    const Digits d = digits_of(y);
+    if (d.zero) {
+        n = 0;
+        return true;
+    }
+    if (d.exponent < 0 || d.exponent > 17) return false;
+    for (int k = d.exponent + 1; k < 58; ++k) {
+        if (d.digits[k] != '0') return false;
+    }
+    std::int64_t v = 0;
+    for (int k = 0; k <= d.exponent; ++k) v = v * 10 + (d.digits[k] - '0');
+    n = d.negative ? -v : v;
+    return true;
+}
+
+template <void (*F)(const DecReal*, DecRounding, DecReal*)>
+Real round_by(const Real& x, DecRounding mode) {
+    Real r;
+    F(&x.record(), mode, &r.record());
+    return r;
+}
+
+Real fmod_real(const Real& x, const Real& y) {
+    Real r;
+    dec_fmod(&x.record(), &y.record(), &r.record());
+    return r;
+}
+
+Real tgamma_real(const Real& x) {
+    Real r;
+    dec_tgamma(&x.record(), &r.record());
+    return r;
+}
 
 }  // namespace
 
 Real power(const Real& x, const Real& y) {
+    std::int64_t n = 0;
+    const bool integer = integer_value(y, n);
     py::gil_scoped_release unlocked;
-    return decreal::pow(x, y);
+    Real r;
+    if (integer) {
+        dec_powi(&x.record(), n, &r.record());
+    } else {
+        r = decreal::pow(x, y);
+    }
+    return r;
 }
 
-Real round_to_places(const Real& x, long long places) {
-    if (decreal::is_zero(x)) return x;
-    const Digits d = digits_of(x);
-    // The digits stand at the places 10^e down to 10^(e-57).
-    const long long e = d.exponent;
-    if (places >= 57 - e) return x;
-    if (places < -e - 1) return Real();
-    if (places == -e - 1) {
-        // 0 or 10^(e+1): above one half of it rounds up, a tie to the even 0.
-        bool above = d.digits[0] > '5';
-        for (int k = 1; k < 58 && !above && d.digits[0] == '5'; ++k) above = d.digits[k] != '0';
-        if (!above) return Real();
-        if (e + 1 > 9999) throw std::overflow_error("round(): the result lies beyond the range of Real");
-        const Real r = ten_to(e + 1);
-        return d.negative ? -r : r;
-    }
-    // The fixed text at the place is rounded half to even and reads back
-    // exactly: it never has more significant digits than x.
-    if (places >= 0) return decreal::parse(decreal::to_string(x, std::chars_format::fixed, static_cast<int>(places))).value;
-    const Real scaled = x * ten_to(places);
-    return decreal::parse(decreal::to_string(scaled, std::chars_format::fixed, 0)).value * ten_to(-places);
+Real quantize(const Real& x, long long places, DecRounding mode) {
+    // Beyond +-20000 places every digit is kept or every digit is dropped.
+    const int p = static_cast<int>(places < -20000 ? -20000 : (places > 20000 ? 20000 : places));
+    Real r;
+    dec_quantize(&x.record(), p, mode, &r.record());
+    return r;
 }
 
 void register_functions(py::module_& m) {
@@ -148,6 +196,43 @@ void register_functions(py::module_& m) {
         }
         return py::cast(power(real_operand(x, "pow"), real_operand(y, "pow")));
     }, py::arg("x"), py::arg("y"), "x ** y: exact for an integer y (binary powering), or of Complex values.");
+    m.def("quantize", [](py::handle x, long long places, const std::string& rounding) {
+        return quantize(real_operand(x, "quantize"), places, rounding_of(rounding));
+    }, py::arg("x"), py::arg("places"), py::arg("rounding") = "ROUND_HALF_EVEN",
+          "x rounded exactly to `places` digits after the point (negative: tens, hundreds, ...) by the rounding "
+          "(the decimal module's names); the error zero when the digits before the point pass 58.");
+    struct IntegerRounding {
+        const char* name;
+        DecRounding mode;
+        const char* doc;
+    };
+    const IntegerRounding integer_roundings[] = {
+        {"floor", DR_ROUND_FLOOR, "The largest integer not above x, as a Real."},
+        {"ceil", DR_ROUND_CEILING, "The smallest integer not below x, as a Real."},
+        {"trunc", DR_ROUND_TOWARD_ZERO, "The integer part of x, as a Real."},
+        {"round", DR_ROUND_HALF_UP, "x to the nearest integer, a tie away from zero, as <cmath>'s round "
+                                    "(the builtin round() takes ties to even)."},
+        {"nearbyint", DR_ROUND_HALF_EVEN, "x to the nearest integer, a tie to even, as a Real."},
+    };
+    for (const IntegerRounding& r : integer_roundings) {
+        const char* name = r.name;
+        const DecRounding mode = r.mode;
+        m.def(name, [name, mode](py::handle x) { return round_by<dec_round_int>(real_operand(x, name), mode); },
+              py::arg("x"), r.doc);
+    }
+    def_binary<fmod_real>(m, "fmod", "x", "y", "x - n*y with n = trunc(x/y), exactly, as math.fmod.");
+    def_unary<tgamma_real>(m, "tgamma", "Gamma(x); the poles give max_value or neg_max_value.");
+    m.def("lgamma_sign", [](py::handle x) {
+        const Real a = real_operand(x, "lgamma_sign");
+        Real r;
+        int sign = 0;
+        {
+            py::gil_scoped_release unlocked;
+            dec_lgamma_sign(&a.record(), &r.record(), &sign);
+        }
+        return py::make_tuple(r, sign);
+    }, py::arg("x"), "(ln|Gamma(x)|, the sign of Gamma(x)): lgamma with the sign.");
+    for (const RoundingName& r : kRoundings) m.attr(r.name) = r.name;
     m.def("modf", [](py::handle x) {
         const Real a = real_operand(x, "modf");
         Real i, f;

@@ -132,23 +132,23 @@ PyObject* absolute(PyObject* self) { return new_real(decreal::abs(value_of(self)
 int nonzero(PyObject* self) { return decreal::is_zero(value_of(self)) ? 0 : 1; }
 PyObject* to_float(PyObject* self) { return PyFloat_FromDouble(float_of(value_of(self))); }
 
-PyObject* to_int(PyObject* self, Rounding mode) {
+PyObject* to_int(PyObject* self, DecRounding mode) {
     return guarded([&] { return int_from_real(value_of(self), mode).release().ptr(); });
 }
-PyObject* trunc_slot(PyObject* self) { return to_int(self, Rounding::trunc); }
-PyObject* trunc_method(PyObject* self, PyObject*) { return to_int(self, Rounding::trunc); }
-PyObject* floor_method(PyObject* self, PyObject*) { return to_int(self, Rounding::floor); }
-PyObject* ceil_method(PyObject* self, PyObject*) { return to_int(self, Rounding::ceil); }
+PyObject* trunc_slot(PyObject* self) { return to_int(self, DR_ROUND_TOWARD_ZERO); }
+PyObject* trunc_method(PyObject* self, PyObject*) { return to_int(self, DR_ROUND_TOWARD_ZERO); }
+PyObject* floor_method(PyObject* self, PyObject*) { return to_int(self, DR_ROUND_FLOOR); }
+PyObject* ceil_method(PyObject* self, PyObject*) { return to_int(self, DR_ROUND_CEILING); }
 
 PyObject* round_method(PyObject* self, PyObject* const* args, Py_ssize_t nargs) {
     if (nargs > 1) {
         PyErr_SetString(PyExc_TypeError, "__round__() takes at most 1 argument");
         return nullptr;
     }
-    if (nargs == 0 || args[0] == Py_None) return to_int(self, Rounding::half_even);
+    if (nargs == 0 || args[0] == Py_None) return to_int(self, DR_ROUND_HALF_EVEN);
     return guarded([&] {
         const long long places = py::handle(args[0]).cast<long long>();
-        return new_real(round_to_places(value_of(self), places));
+        return new_real(quantize(value_of(self), places, DR_ROUND_HALF_EVEN));
     });
 }
 
@@ -248,7 +248,7 @@ PyMethodDef methods[] = {
     {"__floor__", floor_method, METH_NOARGS, "The largest int not above the value."},
     {"__ceil__", ceil_method, METH_NOARGS, "The smallest int not below the value."},
     {"__round__", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(round_method)), METH_FASTCALL,
-     "round(x): the nearest int, ties to even; round(x, n): a Real, half to even at 10^-n."},
+     "round(x): the nearest int, ties to even; round(x, n): quantize(x, n), half to even at 10^-n."},
     {"__format__", format_method, METH_O, "format(x, spec) with the format mini-language of float."},
     {"__reduce__", reduce_method, METH_NOARGS, nullptr},
     {"__copy__", copy_method, METH_NOARGS, nullptr},

@@ -17,6 +17,9 @@ from decreal import Real
     ("2", "/", "3", "0.6666666666666666666666666666666666666666666666666666666666"),
     ("4", "/", "3", "1.333333333333333333333333333333333333333333333333333333333"),
     ("1.5", "*", "-4", "-6"),
+    # An integer exponent is exact binary powering.
+    ("2", "**", "10", "1024"), ("-2", "**", "3", "-8"), ("10", "**", "57", "1e+57"), ("0", "**", "0", "1"),
+    ("2", "**", "-2", "0.25"), ("1.1", "**", "3.0", "1.331"),
     ("1e9999", "*", "10", "9.999999999999999999999999999999999999999999999999999999999e+9999"),
 ])
 def test_operators(a, op, b, expected):
@@ -30,6 +33,7 @@ def test_mixed_operands_convert_exactly_on_either_side():
     for other in [3, Decimal("3"), Real(3)]:
         assert (x + other, other + x, x - other, other - x) == (Real("5.5"), Real("5.5"), Real("-0.5"), Real("0.5"))
         assert (x * other, other * x, other / x) == (Real("7.5"), Real("7.5"), Real("1.2"))
+    assert 10 ** Real(3) == 1000 and Real(2) ** 190 == 2**190 and Real(-3) ** 121 == -(3**121)
     assert x + 10**40 == Real("10000000000000000000000000000000000000002.5")
     with pytest.raises(TypeError, match="3rd argument"):
         pow(x, 2, 5)

@@ -153,12 +153,17 @@ def test_integer_conversions(text, trunc, floor, ceil, nearest):
 @pytest.mark.parametrize("text, places, expected", [
     ("2.675", 2, "2.68"), ("2.665", 2, "2.66"), ("0.125", 2, "0.12"), ("-0.125", 2, "-0.12"), ("0.005", 2, "0"),
     ("1234.5", -2, "1200"), ("1250", -2, "1200"), ("1350", -2, "1400"), ("5", -1, "0"), ("6", -1, "10"),
-    ("9.5", 0, "10"), ("1e60", 2, "1e+60"), ("123", 5, "123"), ("4.4e-30", -3, "0"),
+    ("9.5", 0, "10"), ("1e50", 2, "1e+50"), ("123", 5, "123"), ("4.4e-30", -3, "0"),
 ])
 def test_round_to_places_is_half_even(text, places, expected):
     assert str(round(Real(text), places)) == expected
     context = decimal.Context(prec=80, rounding=decimal.ROUND_HALF_EVEN)
     assert Decimal(str(round(Real(text), places))) == Decimal(text).quantize(Decimal(f"1e{-places}"), context=context)
+
+
+def test_round_to_places_that_needs_more_than_58_digits_is_the_error_zero():
+    decreal.clear_flags()
+    assert round(Real("1e60"), 2).is_error() and decreal.flags() == decreal.Flag.INVALID
 
 
 def test_substitutes_convert_like_nan_and_infinity():

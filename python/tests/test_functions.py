@@ -1,4 +1,7 @@
 """Module functions, constants and the status flags."""
+import decimal
+import math
+import random
 from decimal import Decimal
 
 import pytest
@@ -44,3 +47,55 @@ def test_flags(compute, raised):
     assert decreal.flags() == raised  # sticky, and raised again the same
     decreal.clear_flags()
     assert decreal.flags() == Flag(0)
+
+
+ROUNDINGS = ["ROUND_HALF_EVEN", "ROUND_HALF_UP", "ROUND_HALF_DOWN", "ROUND_DOWN", "ROUND_UP", "ROUND_FLOOR",
+             "ROUND_CEILING"]
+
+
+@pytest.mark.parametrize("rounding", ROUNDINGS)
+def test_quantize_rounds_as_the_decimal_module(rounding):
+    assert getattr(decreal, rounding) == getattr(decimal, rounding)
+    context = decimal.Context(prec=200)
+    rng = random.Random(rounding)
+    ties = ["2.5", "3.5", "-2.5", "0.125", "-0.125", "0.005", "-0.005", "1.5e-3", "9.995", "-9.995"]
+    cases = [(t, 2) for t in ties] + [(t, 0) for t in ties]
+    for _ in range(2000):
+        digits = str(rng.randint(1, 9)) + "".join(rng.choice("0123456789") for _ in range(rng.randint(0, 57)))
+        cases.append((f"{rng.choice('+-')}{digits}e{rng.randint(-40, 30)}", rng.randint(-20, 40)))
+    for text, places in cases:
+        expected = Decimal(text).quantize(Decimal(f"1e{-places}"), rounding=rounding, context=context)
+        if expected.adjusted() >= 58 or len(expected.as_tuple().digits) > 58:
+            continue
+        assert decreal.quantize(Real(text), places, rounding) == expected, (text, places)
+
+
+def test_quantize_of_a_value_past_58_digits_before_the_place_and_a_bad_rounding():
+    assert decreal.quantize(Real("1e60"), 2).is_error()
+    with pytest.raises(ValueError, match="unknown rounding 'ROUND_05UP'"):
+        decreal.quantize(1, 2, decimal.ROUND_05UP)
+
+
+@pytest.mark.parametrize("text, floor, ceil, trunc, rounded, nearest", [
+    ("0.5", 0, 1, 0, 1, 0), ("-0.5", -1, 0, 0, -1, 0), ("1.5", 1, 2, 1, 2, 2), ("-1.5", -2, -1, -1, -2, -2),
+    ("2.5", 2, 3, 2, 3, 2), ("0." + "9" * 57, 0, 1, 0, 1, 1), ("-7", -7, -7, -7, -7, -7),
+    ("1e57", 10**57, 10**57, 10**57, 10**57, 10**57), ("1e-9999", 0, 1, 0, 0, 0),
+])
+def test_integer_roundings(text, floor, ceil, trunc, rounded, nearest):
+    x = Real(text)
+    got = [decreal.floor(x), decreal.ceil(x), decreal.trunc(x), decreal.round(x), decreal.nearbyint(x)]
+    assert all(isinstance(g, Real) for g in got) and got == [floor, ceil, trunc, rounded, nearest]
+    assert (math.floor(x), math.ceil(x), math.trunc(x), round(x)) == (floor, ceil, trunc, nearest)
+
+
+def test_remainder_and_gamma():
+    # Decimal's % is the remainder of the truncated quotient, as fmod.
+    with decimal.localcontext(decimal.Context(prec=100)):
+        for x, y in [("-7", "3"), ("7", "-3"), ("5.5", "2"), ("1e30", "7"), ("-1e-20", "3e-21")]:
+            assert decreal.fmod(Real(x), Real(y)) == Decimal(x) % Decimal(y)
+    assert decreal.fmod(1, 0).is_error()
+    assert decreal.tgamma(26) == math.factorial(25) and decreal.tgamma(Real("0.5")) > decreal.sqrt_pi - Real("1e-55")
+    assert decreal.lgamma_sign(Real("-0.5")) == (decreal.lgamma(Real("-0.5")), -1)
+    assert decreal.lgamma_sign(3)[1] == 1
+    decreal.clear_flags()
+    assert decreal.tgamma(-2).is_overflow() and decreal.flags() & Flag.DIVZERO

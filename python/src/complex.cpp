@@ -91,9 +91,9 @@ complex (or a Complex) alone.
     }), py::arg("real") = 0, py::arg("imag") = py::none());
     cls.def_property_readonly("real", [](const Complex& z) { return z.real(); });
     cls.def_property_readonly("imag", [](const Complex& z) { return z.imag(); });
-    cls.def("conjugate", [](const Complex& z) { return decreal::conj(z); });
-    cls.def("arg", [](const Complex& z) { return decreal::arg(z); }, "The angle, in (-pi, pi].");
-    cls.def("norm", [](const Complex& z) { return decreal::norm(z); }, "re^2 + im^2.");
+    cls.def("conjugate", [](const Complex& z) { return decreal::conj(z); }, "conjugate() -> Complex");
+    cls.def("arg", [](const Complex& z) { return decreal::arg(z); }, "arg() -> Real\n\nThe angle, in (-pi, pi].");
+    cls.def("norm", [](const Complex& z) { return decreal::norm(z); }, "norm() -> Real\n\nre^2 + im^2.");
 
     def_arithmetic(cls, "__add__", "__radd__", [](const Complex& a, const Complex& b) { return a + b; });
     def_arithmetic(cls, "__sub__", "__rsub__", [](const Complex& a, const Complex& b) { return a - b; });

@@ -24,7 +24,7 @@ void def_unary(py::module_& m, const char* name, const char* doc) {
             r = F(a);
         }
         return r;
-    }, py::arg("x"), doc);
+    }, py::arg("x"), (std::string(name) + "(x) -> Real\n\n" + doc).c_str());
 }
 
 template <Binary F>
@@ -38,7 +38,8 @@ void def_binary(py::module_& m, const char* name, const char* first, const char*
             r = F(a, b);
         }
         return r;
-    }, py::arg(first), py::arg(second), doc);
+    }, py::arg(first), py::arg(second),
+          (std::string(name) + "(" + first + ", " + second + ") -> Real\n\n" + doc).c_str());
 }
 
 // A real function that also has a complex form: a Complex or complex
@@ -62,7 +63,7 @@ void def_real_or_complex(py::module_& m, const char* name, const char* doc) {
             r = F(a);
         }
         return py::cast(r);
-    }, py::arg("x"), doc);
+    }, py::arg("x"), (std::string(name) + "(x) -> Real, or Complex of a Complex or complex x\n\n" + doc).c_str());
 }
 
 // The decimal module's rounding names, which name the library's rules too.
@@ -195,11 +196,11 @@ void register_functions(py::module_& m) {
             return py::cast(r);
         }
         return py::cast(power(real_operand(x, "pow"), real_operand(y, "pow")));
-    }, py::arg("x"), py::arg("y"), "x ** y: exact for an integer y (binary powering), or of Complex values.");
+    }, py::arg("x"), py::arg("y"), "pow(x, y) -> Real or Complex\n\nx ** y: exact for an integer y (binary powering), or of Complex values.");
     m.def("quantize", [](py::handle x, long long places, const std::string& rounding) {
         return quantize(real_operand(x, "quantize"), places, rounding_of(rounding));
     }, py::arg("x"), py::arg("places"), py::arg("rounding") = "ROUND_HALF_EVEN",
-          "x rounded exactly to `places` digits after the point (negative: tens, hundreds, ...) by the rounding "
+          "quantize(x, places, rounding='ROUND_HALF_EVEN') -> Real\n\nx rounded exactly to `places` digits after the point (negative: tens, hundreds, ...) by the rounding "
           "(the decimal module's names); the error zero when the digits before the point pass 58.");
     struct IntegerRounding {
         const char* name;
@@ -218,7 +219,7 @@ void register_functions(py::module_& m) {
         const char* name = r.name;
         const DecRounding mode = r.mode;
         m.def(name, [name, mode](py::handle x) { return round_by<dec_round_int>(real_operand(x, name), mode); },
-              py::arg("x"), r.doc);
+              py::arg("x"), (std::string(name) + "(x) -> Real\n\n" + r.doc).c_str());
     }
     def_binary<fmod_real>(m, "fmod", "x", "y", "x - n*y with n = trunc(x/y), exactly, as math.fmod.");
     def_unary<tgamma_real>(m, "tgamma", "Gamma(x); the poles give max_value or neg_max_value.");
@@ -231,7 +232,7 @@ void register_functions(py::module_& m) {
             dec_lgamma_sign(&a.record(), &r.record(), &sign);
         }
         return py::make_tuple(r, sign);
-    }, py::arg("x"), "(ln|Gamma(x)|, the sign of Gamma(x)): lgamma with the sign.");
+    }, py::arg("x"), "lgamma_sign(x) -> (Real, int)\n\n(ln|Gamma(x)|, the sign of Gamma(x)): lgamma with the sign.");
     for (const RoundingName& r : kRoundings) m.attr(r.name) = r.name;
     m.def("modf", [](py::handle x) {
         const Real a = real_operand(x, "modf");
@@ -239,7 +240,7 @@ void register_functions(py::module_& m) {
         dec_int(&a.record(), &i.record());
         dec_frac(&a.record(), &f.record());
         return py::make_tuple(f, i);
-    }, py::arg("x"), "(fractional part, integer part), both with the sign of x, as math.modf.");
+    }, py::arg("x"), "modf(x) -> (Real, Real)\n\n(fractional part, integer part), both with the sign of x, as math.modf.");
 
     // The named constants of the library.
     struct Constant {
@@ -279,8 +280,8 @@ void register_functions(py::module_& m) {
     members["UNDERFLOW"] = DR_FLAG_UNDERFLOW;
     m.attr("Flag") = py::module_::import("enum").attr("IntFlag")("Flag", members, py::arg("module") = "decreal");
     m.def("flags", []() { return py::module_::import("decreal").attr("Flag")(decreal::flags()); },
-          "The flags raised on this thread since the last clear_flags(), as a Flag.");
-    m.def("clear_flags", []() { decreal::clear_flags(); }, "Clears this thread's flags.");
+          "flags() -> Flag\n\nThe flags raised on this thread since the last clear_flags(), as a Flag.");
+    m.def("clear_flags", []() { decreal::clear_flags(); }, "clear_flags() -> None\n\nClears this thread's flags.");
 }
 
 }  // namespace decreal_python

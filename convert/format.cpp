@@ -174,19 +174,19 @@ long long scientific_length(const Digits& g) { return g.n + (g.n > 1 ? 1 : 0) + 
 
 }  // namespace
 
-void layout(TextLayout& out, const DecReal& x, const FormatSpec& spec) noexcept {
+void layout(TextLayout& out, const DecReal& x, const FormatStyle& style) noexcept {
     Digits g = digits_of(x);
     Builder b(out);
     const bool negative = sign_of(x) < 0;
-    b.sign(negative ? '-' : spec.sign == '+' ? '+' : spec.sign == ' ' ? ' ' : 0);
-    char kind = spec.kind;
-    long long prec = spec.precision;
-    if (kind == 'g' && prec < 0 && spec.precision < 0) prec = 6;
+    b.sign(negative ? '-' : style.sign == '+' ? '+' : style.sign == ' ' ? ' ' : 0);
+    char kind = style.kind;
+    long long prec = style.precision;
+    if (kind == 'g' && prec < 0 && style.precision < 0) prec = 6;
     if (kind == 's') {
         if (g.n == 0 || fixed_length(g) <= scientific_length(g)) {
             kind = 'f';
             prec = g.n - 1 - g.e > 0 ? g.n - 1 - g.e : 0;
-            if (prec == 0 && spec.alt) prec = 1;  // "100.0", as a double's '#' gives
+            if (prec == 0 && style.alt) prec = 1;  // "100.0", as a double's '#' gives
         } else {
             kind = 'e';
             prec = g.n - 1;
@@ -196,12 +196,12 @@ void layout(TextLayout& out, const DecReal& x, const FormatSpec& spec) noexcept 
         case 'f':
             if (prec < 0) prec = g.n - 1 - g.e > 0 ? g.n - 1 - g.e : 0;
             round_to(g, g.e + 1 + prec);
-            fixed(b, g, prec, spec.alt);
+            fixed(b, g, prec, style.alt);
             break;
         case 'e':
             if (prec < 0) prec = g.n > 1 ? g.n - 1 : 0;
             round_to(g, prec + 1);
-            scientific(b, g, prec, spec.alt, spec.upper);
+            scientific(b, g, prec, style.alt, style.upper);
             break;
         default: {  // 'g'
             const long long p = prec == 0 ? 1 : prec;
@@ -209,12 +209,12 @@ void layout(TextLayout& out, const DecReal& x, const FormatSpec& spec) noexcept 
             const long long xe = g.n == 0 ? 0 : g.e;
             if (p > xe && xe >= -4) {
                 long long f = p - 1 - xe;
-                if (!spec.alt) f = g.n - 1 - xe > 0 ? g.n - 1 - xe : 0;
-                fixed(b, g, f, spec.alt);
+                if (!style.alt) f = g.n - 1 - xe > 0 ? g.n - 1 - xe : 0;
+                fixed(b, g, f, style.alt);
             } else {
                 long long f = p - 1;
-                if (!spec.alt) f = g.n > 1 ? g.n - 1 : 0;
-                scientific(b, g, f, spec.alt, spec.upper);
+                if (!style.alt) f = g.n > 1 ? g.n - 1 : 0;
+                scientific(b, g, f, style.alt, style.upper);
             }
             break;
         }
@@ -235,9 +235,9 @@ void write(const TextLayout& t, char* out) noexcept {
 
 namespace {
 
-std::to_chars_result emit(char* first, char* last, const Real& x, const detail::FormatSpec& spec) noexcept {
+std::to_chars_result emit(char* first, char* last, const Real& x, const detail::FormatStyle& style) noexcept {
     detail::TextLayout t;
-    detail::layout(t, x.record(), spec);
+    detail::layout(t, x.record(), style);
     if (t.size > static_cast<std::uint64_t>(last - first)) return {last, std::errc::value_too_large};
     detail::write(t, first);
     return {first + t.size, std::errc()};
@@ -253,43 +253,43 @@ char kind_of(std::chars_format fmt) {
 }  // namespace
 
 std::to_chars_result to_chars(char* first, char* last, const Real& x) noexcept {
-    return emit(first, last, x, detail::FormatSpec{});
+    return emit(first, last, x, detail::FormatStyle{});
 }
 
 std::to_chars_result to_chars(char* first, char* last, const Real& x, std::chars_format fmt) noexcept {
-    detail::FormatSpec spec;
-    spec.kind = kind_of(fmt);
-    if (spec.kind == 0) return {first, std::errc::invalid_argument};
-    if (spec.kind == 'g') spec.kind = 's';
-    return emit(first, last, x, spec);
+    detail::FormatStyle style;
+    style.kind = kind_of(fmt);
+    if (style.kind == 0) return {first, std::errc::invalid_argument};
+    if (style.kind == 'g') style.kind = 's';
+    return emit(first, last, x, style);
 }
 
 std::to_chars_result to_chars(char* first, char* last, const Real& x, std::chars_format fmt, int precision) noexcept {
-    detail::FormatSpec spec;
-    spec.kind = kind_of(fmt);
-    if (spec.kind == 0) return {first, std::errc::invalid_argument};
-    spec.precision = precision < 0 ? 6 : precision;
-    return emit(first, last, x, spec);
+    detail::FormatStyle style;
+    style.kind = kind_of(fmt);
+    if (style.kind == 0) return {first, std::errc::invalid_argument};
+    style.precision = precision < 0 ? 6 : precision;
+    return emit(first, last, x, style);
 }
 
 namespace {
-std::string text_of(const Real& x, const detail::FormatSpec& spec) {
+std::string text_of(const Real& x, const detail::FormatStyle& style) {
     detail::TextLayout t;
-    detail::layout(t, x.record(), spec);
+    detail::layout(t, x.record(), style);
     std::string s(static_cast<std::size_t>(t.size), '\0');
     detail::write(t, &s[0]);
     return s;
 }
 }  // namespace
 
-std::string to_string(const Real& x) { return text_of(x, detail::FormatSpec{}); }
+std::string to_string(const Real& x) { return text_of(x, detail::FormatStyle{}); }
 
 std::string to_string(const Real& x, std::chars_format fmt, int precision) {
-    detail::FormatSpec spec;
-    spec.kind = kind_of(fmt);
-    if (spec.kind == 0) spec.kind = 's';
-    spec.precision = precision < 0 ? 6 : precision;
-    return text_of(x, spec);
+    detail::FormatStyle style;
+    style.kind = kind_of(fmt);
+    if (style.kind == 0) style.kind = 's';
+    style.precision = precision < 0 ? 6 : precision;
+    return text_of(x, style);
 }
 
 }  // namespace decreal

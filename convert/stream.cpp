@@ -22,25 +22,25 @@
 namespace decreal {
 namespace {
 
-detail::FormatSpec spec_of(const std::ios_base& s) {
-    detail::FormatSpec spec;
+detail::FormatStyle style_of(const std::ios_base& s) {
+    detail::FormatStyle style;
     const std::ios_base::fmtflags f = s.flags();
     const std::ios_base::fmtflags field = f & std::ios_base::floatfield;
     if (field == std::ios_base::fixed) {
-        spec.kind = 'f';
+        style.kind = 'f';
     } else if (field == std::ios_base::scientific) {
-        spec.kind = 'e';
+        style.kind = 'e';
     } else if (field == (std::ios_base::fixed | std::ios_base::scientific)) {
-        spec.kind = 's';
+        style.kind = 's';
     } else {
-        spec.kind = 'g';
+        style.kind = 'g';
     }
     const std::streamsize p = s.precision();
-    spec.precision = p < 0 ? 6 : p > 1000000000 ? 1000000000 : static_cast<int>(p);
-    spec.sign = (f & std::ios_base::showpos) ? '+' : '-';
-    spec.upper = (f & std::ios_base::uppercase) != 0;
-    spec.alt = (f & std::ios_base::showpoint) != 0;
-    return spec;
+    style.precision = p < 0 ? 6 : p > 1000000000 ? 1000000000 : static_cast<int>(p);
+    style.sign = (f & std::ios_base::showpos) ? '+' : '-';
+    style.upper = (f & std::ios_base::uppercase) != 0;
+    style.alt = (f & std::ios_base::showpoint) != 0;
+    return style;
 }
 
 bool put_zeros(std::streambuf* sb, std::uint64_t n, char fill) {
@@ -122,16 +122,16 @@ bool is_number_char(int c, char point) {
 
 std::ostream& operator<<(std::ostream& os, const Real& x) {
     detail::TextLayout t;
-    detail::layout(t, x.record(), spec_of(os));
+    detail::layout(t, x.record(), style_of(os));
     localise(t, decimal_point(os));
     return emit(os, &t, 1);
 }
 
 std::ostream& operator<<(std::ostream& os, const Complex& z) {
-    const detail::FormatSpec spec = spec_of(os);
+    const detail::FormatStyle style = style_of(os);
     detail::TextLayout t[2];
-    detail::layout(t[0], z.real().record(), spec);
-    detail::layout(t[1], z.imag().record(), spec);
+    detail::layout(t[0], z.real().record(), style);
+    detail::layout(t[1], z.imag().record(), style);
     const char point = decimal_point(os);
     localise(t[0], point);
     localise(t[1], point);

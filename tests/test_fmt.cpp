@@ -1,4 +1,4 @@
-// <decreal/fmt.hpp>: the format specification of a double, on Real.
+// <decreal/fmt.hpp>: the format strings of a double, on Real.
 #include <decreal/fmt.hpp>
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 using decreal::Real;
 
-TEST(Fmt, SpecificationsAsForADouble) {
+TEST(Fmt, FormatStringsAsForADouble) {
     const struct {
         const char* format;
         const char* value;

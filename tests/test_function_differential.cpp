@@ -139,7 +139,7 @@ DecReal text(const char* s) {
 }
 
 // The points each function's method turns on.
-struct Spec {
+struct Domain {
     int lo, hi;                        // exponent band of the plain draws
     std::vector<const char*> centres;  // thresholds, as text
     int tables;  // ties of a loop: 1 arc tangents, 2 ln(1 + 10^-k) residues, 3 gaps 10 / (1 + 10^-k), 0 none
@@ -154,7 +154,7 @@ const std::vector<const char*> kTrigCentres = {
     "1.5707953267948966192313216916397514420985846996875529104874", "1.5697963267948966192313216916397514420985846996875529104874",
     "1.5706963267948966192313216916397514420985846996875529104874", "1e-9999", "6.28e-9999", "100", "25"};
 
-Spec spec_of(const std::string& fn) {
+Domain domain_of(const std::string& fn) {
     if (fn == "sin" || fn == "cos" || fn == "tan" || fn == "cot" || fn == "sec" || fn == "csc" || fn == "abs_sin" ||
         fn == "cx_sin")
         return {-120, 60, kTrigCentres, 1};
@@ -182,7 +182,7 @@ Spec spec_of(const std::string& fn) {
 }
 
 // One argument for fn.
-DecReal draw_arg(Draw& g, const Spec& s) {
+DecReal draw_arg(Draw& g, const Domain& s) {
     const int kind = g.below(16);
     if (kind == 0) return g.special();
     if (kind <= 6) return g.near(text(s.centres[static_cast<std::size_t>(g.below(static_cast<int>(s.centres.size())))]));
@@ -219,7 +219,7 @@ class FunctionDifferential : public ::testing::TestWithParam<Fn> {};
 
 TEST_P(FunctionDifferential, SameRecordsAsTheReference) {
     const Fn& fn = GetParam();
-    const Spec spec = spec_of(fn.name);
+    const Domain domain = domain_of(fn.name);
     Draw g(seed() ^ std::hash<std::string>{}(fn.name));
     const long n = arg_count();
     long mismatches = 0;
@@ -227,25 +227,25 @@ TEST_P(FunctionDifferential, SameRecordsAsTheReference) {
         DecReal a[4], got[2], want[2];
         int nargs = 1;
         if (fn.lib1) {
-            a[0] = draw_arg(g, spec);
+            a[0] = draw_arg(g, domain);
             fn.lib1(&a[0], &got[0]);
             fn.ref1(&a[0], &want[0]);
         } else if (fn.lib2) {
             nargs = 2;
-            a[0] = draw_arg(g, spec);
+            a[0] = draw_arg(g, domain);
             // The second operand: its own draw, or the first moved a little.
-            a[1] = g.coin() ? draw_arg(g, spec) : g.near(a[0]);
+            a[1] = g.coin() ? draw_arg(g, domain) : g.near(a[0]);
             fn.lib2(&a[0], &a[1], &got[0]);
             fn.ref2(&a[0], &a[1], &want[0]);
         } else if (fn.libc) {
             nargs = 2;
-            a[0] = draw_arg(g, spec);
-            a[1] = g.below(4) == 0 ? DR_ZERO : draw_arg(g, spec);
+            a[0] = draw_arg(g, domain);
+            a[1] = g.below(4) == 0 ? DR_ZERO : draw_arg(g, domain);
             const DecComplex x = fn.libc(DecComplex(a[0], a[1])), y = fn.refc(DecComplex(a[0], a[1]));
             got[0] = x.re, got[1] = x.im, want[0] = y.re, want[1] = y.im;
         } else if (fn.libc2) {
             nargs = 4;
-            for (int k = 0; k < 4; ++k) a[k] = k >= 2 && g.below(3) == 0 ? g.band(-3, 1) : draw_arg(g, spec);
+            for (int k = 0; k < 4; ++k) a[k] = k >= 2 && g.below(3) == 0 ? g.band(-3, 1) : draw_arg(g, domain);
             const DecComplex x = fn.libc2(DecComplex(a[0], a[1]), DecComplex(a[2], a[3]));
             const DecComplex y = fn.refc2(DecComplex(a[0], a[1]), DecComplex(a[2], a[3]));
             got[0] = x.re, got[1] = x.im, want[0] = y.re, want[1] = y.im;
@@ -253,8 +253,8 @@ TEST_P(FunctionDifferential, SameRecordsAsTheReference) {
             // Degrees -1..8, coefficients of any size, x from the draw.
             DecReal c[9];
             const int deg = g.below(10) - 1;
-            for (DecReal& v : c) v = g.coin() ? g.band(-20, 20) : draw_arg(g, spec);
-            a[0] = draw_arg(g, spec);
+            for (DecReal& v : c) v = g.coin() ? g.band(-20, 20) : draw_arg(g, domain);
+            a[0] = draw_arg(g, domain);
             dec_poly(c, &a[0], &got[0], deg);
             r::dec_poly(c, &a[0], &want[0], deg);
             got[1] = want[1] = DR_ZERO;

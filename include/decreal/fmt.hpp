@@ -33,7 +33,7 @@ namespace decreal {
 namespace detail {
 
 struct FormatField {
-    FormatSpec spec;
+    FormatStyle style;
     char fill = ' ';
     char align = 0;  // '<', '>', '^', or 0 for the default (right)
     bool zero = false;
@@ -51,9 +51,9 @@ constexpr bool parse_field(const char*& it, const char* end, FormatField& f) {
     } else if (it != end && is_align(*it)) {
         f.align = *it++;
     }
-    if (it != end && (*it == '+' || *it == '-' || *it == ' ')) f.spec.sign = *it++;
+    if (it != end && (*it == '+' || *it == '-' || *it == ' ')) f.style.sign = *it++;
     if (it != end && *it == '#') {
-        f.spec.alt = true;
+        f.style.alt = true;
         ++it;
     }
     if (it != end && *it == '0') {
@@ -73,20 +73,20 @@ constexpr bool parse_field(const char*& it, const char* end, FormatField& f) {
             if (p > 100000000) return false;
             p = p * 10 + (*it - '0');
         }
-        f.spec.precision = p;
+        f.style.precision = p;
         has_precision = true;
     }
     char type = 0;
     if (it != end && *it != '}') type = *it++;
     switch (type) {
-        case 0: f.spec.kind = has_precision ? 'g' : 's'; break;
-        case 'f': case 'F': f.spec.kind = 'f'; break;
-        case 'e': case 'E': f.spec.kind = 'e'; break;
-        case 'g': case 'G': f.spec.kind = 'g'; break;
+        case 0: f.style.kind = has_precision ? 'g' : 's'; break;
+        case 'f': case 'F': f.style.kind = 'f'; break;
+        case 'e': case 'E': f.style.kind = 'e'; break;
+        case 'g': case 'G': f.style.kind = 'g'; break;
         default: return false;
     }
-    f.spec.upper = type == 'E' || type == 'G' || type == 'F';
-    if (f.spec.kind != 's' && !has_precision) f.spec.precision = 6;
+    f.style.upper = type == 'E' || type == 'G' || type == 'F';
+    if (f.style.kind != 's' && !has_precision) f.style.precision = 6;
     return it == end || *it == '}';
 }
 
@@ -100,7 +100,7 @@ Out put_repeated(Out out, std::uint64_t n, char c) {
 template <class Out>
 Out format_field(Out out, const Real& x, const FormatField& f) {
     TextLayout t;
-    layout(t, x.record(), f.spec);
+    layout(t, x.record(), f.style);
     const auto w = static_cast<std::uint64_t>(f.width);
     const std::uint64_t pad = w > t.size ? w - t.size : 0;
     char align = f.align;

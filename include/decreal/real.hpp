@@ -399,7 +399,7 @@ namespace detail {
 
 // How a value is to be written: the notation, its precision and the marks
 // that printf's flags add.
-struct FormatSpec {
+struct FormatStyle {
     char kind = 's';     // 's' shortest, 'f' fixed, 'e' scientific, 'g' general
     int precision = -1;  // < 0: every significant digit ('f', 'e'), 6 ('g')
     char sign = '-';     // '-' only a minus, '+' always a sign, ' ' a blank for +
@@ -423,8 +423,8 @@ struct TextLayout {
     int sign_size;       // 1 when the text starts with a sign, else 0
 };
 
-// Lays x out as spec asks: the formatter behind to_chars and the stream output.
-DECREAL_API void layout(TextLayout& out, const DecReal& x, const FormatSpec& spec) noexcept;
+// Lays x out as style asks: the formatter behind to_chars and the stream output.
+DECREAL_API void layout(TextLayout& out, const DecReal& x, const FormatStyle& style) noexcept;
 // Writes the whole text at out (which has room for size characters).
 DECREAL_API void write(const TextLayout& t, char* out) noexcept;
 

@@ -66,8 +66,8 @@ bool complex_operand(py::handle value, Complex& out);
 // float, Fraction or Decimal.
 py::ssize_t python_hash(const Real& x);
 
-// format(x, spec) with the format mini-language of float.
-std::string format_real(const Real& x, const std::string& spec);
+// format(x, style) with the format mini-language of float.
+std::string format_real(const Real& x, const std::string& style);
 
 // x ** y: exact by binary powering when y is an integer of at most 64 bits,
 // the library's general power otherwise.

@@ -1,4 +1,4 @@
-// format(x, spec) for a Real: Python's format mini-language, as float has it,
+// format(x, style) for a Real: Python's format mini-language, as float has it,
 //   [[fill]align][sign][z][#][0][width][grouping][.precision][type]
 // with the types e E f F g G % and none. The digits come from decreal's own
 // fixed and scientific output (to_chars), rounded half to even at the last
@@ -17,7 +17,7 @@ namespace decreal_python {
 
 namespace {
 
-struct Spec {
+struct Style {
     std::string fill = " ";
     char align = '\0';
     char sign = '-';
@@ -40,8 +40,8 @@ int read_number(const std::string& s, std::size_t& pos) {
     return static_cast<int>(v);
 }
 
-Spec parse_spec(const std::string& s) {
-    Spec spec;
+Style parse_style(const std::string& s) {
+    Style style;
     std::size_t pos = 0;
     // A fill character is one code point: its UTF-8 length from the lead byte.
     std::size_t lead = 1;
@@ -51,31 +51,31 @@ Spec parse_spec(const std::string& s) {
     }
     bool fill_given = false;
     if (s.size() > lead && is_align(s[lead])) {
-        spec.fill = s.substr(0, lead);
-        spec.align = s[lead];
+        style.fill = s.substr(0, lead);
+        style.align = s[lead];
         fill_given = true;
         pos = lead + 1;
     } else if (!s.empty() && is_align(s[0])) {
-        spec.align = s[0];
+        style.align = s[0];
         pos = 1;
     }
-    if (pos < s.size() && (s[pos] == '+' || s[pos] == '-' || s[pos] == ' ')) spec.sign = s[pos++];
+    if (pos < s.size() && (s[pos] == '+' || s[pos] == '-' || s[pos] == ' ')) style.sign = s[pos++];
     if (pos < s.size() && s[pos] == 'z') {
-        spec.no_negative_zero = true;
+        style.no_negative_zero = true;
         ++pos;
     }
     if (pos < s.size() && s[pos] == '#') {
-        spec.alternate = true;
+        style.alternate = true;
         ++pos;
     }
     if (!fill_given && pos < s.size() && s[pos] == '0') {
-        spec.fill = "0";
-        if (spec.align == '\0') spec.align = '=';
+        style.fill = "0";
+        if (style.align == '\0') style.align = '=';
         ++pos;
     }
-    spec.width = read_number(s, pos);
+    style.width = read_number(s, pos);
     if (pos < s.size() && (s[pos] == ',' || s[pos] == '_')) {
-        spec.grouping = s[pos++];
+        style.grouping = s[pos++];
         if (pos < s.size() && (s[pos] == ',' || s[pos] == '_')) {
             throw py::value_error("Cannot specify both ',' and '_'.");
         }
@@ -83,18 +83,18 @@ Spec parse_spec(const std::string& s) {
     if (pos < s.size() && s[pos] == '.') {
         ++pos;
         if (pos == s.size() || s[pos] < '0' || s[pos] > '9') throw py::value_error("Format specifier missing precision");
-        spec.precision = read_number(s, pos);
+        style.precision = read_number(s, pos);
     }
     if (s.size() - pos > 1) throw py::value_error("Invalid format specifier '" + s + "' for object of type 'Real'");
     if (pos < s.size()) {
-        spec.type = s[pos];
+        style.type = s[pos];
         static const std::string types = "eEfFgG%";
-        if (types.find(spec.type) == std::string::npos) {
-            throw py::value_error(std::string("Unknown format code '") + spec.type + "' for object of type 'Real'");
+        if (types.find(style.type) == std::string::npos) {
+            throw py::value_error(std::string("Unknown format code '") + style.type + "' for object of type 'Real'");
         }
     }
-    if (spec.align == '\0') spec.align = '>';
-    return spec;
+    if (style.align == '\0') style.align = '>';
+    return style;
 }
 
 // x (not negative) by to_chars in the format, with every digit when
@@ -168,67 +168,67 @@ std::string group(const std::string& digits, char separator) {
 
 }  // namespace
 
-std::string format_real(const Real& x, const std::string& spec_text) {
-    const Spec spec = parse_spec(spec_text);
-    const Real v = spec.type == '%' ? x * Real(100) : x;
+std::string format_real(const Real& x, const std::string& style_text) {
+    const Style style = parse_style(style_text);
+    const Real v = style.type == '%' ? x * Real(100) : x;
     bool negative = decreal::is_negative(v);
     const Real a = decreal::abs(v);
     std::string body;
-    switch (spec.type) {
+    switch (style.type) {
         case 'f':
         case 'F':
         case '%':
-            body = chars(a, std::chars_format::fixed, spec.precision);
-            if (spec.alternate) insert_point_if_missing(body);
+            body = chars(a, std::chars_format::fixed, style.precision);
+            if (style.alternate) insert_point_if_missing(body);
             break;
         case 'e':
         case 'E':
-            body = chars(a, std::chars_format::scientific, spec.precision);
+            body = chars(a, std::chars_format::scientific, style.precision);
             normalise_exponent(body);
-            if (spec.alternate) insert_point_if_missing(body);
+            if (style.alternate) insert_point_if_missing(body);
             break;
         case 'g':
         case 'G':
-            body = general(a, spec.precision < 0 ? significant_digits(a) : (spec.precision == 0 ? 1 : spec.precision),
-                           spec.alternate, 0);
-            if (spec.alternate) insert_point_if_missing(body);
+            body = general(a, style.precision < 0 ? significant_digits(a) : (style.precision == 0 ? 1 : style.precision),
+                           style.alternate, 0);
+            if (style.alternate) insert_point_if_missing(body);
             break;
         default:
-            if (spec.precision < 0) {
+            if (style.precision < 0) {
                 body = decreal::to_string(a);
             } else {
-                body = general(a, spec.precision == 0 ? 1 : spec.precision, spec.alternate, 1);
+                body = general(a, style.precision == 0 ? 1 : style.precision, style.alternate, 1);
                 if (body.find_first_of(".e") == std::string::npos) body += ".0";
             }
             break;
     }
-    if (spec.type == 'E' || spec.type == 'G') {
+    if (style.type == 'E' || style.type == 'G') {
         for (char& c : body) c = c == 'e' ? 'E' : c;
     }
-    if (spec.no_negative_zero && body.find_first_of("123456789") >= body.find_first_of("eE%")) negative = false;
-    if (spec.type == '%') body += '%';
+    if (style.no_negative_zero && body.find_first_of("123456789") >= body.find_first_of("eE%")) negative = false;
+    if (style.type == '%') body += '%';
 
-    const std::string sign = negative ? "-" : (spec.sign == '+' ? "+" : (spec.sign == ' ' ? " " : ""));
+    const std::string sign = negative ? "-" : (style.sign == '+' ? "+" : (style.sign == ' ' ? " " : ""));
     const std::size_t int_end = body.find_first_not_of("0123456789");
     std::string digits = body.substr(0, int_end);
     const std::string rest = int_end == std::string::npos ? "" : body.substr(int_end);
-    if (spec.grouping != '\0') {
-        if (spec.align == '=' && spec.fill == "0") {
+    if (style.grouping != '\0') {
+        if (style.align == '=' && style.fill == "0") {
             // Zero padding is part of the number: it is grouped too.
-            const long long room = static_cast<long long>(spec.width) - static_cast<long long>(sign.size() + rest.size());
-            while (static_cast<long long>(group(digits, spec.grouping).size()) < room) digits.insert(0, "0");
+            const long long room = static_cast<long long>(style.width) - static_cast<long long>(sign.size() + rest.size());
+            while (static_cast<long long>(group(digits, style.grouping).size()) < room) digits.insert(0, "0");
         }
-        digits = group(digits, spec.grouping);
+        digits = group(digits, style.grouping);
     }
     const std::string number = digits + rest;
-    const long long pad = static_cast<long long>(spec.width) - static_cast<long long>(sign.size() + number.size());
-    auto fill = [&spec](long long n) {
+    const long long pad = static_cast<long long>(style.width) - static_cast<long long>(sign.size() + number.size());
+    auto fill = [&style](long long n) {
         std::string out;
-        for (long long k = 0; k < n; ++k) out += spec.fill;
+        for (long long k = 0; k < n; ++k) out += style.fill;
         return out;
     };
     if (pad <= 0) return sign + number;
-    switch (spec.align) {
+    switch (style.align) {
         case '<': return sign + number + fill(pad);
         case '^': return fill(pad / 2) + sign + number + fill(pad - pad / 2);
         case '=': return sign + fill(pad) + number;

@@ -215,9 +215,9 @@ PyObject* is_error_method(PyObject* self, PyObject*) { return PyBool_FromLong(de
 PyObject* is_overflow_method(PyObject* self, PyObject*) { return PyBool_FromLong(decreal::is_overflow(value_of(self))); }
 PyObject* is_zero_method(PyObject* self, PyObject*) { return PyBool_FromLong(decreal::is_zero(value_of(self))); }
 PyObject* is_negative_method(PyObject* self, PyObject*) { return PyBool_FromLong(decreal::is_negative(value_of(self))); }
-PyObject* format_method(PyObject* self, PyObject* spec) {
+PyObject* format_method(PyObject* self, PyObject* style) {
     return guarded([&] {
-        return py::str(format_real(value_of(self), py::handle(spec).cast<std::string>())).release().ptr();
+        return py::str(format_real(value_of(self), py::handle(style).cast<std::string>())).release().ptr();
     });
 }
 PyObject* reduce_method(PyObject* self, PyObject*) {
@@ -249,7 +249,7 @@ PyMethodDef methods[] = {
     {"__ceil__", ceil_method, METH_NOARGS, "The smallest int not below the value."},
     {"__round__", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(round_method)), METH_FASTCALL,
      "round(x): the nearest int, ties to even; round(x, n): quantize(x, n), half to even at 10^-n."},
-    {"__format__", format_method, METH_O, "format(x, spec) with the format mini-language of float."},
+    {"__format__", format_method, METH_O, "format(x, style) with the format mini-language of float."},
     {"__reduce__", reduce_method, METH_NOARGS, nullptr},
     {"__copy__", copy_method, METH_NOARGS, nullptr},
     {"__deepcopy__", copy_method, METH_O, nullptr},
@@ -306,8 +306,8 @@ void register_real(py::module_& m) {
         {Py_nb_float, reinterpret_cast<void*>(to_float)},
         {0, nullptr},
     };
-    PyType_Spec spec = {"decreal.Real", sizeof(RealObject), 0, Py_TPFLAGS_DEFAULT, slots};
-    PyObject* type = PyType_FromSpec(&spec);
+    PyType_Spec type_desc = {"decreal.Real", sizeof(RealObject), 0, Py_TPFLAGS_DEFAULT, slots};
+    PyObject* type = PyType_FromSpec(&type_desc);
     if (type == nullptr) throw py::error_already_set();
     real_type = reinterpret_cast<PyTypeObject*>(type);
     m.add_object("Real", type);

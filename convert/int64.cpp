@@ -7,7 +7,13 @@
 // outside [-2^63, 2^63 - 1], a saturated x or an unknown rule reports
 // DR_INT_RANGE and gives the nearest bound; an error substitute reports
 // DR_INT_INVALID and gives 0. Both raise DR_FLAG_INVALID; nothing wraps.
+//
+// decreal::to_int64 reports the same through std::errc. decreal::to_uint64
+// takes a value above 2^63 - 1 as 2^63 + (x - 2^63): the difference is exact
+// (its digits lie among x's and the units), and rounding it by any rule
+// moves it by the same integer as rounding x, 2^63 being even.
 #include <decreal/decreal.h>
+#include <decreal/real.hpp>
 
 #include <cstdint>
 
@@ -69,3 +75,37 @@ int64_t dec_to_int64(const DecReal* x, DecRounding mode, int* status) noexcept {
     if (!neg) return static_cast<std::int64_t>(u);
     return u == limit ? INT64_MIN : -static_cast<std::int64_t>(u);
 }
+
+namespace decreal {
+
+IntegerResult<std::int64_t> to_int64(const Real& x, Rounding mode) noexcept {
+    int status;
+    const std::int64_t v = dec_to_int64(&x.record(), static_cast<DecRounding>(mode), &status);
+    if (status == DR_INT_INVALID) return {0, std::errc::invalid_argument};
+    return {v, status == DR_INT_OK ? std::errc() : std::errc::result_out_of_range};
+}
+
+IntegerResult<std::uint64_t> to_uint64(const Real& x, Rounding mode) noexcept {
+    constexpr std::uint64_t two63 = std::uint64_t{1} << 63;
+    const DecRounding m = static_cast<DecRounding>(mode);
+    const DecReal& v = x.record();
+    int status;
+    if (!(v.bytes[0] & (DR_ERROR | DR_OVERFLOW)) && x > Real(INT64_MAX)) {
+        DecReal h, d;
+        dec_from_uint64(two63, &h);
+        dec_sub(&v, &h, &d);
+        const std::int64_t k = dec_to_int64(&d, m, &status);  // -1 at least
+        if (status != DR_INT_OK) return {UINT64_MAX, std::errc::result_out_of_range};
+        return {two63 + static_cast<std::uint64_t>(k), std::errc()};
+    }
+    const std::int64_t k = dec_to_int64(&v, m, &status);
+    if (status == DR_INT_INVALID) return {0, std::errc::invalid_argument};
+    if (status == DR_INT_RANGE) return {k < 0 ? 0 : UINT64_MAX, std::errc::result_out_of_range};
+    if (k < 0) {
+        k_raise(DR_FLAG_INVALID);
+        return {0, std::errc::result_out_of_range};
+    }
+    return {static_cast<std::uint64_t>(k), std::errc()};
+}
+
+}  // namespace decreal

@@ -69,6 +69,9 @@ TEST(NoAllocation, RealOperatorsFunctionsAndTextConversions) {
             (void)(a < b || a == b);
         }
         Real r = sin(a) + exp(a) + log(a) + lgamma(a) + sqrt(a) + Real(0.1) + Real::exact(1.0 / 3.0);
+        r += tgamma(a) + pow(a, 5) + pow(a, ~0ull) + quantize(a, 3) + floor(a) + fmod(a, r);
+        (void)decreal::to_int64(a, decreal::Rounding::half_even);
+        (void)decreal::to_uint64(a);
         const auto t = decreal::to_chars(text, text + sizeof text, a);
         (void)decreal::from_chars(text, t.ptr, r);
         (void)decreal::to_chars(text, text + sizeof text, a, std::chars_format::fixed, 40);

@@ -18,7 +18,9 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "support.h"
@@ -136,6 +138,156 @@ TEST(Real, Atan2TakesCmathOrderAndRange) {
     }
     // Just below the negative x-axis: -pi, not +pi.
     EXPECT_EQ(atan2(Real("-1e-200"), Real(-1)), Real(DR_PI) - Real(DR_TWO_PI));
+}
+
+// pow(x, integer) is dec_powi for every integer type, pow(x, Real) dec_pow;
+// a double exponent is no overload at all.
+template <class X, class Y, class = void>
+struct HasPow : std::false_type {};
+template <class X, class Y>
+struct HasPow<X, Y, std::void_t<decltype(pow(std::declval<X>(), std::declval<Y>()))>> : std::true_type {};
+static_assert(HasPow<Real, int>::value && HasPow<Real, std::uint64_t>::value && HasPow<Real, Real>::value,
+              "integer and Real exponents");
+static_assert(!HasPow<Real, double>::value, "no implicit double exponent");
+
+TEST(Real, IntegerPowersAreExact) {
+    EXPECT_EQ(pow(Real(2), 10), Real(1024));
+    EXPECT_EQ(pow(Real(-2), 3), Real(-8));
+    EXPECT_EQ(pow(Real(10), 57u), Real("1e57"));
+    EXPECT_EQ(pow(Real(2), static_cast<short>(-10)), Real("0.0009765625"));
+    EXPECT_EQ(pow(Real(0), 0LL), Real(1));
+    const Real x("1.1");
+    DecReal r;
+    dec_powi(&x.record(), 100, &r);
+    EXPECT_TRUE(same_record(pow(x, 100), Real(r)));
+    dec_pow(&x.record(), &Real(100).record(), &r);
+    EXPECT_TRUE(same_record(pow(x, Real(100)), Real(r)));
+    // Unsigned exponents beyond int64_t.
+    const std::uint64_t huge = std::numeric_limits<std::uint64_t>::max();
+    EXPECT_TRUE(same_record(pow(Real(1), huge), Real(1)));
+    EXPECT_TRUE(same_record(pow(Real(-1), huge), Real(-1)));
+    EXPECT_TRUE(same_record(pow(Real(-1), huge - 1), Real(1)));
+    EXPECT_TRUE(same_record(pow(Real(-2), huge), Real(DR_NEG_MAX)));
+    EXPECT_TRUE(same_record(pow(Real("0.5"), huge), Real(0)));
+}
+
+TEST(Real, RoundingToPlacesAndIntegers) {
+    const std::pair<decreal::Rounding, DecRounding> modes[] = {
+        {decreal::Rounding::half_even, DR_ROUND_HALF_EVEN},
+        {decreal::Rounding::half_up, DR_ROUND_HALF_UP},
+        {decreal::Rounding::half_down, DR_ROUND_HALF_DOWN},
+        {decreal::Rounding::toward_zero, DR_ROUND_TOWARD_ZERO},
+        {decreal::Rounding::away_from_zero, DR_ROUND_AWAY_FROM_ZERO},
+        {decreal::Rounding::floor, DR_ROUND_FLOOR},
+        {decreal::Rounding::ceiling, DR_ROUND_CEILING},
+    };
+    for (const char* t : {"2.5", "-2.5", "0.125", "-0.005", "1e60"}) {
+        const Real x(t);
+        for (const auto& m : modes) {
+            DecReal r;
+            dec_quantize(&x.record(), 2, m.second, &r);
+            EXPECT_TRUE(same_record(quantize(x, 2, m.first), Real(r))) << t << " rule " << m.second;
+        }
+    }
+    EXPECT_EQ(shortest(quantize(Real("0.125"), 2)), "0.12");  // half to even by default
+    EXPECT_EQ(shortest(quantize(Real("1234.5"), -2, decreal::Rounding::ceiling)), "1300");
+    EXPECT_TRUE(is_error(quantize(Real("1e60"), 2)));
+
+    const struct {
+        const char* x;
+        const char* floor;
+        const char* ceil;
+        const char* trunc;
+        const char* round;
+        const char* nearbyint;
+    } rows[] = {
+        {"0.5", "0", "1", "0", "1", "0"},      {"-0.5", "-1", "0", "0", "-1", "0"},
+        {"1.5", "1", "2", "1", "2", "2"},      {"-1.5", "-2", "-1", "-1", "-2", "-2"},
+        {"2.5", "2", "3", "2", "3", "2"},      {"-7", "-7", "-7", "-7", "-7", "-7"},
+        {"1e-9999", "0", "1", "0", "0", "0"}, {"1.5e70", "1.5e+70", "1.5e+70", "1.5e+70", "1.5e+70", "1.5e+70"},
+    };
+    for (const auto& r : rows) {
+        const Real x(r.x);
+        EXPECT_EQ(shortest(floor(x)), r.floor) << r.x;
+        EXPECT_EQ(shortest(ceil(x)), r.ceil) << r.x;
+        EXPECT_EQ(shortest(trunc(x)), r.trunc) << r.x;
+        EXPECT_EQ(shortest(round(x)), r.round) << r.x;
+        EXPECT_EQ(shortest(nearbyint(x)), r.nearbyint) << r.x;
+    }
+}
+
+TEST(Real, SixtyFourBitIntegersNeverWrap) {
+    using decreal::Rounding;
+    const std::int64_t max = std::numeric_limits<std::int64_t>::max();
+    const std::int64_t min = std::numeric_limits<std::int64_t>::min();
+    const std::uint64_t umax = std::numeric_limits<std::uint64_t>::max();
+    const std::errc ok{}, range = std::errc::result_out_of_range, bad = std::errc::invalid_argument;
+    const struct {
+        Real x;
+        Rounding mode;
+        std::int64_t i;
+        std::errc iec;
+        std::uint64_t u;
+        std::errc uec;
+    } rows[] = {
+        {Real("2.7"), Rounding::toward_zero, 2, ok, 2, ok},
+        {Real("-2.5"), Rounding::half_even, -2, ok, 0, range},
+        {Real("-0.5"), Rounding::toward_zero, 0, ok, 0, ok},
+        {Real("-0.5"), Rounding::floor, -1, ok, 0, range},
+        {Real(max), Rounding::half_even, max, ok, 9223372036854775807u, ok},
+        {Real("9223372036854775807.5"), Rounding::ceiling, max, range, 9223372036854775808u, ok},
+        {Real("9223372036854775807.5"), Rounding::floor, max, ok, 9223372036854775807u, ok},
+        {Real("9223372036854775808"), Rounding::toward_zero, max, range, 9223372036854775808u, ok},
+        {Real(min), Rounding::half_even, min, ok, 0, range},
+        {Real("-9223372036854775809"), Rounding::half_even, min, range, 0, range},
+        {Real(umax), Rounding::half_even, max, range, umax, ok},
+        {Real("18446744073709551614.5"), Rounding::half_even, max, range, umax - 1, ok},
+        {Real("18446744073709551614.5"), Rounding::half_up, max, range, umax, ok},
+        {Real("18446744073709551615.5"), Rounding::half_up, max, range, umax, range},
+        {Real("18446744073709551616"), Rounding::toward_zero, max, range, umax, range},
+        {Real("1e300"), Rounding::toward_zero, max, range, umax, range},
+        {Real(DR_MAX), Rounding::toward_zero, max, range, umax, range},
+        {Real(DR_NEG_MAX), Rounding::toward_zero, min, range, 0, range},
+        {sqrt(Real(-1)), Rounding::toward_zero, 0, bad, 0, bad},
+        {Real(1) / Real(0), Rounding::toward_zero, 0, bad, 0, bad},
+    };
+    for (const auto& r : rows) {
+        decreal::clear_flags();
+        const auto i = decreal::to_int64(r.x, r.mode);
+        EXPECT_EQ(i.value, r.i) << shortest(r.x);
+        EXPECT_TRUE(i.ec == r.iec && static_cast<bool>(i) == (r.iec == ok)) << shortest(r.x);
+        EXPECT_EQ(decreal::flags(), r.iec == ok ? 0u : DR_FLAG_INVALID) << shortest(r.x);
+        decreal::clear_flags();
+        const auto u = decreal::to_uint64(r.x, r.mode);
+        EXPECT_EQ(u.value, r.u) << shortest(r.x);
+        EXPECT_TRUE(u.ec == r.uec && static_cast<bool>(u) == (r.uec == ok)) << shortest(r.x);
+        EXPECT_EQ(decreal::flags(), r.uec == ok ? 0u : DR_FLAG_INVALID) << shortest(r.x);
+    }
+    decreal::clear_flags();
+    EXPECT_EQ(decreal::to_int64(Real("-2.9")).value, -2);  // toward zero by default, as a cast
+}
+
+TEST(Real, RemainderAndGammaAreTheLibraryCalls) {
+    const Real xs[] = {Real("5.5"), Real("-0.5"), Real(26), Real("-2.5"), Real("1e30"), Real(0), Real(-3)};
+    for (const Real& x : xs) {
+        DecReal r;
+        dec_tgamma(&x.record(), &r);
+        EXPECT_TRUE(same_record(tgamma(x), Real(r))) << shortest(x);
+        int sign = 0, c_sign = 0;
+        dec_lgamma_sign(&x.record(), &r, &c_sign);
+        EXPECT_TRUE(same_record(lgamma_r(x, &sign), Real(r))) << shortest(x);
+        EXPECT_EQ(sign, c_sign) << shortest(x);
+        EXPECT_TRUE(same_record(lgamma_r(x, nullptr), lgamma(x)));
+        for (const Real& y : xs) {
+            dec_fmod(&x.record(), &y.record(), &r);
+            EXPECT_TRUE(same_record(fmod(x, y), Real(r))) << shortest(x) << " mod " << shortest(y);
+        }
+    }
+    EXPECT_EQ(tgamma(Real(26)), Real("15511210043330985984000000"));  // 25!
+    int sign = 0;
+    (void)lgamma_r(Real("-0.5"), &sign);
+    EXPECT_EQ(sign, -1);
+    EXPECT_EQ(fmod(Real("-5.5"), Real(2)), Real("-1.5"));
 }
 
 TEST(Real, ExactOrderIsAStrictWeakOrderWhereDecCmpIsNot) {
@@ -507,9 +659,24 @@ TEST(Real, FlagsTable) {
         {"1e-9000 / 1e9000", [&] { return tiny / huge; }, DR_FLAG_UNDERFLOW},
         {"exp(-1e5000)", [&] { return exp(-big); }, DR_FLAG_UNDERFLOW},
         {"max + max", [&] { return maxv + maxv; }, DR_FLAG_OVERFLOW},
+        {"quantize(1e60, 2)", [&] { return quantize(Real("1e60"), 2); }, DR_FLAG_INVALID},
+        {"floor(error zero)", [&] { return floor(Real(dtest::rec(dtest::kErrorZero))); }, DR_FLAG_INVALID},
+        {"pow(0, -1)", [&] { return pow(zero, -1); }, DR_FLAG_DIVZERO | DR_FLAG_OVERFLOW},
+        {"pow(2, 2^62)", [&] { return pow(two, std::int64_t{1} << 62); }, DR_FLAG_OVERFLOW},
+        {"pow(0.5, 2^62)", [&] { return pow(Real("0.5"), std::int64_t{1} << 62); }, DR_FLAG_UNDERFLOW},
+        {"fmod(1, 0)", [&] { return fmod(one, zero); }, DR_FLAG_INVALID},
+        {"tgamma(0)", [&] { return tgamma(zero); }, DR_FLAG_DIVZERO | DR_FLAG_OVERFLOW},
+        {"tgamma(-3)", [&] { return tgamma(Real(-3)); }, DR_FLAG_DIVZERO | DR_FLAG_OVERFLOW},
+        {"tgamma(3249.78)", [&] { return tgamma(Real("3249.78")); }, DR_FLAG_OVERFLOW},
+        {"tgamma(-3400.5)", [&] { return tgamma(Real("-3400.5")); }, DR_FLAG_UNDERFLOW},
+        {"to_int64(1e19)", [&] { return Real(decreal::to_int64(Real("1e19")).value); }, DR_FLAG_INVALID},
+        {"to_uint64(-1)", [&] { return Real(decreal::to_uint64(-one).value); }, DR_FLAG_INVALID},
         {"ordinary functions", [&] {
              return sin(one) + cos(one) + tan(one) + atan(two) + exp(two) + sinh(one) + tanh(two) + asinh(two) +
-                    lgamma(two + one) + hypot(one, two) + log10(two) + pow(two, Real("0.5")) + acos(Real("0.5"));
+                    lgamma(two + one) + hypot(one, two) + log10(two) + pow(two, Real("0.5")) + acos(Real("0.5")) +
+                    pow(two, 10) + pow(two, -3) + quantize(Real("2.345"), 2) + floor(Real("-0.5")) + round(two) +
+                    fmod(Real(7), two) + tgamma(Real("4.5")) + lgamma_r(Real("-0.5"), nullptr) +
+                    Real(decreal::to_int64(Real("2.5"), decreal::Rounding::half_up).value);
          }, 0},
     };
     for (const auto& r : rows) {

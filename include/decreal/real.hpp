@@ -391,6 +391,100 @@ inline Real atan2(const Real& y, const Real& x) noexcept {
     return r;
 }
 
+// x^n for an integer n by dec_powi: exact whenever x^n has 58 digits or
+// fewer, so pow(Real(2), 10) == 1024 and pow(Real(-2), 3) == -8. An integer
+// exponent of any type chooses this form over pow(Real, Real) (dec_pow); a
+// double exponent takes neither (Real(double) is explicit), as Real * double
+// does not compile. An unsigned n beyond int64_t is (x^(n/2))^2 x^(n mod 2).
+template <class T, std::enable_if_t<std::is_integral<T>::value && sizeof(T) <= 8, int> = 0>
+inline Real pow(const Real& x, T n) noexcept {
+    Real r;
+    if constexpr (std::is_unsigned<T>::value && sizeof(T) == 8) {
+        if (n > static_cast<T>(INT64_MAX)) {
+            dec_powi(&x.record(), static_cast<std::int64_t>(n / 2), &r.record());
+            dec_mul(&r.record(), &r.record(), &r.record());
+            if (n & 1) dec_mul(&r.record(), &x.record(), &r.record());
+            return r;
+        }
+    }
+    dec_powi(&x.record(), static_cast<std::int64_t>(n), &r.record());
+    return r;
+}
+
+// x - n y with n = trunc(x / y), exactly, the sign of x (dec_fmod).
+inline Real fmod(const Real& x, const Real& y) noexcept { return detail::apply<dec_fmod>(x, y); }
+
+// Gamma(x), rounded once to nearest from 73 digits (dec_tgamma): exact
+// factorials; the poles give DR_MAX or DR_NEG_MAX.
+inline Real tgamma(const Real& x) noexcept { return detail::apply<dec_tgamma>(x); }
+
+// ln |Gamma(x)| as lgamma, and in *sign (when not null) the sign of Gamma(x),
+// as lgamma_r beside <cmath> (dec_lgamma_sign).
+inline Real lgamma_r(const Real& x, int* sign) noexcept {
+    Real r;
+    dec_lgamma_sign(&x.record(), &r.record(), sign);
+    return r;
+}
+
+// ---------------------------------------------------------------------------
+// Rounding to places and to integers, 64-bit integers
+// ---------------------------------------------------------------------------
+
+// The rounding rules of DecRounding.
+enum class Rounding {
+    half_even = DR_ROUND_HALF_EVEN,            // to nearest, a tie to the even digit (banker's rounding)
+    half_up = DR_ROUND_HALF_UP,                // to nearest, a tie away from zero
+    half_down = DR_ROUND_HALF_DOWN,            // to nearest, a tie toward zero
+    toward_zero = DR_ROUND_TOWARD_ZERO,        // truncation
+    away_from_zero = DR_ROUND_AWAY_FROM_ZERO,  // up in magnitude whenever a digit is dropped
+    floor = DR_ROUND_FLOOR,                    // toward minus infinity
+    ceiling = DR_ROUND_CEILING,                // toward plus infinity
+};
+
+namespace detail {
+inline Real round_int(const Real& x, Rounding mode) noexcept {
+    Real r;
+    dec_round_int(&x.record(), static_cast<DecRounding>(mode), &r.record());
+    return r;
+}
+}  // namespace detail
+
+// x rounded exactly to `places` digits after the point (negative places: to
+// tens, hundreds, ...) by mode (dec_quantize). The error zero, with
+// DR_FLAG_INVALID, when x has more than 58 digits before the point and its
+// last digit lies above the place asked for (1E+60 to 2 places).
+inline Real quantize(const Real& x, int places, Rounding mode = Rounding::half_even) noexcept {
+    Real r;
+    dec_quantize(&x.record(), places, static_cast<DecRounding>(mode), &r.record());
+    return r;
+}
+
+// The integer roundings of <cmath> (dec_round_int); a value of 58 or more
+// integer digits is already an integer and comes back as it is.
+inline Real floor(const Real& x) noexcept { return detail::round_int(x, Rounding::floor); }
+inline Real ceil(const Real& x) noexcept { return detail::round_int(x, Rounding::ceiling); }
+inline Real trunc(const Real& x) noexcept { return detail::round_int(x, Rounding::toward_zero); }
+// To nearest, a tie away from zero: round(2.5) = 3, round(-0.5) = -1.
+inline Real round(const Real& x) noexcept { return detail::round_int(x, Rounding::half_up); }
+// To nearest, a tie to even: nearbyint(2.5) = 2.
+inline Real nearbyint(const Real& x) noexcept { return detail::round_int(x, Rounding::half_even); }
+
+// The result of to_int64 and to_uint64, in the manner of <charconv>: ec is
+// std::errc() with the rounded integer in value; result_out_of_range when
+// that integer lies outside T or x is saturated (value is then the nearest
+// bound of T); invalid_argument for an error substitute (value 0). Every
+// failure raises DR_FLAG_INVALID; nothing wraps.
+template <class T>
+struct IntegerResult {
+    T value;
+    std::errc ec;
+    explicit operator bool() const noexcept { return ec == std::errc(); }
+};
+
+// x rounded to an integer by mode (toward zero by default, as a cast).
+DECREAL_API IntegerResult<std::int64_t> to_int64(const Real& x, Rounding mode = Rounding::toward_zero) noexcept;
+DECREAL_API IntegerResult<std::uint64_t> to_uint64(const Real& x, Rounding mode = Rounding::toward_zero) noexcept;
+
 // ---------------------------------------------------------------------------
 // Text
 // ---------------------------------------------------------------------------

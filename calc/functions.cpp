@@ -1,7 +1,8 @@
 // The function and constant tables of the calculator. Every entry calls the
 // library's own operation through the C++ interface; nothing here computes
 // a value of its own except the choice of power: an integer exponent goes
-// through exact binary powering, as pow(Real, integer) does.
+// through pow(Real, integer), the library's exact integer power, and a
+// complex base through binary powering with the complex product.
 #include "calc/functions.h"
 
 #include <cstring>
@@ -54,6 +55,22 @@ const Function kFunctions[] = {
     {"lgamma", "lgamma(x)", "ln |gamma(x)|", CALC_R1(lgamma)},
     {"abs", "abs(x)", "absolute value (modulus of a complex number)", CALC_R1(abs), nullptr, nullptr, nullptr,
      [](const Complex& z) { return decreal::abs(z); }},
+    {"tgamma", "tgamma(x)", "gamma function: tgamma(n + 1) = n!", CALC_R1(tgamma)},
+    {"floor", "floor(x)", "the largest integer <= x", CALC_R1(floor)},
+    {"ceil", "ceil(x)", "the smallest integer >= x", CALC_R1(ceil)},
+    {"trunc", "trunc(x)", "integer part, toward zero", CALC_R1(trunc)},
+    {"round", "round(x)", "the nearest integer, a tie away from zero", CALC_R1(round)},
+    {"nearbyint", "nearbyint(x)", "the nearest integer, a tie to even", CALC_R1(nearbyint)},
+    {"quantize", "quantize(x, n)", "x rounded to n places after the point, a tie to even (n < 0: tens, ...)",
+     nullptr,
+     [](const Real& x, const Real& n) {
+         long long places = 0;
+         exact_integer(n, places);  // the evaluator has checked that n is a small integer
+         return decreal::quantize(x, static_cast<int>(places), decreal::Rounding::half_even);
+     },
+     nullptr, nullptr, nullptr, 1},
+    {"fmod", "fmod(x, y)", "x - n*y with n = trunc(x/y), exactly", nullptr,
+     [](const Real& x, const Real& y) { return decreal::fmod(x, y); }},
     {"int", "int(x)", "integer part, toward zero", [](const Real& x) {
          DecReal r;
          dec_int(&x.record(), &r);
@@ -118,37 +135,21 @@ const Constant* constants_begin() { return std::begin(kConstants); }
 const Constant* constants_end() { return std::end(kConstants); }
 
 bool exact_integer(const Real& x, long long& n) {
-    // The record's digits d0..d57 and exponent: an integer below 2^63 has a
-    // non-negative exponent of at most 18 and zero digits after it.
-    const DecReal& r = x.record();
-    n = 0;
-    if (r.bytes[3] == 0) return true;
-    if (r.bytes[0] & (DR_EXPNEG | DR_ERROR | DR_OVERFLOW)) return false;
-    const int e = (r.bytes[1] >> 4) * 1000 + (r.bytes[1] & 15) * 100 + (r.bytes[2] >> 4) * 10 + (r.bytes[2] & 15);
-    if (e > 18) return false;
-    unsigned long long v = 0;
-    for (int k = 0; k < 58; ++k) {
-        const int d = (k & 1) ? (r.bytes[3 + k / 2] & 15) : (r.bytes[3 + k / 2] >> 4);
-        if (k <= e) {
-            v = v * 10 + static_cast<unsigned>(d);
-        } else if (d != 0) {
-            return false;
-        }
-    }
-    if (v > 9223372036854775807ull) return false;
-    n = (r.bytes[0] & DR_NEG) ? -static_cast<long long>(v) : static_cast<long long>(v);
+    const auto v = decreal::to_int64(x);  // toward zero: equal to x only for an integer
+    if (!v || Real(v.value) != x) return false;
+    n = v.value;
     return true;
 }
 
 namespace {
 
-// z^n by binary powering with the library's product: exact whenever every
-// partial product fits in 58 digits; 1/z^n for a negative n.
-template <class T>
-T binary_power(const T& z, long long n) {
-    const T one(Real(1));
-    T r = one;
-    T b = z;
+// z^n by binary powering with the library's complex product, as pow(Real,
+// integer) does for a real base: exact whenever every partial product fits
+// in 58 digits; 1/z^n for a negative n.
+Complex binary_power(const Complex& z, long long n) {
+    const Complex one(Real(1));
+    Complex r = one;
+    Complex b = z;
     unsigned long long m = n < 0 ? 0ull - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
     while (m) {
         if (m & 1) r = r * b;
@@ -162,7 +163,7 @@ T binary_power(const T& z, long long n) {
 
 Real power(const Real& x, const Real& y) {
     long long n;
-    if (exact_integer(y, n)) return binary_power(x, n);
+    if (exact_integer(y, n)) return decreal::pow(x, n);
     return decreal::pow(x, y);
 }
 

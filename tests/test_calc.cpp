@@ -113,7 +113,7 @@ TEST(Calc, BatchCases) {
 
 // --form prints the record the library's C function gives, for an
 // expression of each kind: a real function, a two-argument function, an
-// operator chain, a complex function.
+// operator chain, a complex function, an integer power.
 TEST(Calc, FormIsTheLibraryRecord) {
     auto text = [](const DecReal& x) {
         char t[DR_TEXT_SIZE];
@@ -141,8 +141,14 @@ TEST(Calc, FormIsTheLibraryRecord) {
     expect += text(r) + "\n";
     const DecComplex z = cx_sin(DecComplex(two, one));
     expect += text(z.re) + " " + text(z.im) + "i\n";
+    dec_tgamma(&x07, &r);
+    expect += text(r) + "\n";
+    const DecReal x11 = num("1.1");
+    dec_powi(&x11, 100, &r);  // an integer exponent is the exact integer power
+    expect += text(r) + "\n";
 
-    const CalcRun run = run_calc("--form 'sin(1)' 'atan2(1, 2)' 'lgamma(0.7)' '1/3*3-1' 'sin(2+i)'", "");
+    const CalcRun run =
+        run_calc("--form 'sin(1)' 'atan2(1, 2)' 'lgamma(0.7)' '1/3*3-1' 'sin(2+i)' 'tgamma(0.7)' '1.1^100'", "");
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, expect);

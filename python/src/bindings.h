@@ -73,7 +73,7 @@ std::string format_real(const Real& x, const std::string& style);
 // the library's general power otherwise.
 Real power(const Real& x, const Real& y);
 // x rounded to places digits after the point (dec_quantize).
-Real quantize(const Real& x, long long places, DecRounding mode);
+Real quantize(const Real& x, long long places, decreal::Rounding mode);
 
 // Module parts.
 void register_real(py::module_& m);

@@ -69,16 +69,16 @@ void def_real_or_complex(py::module_& m, const char* name, const char* doc) {
 // The decimal module's rounding names, which name the library's rules too.
 struct RoundingName {
     const char* name;
-    DecRounding mode;
+    decreal::Rounding mode;
 };
 constexpr RoundingName kRoundings[] = {
-    {"ROUND_HALF_EVEN", DR_ROUND_HALF_EVEN}, {"ROUND_HALF_UP", DR_ROUND_HALF_UP},
-    {"ROUND_HALF_DOWN", DR_ROUND_HALF_DOWN}, {"ROUND_DOWN", DR_ROUND_TOWARD_ZERO},
-    {"ROUND_UP", DR_ROUND_AWAY_FROM_ZERO},   {"ROUND_FLOOR", DR_ROUND_FLOOR},
-    {"ROUND_CEILING", DR_ROUND_CEILING},
+    {"ROUND_HALF_EVEN", decreal::Rounding::half_even},     {"ROUND_HALF_UP", decreal::Rounding::half_up},
+    {"ROUND_HALF_DOWN", decreal::Rounding::half_down},     {"ROUND_DOWN", decreal::Rounding::toward_zero},
+    {"ROUND_UP", decreal::Rounding::away_from_zero},       {"ROUND_FLOOR", decreal::Rounding::floor},
+    {"ROUND_CEILING", decreal::Rounding::ceiling},
 };
 
-DecRounding rounding_of(const std::string& name) {
+decreal::Rounding rounding_of(const std::string& name) {
     for (const RoundingName& r : kRoundings) {
         if (name == r.name) return r.mode;
     }
@@ -104,25 +104,6 @@ bool integer_value(const Real& y, std::int64_t& n) {
     return true;
 }
 
-template <void (*F)(const DecReal*, DecRounding, DecReal*)>
-Real round_by(const Real& x, DecRounding mode) {
-    Real r;
-    F(&x.record(), mode, &r.record());
-    return r;
-}
-
-Real fmod_real(const Real& x, const Real& y) {
-    Real r;
-    dec_fmod(&x.record(), &y.record(), &r.record());
-    return r;
-}
-
-Real tgamma_real(const Real& x) {
-    Real r;
-    dec_tgamma(&x.record(), &r.record());
-    return r;
-}
-
 }  // namespace
 
 Real power(const Real& x, const Real& y) {
@@ -131,19 +112,17 @@ Real power(const Real& x, const Real& y) {
     py::gil_scoped_release unlocked;
     Real r;
     if (integer) {
-        dec_powi(&x.record(), n, &r.record());
+        r = decreal::pow(x, n);
     } else {
         r = decreal::pow(x, y);
     }
     return r;
 }
 
-Real quantize(const Real& x, long long places, DecRounding mode) {
+Real quantize(const Real& x, long long places, decreal::Rounding mode) {
     // Beyond +-20000 places every digit is kept or every digit is dropped.
     const int p = static_cast<int>(places < -20000 ? -20000 : (places > 20000 ? 20000 : places));
-    Real r;
-    dec_quantize(&x.record(), p, mode, &r.record());
-    return r;
+    return decreal::quantize(x, p, mode);
 }
 
 void register_functions(py::module_& m) {
@@ -202,34 +181,21 @@ void register_functions(py::module_& m) {
     }, py::arg("x"), py::arg("places"), py::arg("rounding") = "ROUND_HALF_EVEN",
           "quantize(x, places, rounding='ROUND_HALF_EVEN') -> Real\n\nx rounded exactly to `places` digits after the point (negative: tens, hundreds, ...) by the rounding "
           "(the decimal module's names); the error zero when the digits before the point pass 58.");
-    struct IntegerRounding {
-        const char* name;
-        DecRounding mode;
-        const char* doc;
-    };
-    const IntegerRounding integer_roundings[] = {
-        {"floor", DR_ROUND_FLOOR, "The largest integer not above x, as a Real."},
-        {"ceil", DR_ROUND_CEILING, "The smallest integer not below x, as a Real."},
-        {"trunc", DR_ROUND_TOWARD_ZERO, "The integer part of x, as a Real."},
-        {"round", DR_ROUND_HALF_UP, "x to the nearest integer, a tie away from zero, as <cmath>'s round "
-                                    "(the builtin round() takes ties to even)."},
-        {"nearbyint", DR_ROUND_HALF_EVEN, "x to the nearest integer, a tie to even, as a Real."},
-    };
-    for (const IntegerRounding& r : integer_roundings) {
-        const char* name = r.name;
-        const DecRounding mode = r.mode;
-        m.def(name, [name, mode](py::handle x) { return round_by<dec_round_int>(real_operand(x, name), mode); },
-              py::arg("x"), (std::string(name) + "(x) -> Real\n\n" + r.doc).c_str());
-    }
-    def_binary<fmod_real>(m, "fmod", "x", "y", "x - n*y with n = trunc(x/y), exactly, as math.fmod.");
-    def_unary<tgamma_real>(m, "tgamma", "Gamma(x); the poles give max_value or neg_max_value.");
+    def_unary<decreal::floor>(m, "floor", "The largest integer not above x, as a Real.");
+    def_unary<decreal::ceil>(m, "ceil", "The smallest integer not below x, as a Real.");
+    def_unary<decreal::trunc>(m, "trunc", "The integer part of x, as a Real.");
+    def_unary<decreal::round>(m, "round", "x to the nearest integer, a tie away from zero, as <cmath>'s round "
+                                          "(the builtin round() takes ties to even).");
+    def_unary<decreal::nearbyint>(m, "nearbyint", "x to the nearest integer, a tie to even, as a Real.");
+    def_binary<decreal::fmod>(m, "fmod", "x", "y", "x - n*y with n = trunc(x/y), exactly, as math.fmod.");
+    def_unary<decreal::tgamma>(m, "tgamma", "Gamma(x); the poles give max_value or neg_max_value.");
     m.def("lgamma_sign", [](py::handle x) {
         const Real a = real_operand(x, "lgamma_sign");
         Real r;
         int sign = 0;
         {
             py::gil_scoped_release unlocked;
-            dec_lgamma_sign(&a.record(), &r.record(), &sign);
+            r = decreal::lgamma_r(a, &sign);
         }
         return py::make_tuple(r, sign);
     }, py::arg("x"), "lgamma_sign(x) -> (Real, int)\n\n(ln|Gamma(x)|, the sign of Gamma(x)): lgamma with the sign.");

@@ -148,7 +148,7 @@ PyObject* round_method(PyObject* self, PyObject* const* args, Py_ssize_t nargs) 
     if (nargs == 0 || args[0] == Py_None) return to_int(self, DR_ROUND_HALF_EVEN);
     return guarded([&] {
         const long long places = py::handle(args[0]).cast<long long>();
-        return new_real(quantize(value_of(self), places, DR_ROUND_HALF_EVEN));
+        return new_real(quantize(value_of(self), places, decreal::Rounding::half_even));
     });
 }
 

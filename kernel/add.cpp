@@ -28,129 +28,36 @@
 // nibbles.
 #include <decreal/decreal.h>
 
-#include <cstring>
 #include <utility>
 
+#include "kernel/packed_words.h"
 #include "kernel/registers.h"
 
 namespace decreal {
 
 namespace {
 
-struct Window {
-    std::uint64_t w[4];  // w[0] most significant
-};
-
-inline std::uint64_t load_be64(const std::uint8_t* p) {
-    std::uint64_t v;
-    std::memcpy(&v, p, 8);
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    v = __builtin_bswap64(v);
-#endif
-    return v;
-}
-
-inline void store_be64(std::uint8_t* p, std::uint64_t v) {
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    v = __builtin_bswap64(v);
-#endif
-    std::memcpy(p, &v, 8);
-}
-
-// Toward the low end by n bits (0 <= n < 256).
-inline void shift_down(Window& x, int n) {
-    const int words = n >> 6, bits = n & 63;
-    std::uint64_t t[4];
-    for (int i = 3; i >= 0; --i) {
-        const int src = i - words;
-        std::uint64_t v = src >= 0 ? x.w[src] >> bits : 0;
-        if (bits != 0 && src - 1 >= 0) v |= x.w[src - 1] << (64 - bits);
-        t[i] = v;
-    }
-    std::memcpy(x.w, t, sizeof t);
-}
-
-// Toward the high end by n bits (0 <= n < 256).
-inline void shift_up(Window& x, int n) {
-    const int words = n >> 6, bits = n & 63;
-    std::uint64_t t[4];
-    for (int i = 0; i < 4; ++i) {
-        const int src = i + words;
-        std::uint64_t v = src <= 3 ? x.w[src] << bits : 0;
-        if (bits != 0 && src + 1 <= 3) v |= x.w[src + 1] >> (64 - bits);
-        t[i] = v;
-    }
-    std::memcpy(x.w, t, sizeof t);
-}
-
-// The mantissa of x, d0 at nibble 0.
-inline Window load(const DecReal& x) {
-    Window m{{load_be64(x.bytes), load_be64(x.bytes + 8), load_be64(x.bytes + 16), load_be64(x.bytes + 24)}};
-    shift_up(m, 24);
-    return m;
-}
-
-// Nibbles 0..57 into bytes 3..31 of r; bytes 0..2 are left to the caller.
-inline void store(const Window& m, DecReal& r) {
-    Window t = m;
-    shift_down(t, 24);
-    const std::uint8_t head[3] = {r.bytes[0], r.bytes[1], r.bytes[2]};
-    for (int i = 0; i < 4; ++i) store_be64(r.bytes + 8 * i, t.w[i]);
-    std::memcpy(r.bytes, head, 3);
-}
-
-constexpr std::uint64_t kSixes = 0x6666666666666666ull;
-constexpr std::uint64_t kNines = 0x9999999999999999ull;
-constexpr std::uint64_t kCarryBits = 0x1111111111111110ull;
-
-// Sixteen-digit decimal add of x + y + cin; *cout receives the carry out of
-// the top digit. Valid for digits 0..9 (any bits give some word, no UB).
-inline std::uint64_t bcd_add(std::uint64_t x, std::uint64_t y, unsigned cin, unsigned* cout) {
-    const std::uint64_t t1 = x + kSixes;
-    std::uint64_t t2;
-    unsigned c = __builtin_add_overflow(t1, y, &t2) ? 1u : 0u;
-    c |= __builtin_add_overflow(t2, static_cast<std::uint64_t>(cin), &t2) ? 1u : 0u;
-    const std::uint64_t carries = t2 ^ t1 ^ y;            // bit 4k: a carry entered digit k
-    std::uint64_t no_carry = ~carries & kCarryBits;       // digits 0..14 that did not carry out
-    std::uint64_t six = (no_carry >> 2) | (no_carry >> 3);
-    if (!c) six |= 0x6000000000000000ull;                  // the top digit did not carry out
-    *cout = c;
-    return t2 - six;
-}
-
-// x += y (or x -= y with the complement); returns the carry out of the top.
-inline unsigned window_add(Window& x, const Window& y, bool subtract) {
-    unsigned c = subtract ? 1u : 0u;
-    for (int i = 3; i >= 0; --i) x.w[i] = bcd_add(x.w[i], subtract ? kNines - y.w[i] : y.w[i], c, &c);
-    return c;
-}
-
-// Leading zero digits of the window (64 when it is zero).
-inline int leading_zero_digits(const Window& x) {
-    for (int i = 0; i < 4; ++i) {
-        if (x.w[i] != 0) return 16 * i + (__builtin_clzll(x.w[i]) >> 2);
-    }
-    return 64;
-}
-
 constexpr int kWindowDigits = 58;
 
-// r = a's flags byte and exponent with mantissa m, the exponent then moved
-// by delta under the shared range rule.
-void store_result(const DecReal& a, const Window& m, int delta, DecReal& r) {
-    r.bytes[0] = a.bytes[0];
-    r.bytes[1] = a.bytes[1];
-    r.bytes[2] = a.bytes[2];
-    store(m, r);
-    if (delta != 0) k_set_exponent(r, k_exponent(a) + delta);
+// r = the flags byte f and a's exponent with mantissa m, the exponent then
+// moved by delta under the shared range rule.
+inline void store_result(const DecReal& a, std::uint8_t f, const PackedWords& m, int delta, DecReal& r) {
+    const std::uint8_t e1 = a.bytes[1], e2 = a.bytes[2];
+    const int e = delta != 0 ? k_exponent(a) + delta : 0;
+    pw_store(m, r);
+    r.bytes[0] = f;
+    r.bytes[1] = e1;
+    r.bytes[2] = e2;
+    if (delta != 0) k_set_exponent(r, e);
 }
 
-}  // namespace
-
-void add_values(const DecReal& x, const DecReal& y, DecReal& r) {
+// r = x + y with y's sign toggled by flip (0 or DR_NEG; a zero y keeps its
+// record). Every operand byte is read before r is written.
+inline void add_signed(const DecReal& x, const DecReal& y, std::uint8_t flip, DecReal& r) {
     // Zero operands: the other operand passes through whole.
     if (k_is_zero(x)) {
         r = y;
+        if (!k_is_zero(y)) r.bytes[0] ^= flip;
         return;
     }
     if (k_is_zero(y)) {
@@ -158,71 +65,76 @@ void add_values(const DecReal& x, const DecReal& y, DecReal& r) {
         return;
     }
     // Order by signed exponent (equal negative exponents exchange too): a
-    // has the larger, d is the difference.
+    // has the larger, d is the difference; fa and fb are the flags bytes
+    // with y's sign toggled.
     const DecReal* a = &x;
     const DecReal* b = &y;
+    std::uint8_t fa = x.bytes[0], fb = static_cast<std::uint8_t>(y.bytes[0] ^ flip);
     const bool a_neg = k_is_expneg(x), b_neg = k_is_expneg(y);
     const int ma = k_exp_magnitude(x), mb = k_exp_magnitude(y);
     int d;
+    bool exchange;
     if (a_neg != b_neg) {
-        if (a_neg) std::swap(a, b);
+        exchange = a_neg;
         d = ma + mb;
     } else {
         const bool a_smaller = ma < mb;
-        if (a_neg ? !a_smaller : a_smaller) std::swap(a, b);
+        exchange = a_neg ? !a_smaller : a_smaller;
         d = a_smaller ? mb - ma : ma - mb;
+    }
+    if (exchange) {
+        std::swap(a, b);
+        std::swap(fa, fb);
     }
     if (d >= kWindowDigits) {
         r = *a;
+        r.bytes[0] = fa;
         return;
     }
 
-    Window wa = load(*a);
-    Window wb = load(*b);
-    shift_down(wb, 4 * d);
-    wb.w[3] &= ~0xFFull;  // digits past the fourth guard digit are dropped
+    PackedWords wa = pw_load(*a);
+    PackedWords wb = pw_load(*b);
+    pw_shift_down(wb, 4u * static_cast<unsigned>(d));
+    wb.w3 &= ~0xFFull;  // digits past the fourth guard digit are dropped
 
-    if (k_is_neg(*a) == k_is_neg(*b)) {
-        if (window_add(wa, wb, false)) {
-            shift_down(wa, 4);
-            wa.w[0] |= 1ull << 60;
-            store_result(*a, wa, 1, r);
+    if (((fa ^ fb) & DR_NEG) == 0) {
+        if (pw_add(wa, wb)) {
+            pw_shift_down(wa, 4);
+            wa.w0 |= 1ull << 60;
+            store_result(*a, fa, wa, 1, r);
         } else {
-            store_result(*a, wa, 0, r);
+            store_result(*a, fa, wa, 0, r);
         }
         return;
     }
 
-    Window diff = wa;
-    if (!window_add(diff, wb, true)) {
+    PackedWords diff = wa;
+    if (!pw_sub(diff, wb)) {
         // Only with d = 0: the second mantissa was the larger.
         std::swap(a, b);
+        std::swap(fa, fb);
         diff = wb;
-        window_add(diff, wa, true);
+        pw_sub(diff, wa);
     }
-    const int s = leading_zero_digits(diff);
+    const int s = pw_leading_zero_digits(diff);
     if (s >= kWindowDigits) {
         k_set_zero(r);
         return;
     }
-    shift_up(diff, 4 * s);
-    store_result(*a, diff, -s, r);
+    pw_shift_up(diff, 4u * static_cast<unsigned>(s));
+    store_result(*a, fa, diff, -s, r);
 }
+
+}  // namespace
+
+void add_values(const DecReal& x, const DecReal& y, DecReal& r) { add_signed(x, y, 0, r); }
+
+void sub_values(const DecReal& x, const DecReal& y, DecReal& r) { add_signed(x, y, DR_NEG, r); }
 
 void k_add() { add_values(RegA, RegB, RegR); }
 
 }  // namespace decreal
 
-void dec_add(const DecReal* a, const DecReal* b, DecReal* r) noexcept {
-    DecReal t;
-    decreal::add_values(*a, *b, t);
-    *r = t;
-}
+void dec_add(const DecReal* a, const DecReal* b, DecReal* r) noexcept { decreal::add_values(*a, *b, *r); }
 
-void dec_sub(const DecReal* a, const DecReal* b, DecReal* r) noexcept {
-    DecReal nb = *b;
-    if (!decreal::k_is_zero(nb)) nb.bytes[0] ^= DR_NEG;
-    DecReal t;
-    decreal::add_values(*a, nb, t);
-    *r = t;
-}
+void dec_sub(const DecReal* a, const DecReal* b, DecReal* r) noexcept { decreal::sub_values(*a, *b, *r); }

@@ -6,15 +6,6 @@
 
 namespace decreal {
 
-int k_exp_magnitude(const DecReal& x) {
-    return 100 * TabBcdToBin[x.bytes[1]] + TabBcdToBin[x.bytes[2]];
-}
-
-int k_exponent(const DecReal& x) {
-    const int m = k_exp_magnitude(x);
-    return k_is_expneg(x) ? -m : m;
-}
-
 void k_set_zero(DecReal& r) { ds_clear(r.bytes, 32); }
 
 void k_set_underflow(DecReal& r) {

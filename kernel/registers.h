@@ -83,15 +83,19 @@ extern const ByteTable TabBcdHalf;   // halving with incoming remainder
 inline bool k_is_zero(const DecReal& x) { return x.bytes[3] == 0; }
 inline bool k_is_neg(const DecReal& x) { return (x.bytes[0] & DR_NEG) != 0; }
 inline bool k_is_expneg(const DecReal& x) { return (x.bytes[0] & DR_EXPNEG) != 0; }
+// Exponent magnitude 0..9999 (binary) of a record.
+inline int k_exp_magnitude(const DecReal& x) {
+    return 100 * TabBcdToBin[x.bytes[1]] + TabBcdToBin[x.bytes[2]];
+}
+// Signed exponent of a record.
+inline int k_exponent(const DecReal& x) {
+    const int m = k_exp_magnitude(x);
+    return k_is_expneg(x) ? -m : m;
+}
 // Negation in place that never makes -0: DR_NEG toggles unless x is zero.
 inline void k_toggle_sign(DecReal& x) {
     if (x.bytes[3] != 0) x.bytes[0] ^= DR_NEG;
 }
-
-// Exponent magnitude 0..9999 (binary) of a record.
-int k_exp_magnitude(const DecReal& x);
-// Signed exponent of a record.
-int k_exponent(const DecReal& x);
 
 // The sticky status flags of this thread (DR_FLAG_*); raised only by the
 // substitute builders and the exponent-range rule below.
@@ -169,7 +173,10 @@ void k_clear_work1234();
 
 // The value-level engine behind the cores and the public operations: r may
 // be a or b only where noted (the public functions compute into a local).
+// Addition and subtraction read every operand byte before writing r, so r
+// may be a or b.
 void add_values(const DecReal& a, const DecReal& b, DecReal& r);  // a + b
+void sub_values(const DecReal& a, const DecReal& b, DecReal& r);  // a - b
 void mul_values(const DecReal& a, const DecReal& b, DecReal& r);  // a * b
 void div_values(const DecReal& b, const DecReal& d, DecReal& r);  // b / d
 void sqrt_values(const DecReal& a, DecReal& r);                   // sqrt(a)

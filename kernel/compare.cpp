@@ -17,6 +17,7 @@
 //   otherwise            int keeps d0..dE; frac takes d(E+1)..d57, normalised,
 //                        with the sign of x and no other mark.
 #include "kernel/digits.h"
+#include "kernel/packed_words.h"
 #include "kernel/registers.h"
 
 namespace decreal {
@@ -29,17 +30,16 @@ constexpr int kEndDigit = 64;   // one past d57
 namespace {
 
 // 1.000...0: d0 = 1 and every other digit zero.
-bool is_power_of_ten(const DecReal& x) {
-    return x.bytes[3] == 0x10 && ds_is_zero(&x.bytes[4], 28);
+inline bool is_power_of_ten(const PackedWords& m) {
+    return m.w0 == 0x1000000000000000ull && (m.w1 | m.w2 | m.w3) == 0;
 }
 
 // 9.999...9x: d0..d56 all nines and d57 not zero, at most nine units of the
 // last place below 10.
-bool is_all_nines(const DecReal& x) {
-    for (int k = 3; k < 31; ++k) {
-        if (x.bytes[k] != 0x99) return false;
-    }
-    return (x.bytes[31] >> 4) == 9 && (x.bytes[31] & 0x0F) != 0;
+inline bool is_all_nines(const PackedWords& m) {
+    constexpr std::uint64_t kNines = 0x9999999999999999ull;
+    return m.w0 == kNines && m.w1 == kNines && m.w2 == kNines && (m.w3 >> 28) == 0x999999999ull &&
+           ((m.w3 >> 24) & 0xF) != 0;
 }
 
 }  // namespace
@@ -49,14 +49,18 @@ int cmp_values(const DecReal& a, const DecReal& b) {
     if (k_is_zero(a)) return k_is_zero(b) ? 0 : (k_is_neg(b) ? 1 : -1);
     const int sign = k_is_neg(a) ? -1 : 1;
     if (k_is_zero(b) || k_is_neg(a) != k_is_neg(b)) return sign;
+    // The same exponent bytes and exponent sign: the mantissas decide.
+    if (((a.bytes[0] ^ b.bytes[0]) & DR_EXPNEG) == 0 && a.bytes[1] == b.bytes[1] && a.bytes[2] == b.bytes[2])
+        return sign * pw_cmp_mantissas(a, b);
     const int ea = k_exponent(a), eb = k_exponent(b);
+    const PackedWords wa = pw_load(a), wb = pw_load(b);
     int mag;  // sign of |a| - |b| as the adder resolves it
     if (ea == eb) {
-        mag = ds_cmp(&a.bytes[3], &b.bytes[3], 29);
+        mag = pw_cmp_mantissas(a, b);
     } else if (ea == eb + 1) {
-        mag = is_power_of_ten(a) && is_all_nines(b) ? 0 : 1;
+        mag = is_power_of_ten(wa) && is_all_nines(wb) ? 0 : 1;
     } else if (eb == ea + 1) {
-        mag = is_power_of_ten(b) && is_all_nines(a) ? 0 : -1;
+        mag = is_power_of_ten(wb) && is_all_nines(wa) ? 0 : -1;
     } else {
         mag = ea > eb ? 1 : -1;
     }

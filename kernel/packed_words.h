@@ -139,12 +139,14 @@ inline int pw_leading_zero_digits(const PackedWords& x) {
     return 64;
 }
 
-// -1, 0 or 1 as the two mantissas compare.
-inline int pw_cmp(const PackedWords& a, const PackedWords& b) {
-    if (a.w0 != b.w0) return a.w0 < b.w0 ? -1 : 1;
-    if (a.w1 != b.w1) return a.w1 < b.w1 ? -1 : 1;
-    if (a.w2 != b.w2) return a.w2 < b.w2 ? -1 : 1;
-    if (a.w3 != b.w3) return a.w3 < b.w3 ? -1 : 1;
+// -1, 0 or 1 as the mantissas of a and b compare, read word by word from
+// the records (the last word overlaps the third by three equal bytes).
+inline int pw_cmp_mantissas(const DecReal& a, const DecReal& b) {
+    constexpr int kOffsets[4] = {3, 11, 19, 24};
+    for (int off : kOffsets) {
+        const std::uint64_t x = pw_load_be64(a.bytes + off), y = pw_load_be64(b.bytes + off);
+        if (x != y) return x < y ? -1 : 1;
+    }
     return 0;
 }
 

@@ -87,20 +87,23 @@ decreal::Rounding rounding_of(const std::string& name) {
                           "ROUND_FLOOR, ROUND_CEILING");
 }
 
-// y as a 64-bit integer, when it is one.
+// y as a 64-bit integer, when it is one. Read from the digits, not through
+// to_int64, whose report of a value out of range would raise the invalid flag.
 bool integer_value(const Real& y, std::int64_t& n) {
     const Digits d = digits_of(y);
     if (d.zero) {
         n = 0;
         return true;
     }
-    if (d.exponent < 0 || d.exponent > 17) return false;
+    if (d.exponent < 0 || d.exponent > 18) return false;
     for (int k = d.exponent + 1; k < 58; ++k) {
         if (d.digits[k] != '0') return false;
     }
-    std::int64_t v = 0;
-    for (int k = 0; k <= d.exponent; ++k) v = v * 10 + (d.digits[k] - '0');
-    n = d.negative ? -v : v;
+    std::uint64_t v = 0;  // at most 19 digits: below 2^64
+    for (int k = 0; k <= d.exponent; ++k) v = v * 10 + static_cast<std::uint64_t>(d.digits[k] - '0');
+    const std::uint64_t limit = d.negative ? std::uint64_t{1} << 63 : (std::uint64_t{1} << 63) - 1;
+    if (v > limit) return false;
+    n = d.negative ? static_cast<std::int64_t>(0 - v) : static_cast<std::int64_t>(v);
     return true;
 }
 

@@ -39,6 +39,15 @@ def test_mixed_operands_convert_exactly_on_either_side():
         pow(x, 2, 5)
 
 
+def test_integer_powers_over_the_whole_64_bit_range():
+    # 19-digit exponents are integer powers too: the sign follows the parity.
+    assert Real(-1) ** (2**63 - 1) == -1 and Real(-1) ** (-(2**63)) == 1 and Real(-1) ** (10**18) == 1
+    big = Real(-2) ** (10**18 + 1)
+    assert big.is_overflow() and big < 0
+    assert Real("1.000000000000000000000000000000000000000000000000000000001") ** (2**63 - 1) == \
+        Real("1.000000000000000000000000000000000000009223372036854775807")
+
+
 def test_unary_and_truth():
     x = Real("-1.5")
     assert (-x, +x, abs(x)) == (Real("1.5"), x, Real("1.5"))

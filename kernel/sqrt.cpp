@@ -13,12 +13,12 @@
 // first ten digits from the double root of N's top three limbs, repaired
 // against the exact remainder; then one root limb a step, estimated in
 // floating point from the leading limbs of the remainder E = N - P^2 (P the
-// root so far) and of P, with E kept exact. The estimate is taken a little
-// low, so it is either right or one too small, and the second case is
-// possible only when the estimate lies just below an integer; only then is
-// the next limb tried. The last limb needs no remainder after it: it is
-// taken from the estimate unless the estimate lies that close to an integer
-// (exact squares and their neighbours), where it is settled exactly.
+// root so far) and of P, E kept exact. A limb is taken a little below its
+// estimate, so it is right or one too small; one too small is left for the
+// next limb to take up (it comes out at 10^8 or more), P staying exact. The
+// last limb is taken from its estimate unless that lies just below an
+// integer (exact squares and their neighbours), where it is settled against
+// the exact remainder.
 //
 // Exponent: +E gives +floor(E/2), -E gives -ceil(E/2). Domain: zero gives
 // zero; a negative radicand gives the error zero. The flags byte holds
@@ -37,106 +37,82 @@ namespace {
 
 constexpr std::int64_t kB = static_cast<std::int64_t>(kLimbBase);
 constexpr double kBd = 1e8;
-constexpr int kRootLimbs = kMantLimbs;        // R as eight limbs, limb 7 = its first two digits
+constexpr int kRootLimbs = kMantLimbs;  // R as eight limbs, limb 7 = its first two digits
 constexpr int kRadicandLimbs = 2 * kRootLimbs;
-// How far below the floating-point estimate of a root limb the step starts;
-// the estimate's error is below 10^-7.
+// How far below the floating-point estimate of a root limb a step takes its
+// limb; the estimate's error is below 10^-6.
 constexpr double kSlack = 1e-5;
 
-// The remainder E = N - P^2 as signed limbs, E[0..top-1] in 0..10^8-1 and
-// E[top] signed, and the root P so far, q[j+1..7].
-struct Root {
-    std::int64_t e[kRadicandLimbs];
-    std::int64_t q[kRootLimbs];
-};
-
-// E -= 2 d P B^j + d^2 B^2j over limbs 2j..8+j; E[8+j] keeps the sign.
-void sub_step(Root& s, int j, std::int64_t d) {
-    const std::int64_t sq = d * d;
-    std::int64_t borrow = 0;
-    for (int pos = 2 * j; pos < kRootLimbs + j; ++pos) {
-        std::int64_t t = pos - j > j ? 2 * s.q[pos - j] * d : 0;
-        if (pos == 2 * j) t += sq % kB;
-        if (pos == 2 * j + 1) t += sq / kB;
-        t += borrow;
-        std::int64_t v = s.e[pos] - t % kB;
-        borrow = t / kB;
-        if (v < 0) {
-            v += kB;
-            ++borrow;
-        }
-        s.e[pos] = v;
+// E -= 2 d P B^J + d^2 B^2J, P = sum of q[i] B^i over i > J, on the limbs
+// 2J..8+J. Each product is split at 10^8 and its two halves subtracted from
+// their limbs without a carry chain: the limbs stay within a few 10^9 of
+// 0..10^8-1 and E stays exact.
+template <int J>
+void sub_step(std::int64_t* e, const std::int64_t* q, std::int64_t d) {
+    constexpr int kLen = kRootLimbs - J;  // products at positions 2J .. 7+J
+    const std::uint64_t ud = static_cast<std::uint64_t>(d);
+    std::uint64_t t[kLen];
+    t[0] = ud * ud;
+    for (int k = 1; k < kLen; ++k) t[k] = 2 * static_cast<std::uint64_t>(q[J + k]) * ud;
+    std::uint64_t carry = 0;
+    for (int k = 0; k < kLen; ++k) {
+        const std::uint64_t hi = t[k] / kLimbBase, lo = t[k] - hi * kLimbBase;
+        e[2 * J + k] -= static_cast<std::int64_t>(lo + carry);
+        carry = hi;
     }
-    s.e[kRootLimbs + j] -= borrow;
+    e[2 * J + kLen] -= static_cast<std::int64_t>(carry);
 }
 
-// E += 2 d P B^j + d^2 B^2j, the inverse of sub_step.
-void add_step(Root& s, int j, std::int64_t d) {
-    const std::int64_t sq = d * d;
-    std::int64_t carry = 0;
-    for (int pos = 2 * j; pos < kRootLimbs + j; ++pos) {
-        std::int64_t t = pos - j > j ? 2 * s.q[pos - j] * d : 0;
-        if (pos == 2 * j) t += sq % kB;
-        if (pos == 2 * j + 1) t += sq / kB;
-        t += carry + s.e[pos];
-        s.e[pos] = t % kB;
-        carry = t / kB;
-    }
-    s.e[kRootLimbs + j] += carry;
+// The root limb E / (2 P B^j) less its d^2 share, from the three leading
+// limbs of E (top the highest) and inv2p = 1 / (2 P / B^5).
+inline double estimate(const std::int64_t* e, int top, double inv2p) {
+    const double v = (static_cast<double>(e[top]) * kBd + static_cast<double>(e[top - 1])) * kBd +
+                     static_cast<double>(e[top - 2]);
+    return v * kBd * inv2p;
 }
 
-bool remainder_negative(const Root& s, int j) { return s.e[kRootLimbs + j] < 0; }
-
-// Root limb j from the estimate y (taken low by kSlack): E is reduced by it
-// exactly, then the limb is raised while (P + (d + 1) B^j)^2 still fits
-// below N, and lowered while E is negative (neither happens more than once
-// for a valid record; the bounds keep any other from looping).
-std::int64_t settle(Root& s, int j, std::int64_t d, bool may_be_low) {
-    sub_step(s, j, d);
-    for (int k = 0; k < 4 && remainder_negative(s, j); ++k) {
-        add_step(s, j, d);
-        --d;
-        sub_step(s, j, d);
-    }
-    if (may_be_low) {
-        for (int k = 0; k < 4; ++k) {
-            // (P + (d+1) B^j)^2 - (P + d B^j)^2 = 2 P B^j + (2d + 1) B^2j:
-            // the step of d + 1 from E as it stands.
-            add_step(s, j, d);
-            sub_step(s, j, d + 1);
-            if (remainder_negative(s, j)) {
-                add_step(s, j, d + 1);
-                sub_step(s, j, d);
-                break;
-            }
-            ++d;
-        }
-    }
-    return d;
-}
-
-// The limb estimate E / (2 P B^j) from the leading limbs, less the d^2 term
-// (which matters only in the first steps), and kSlack below it; clamped to
-// a range where every product stays far inside 64 bits.
-double estimate(const Root& s, int j, double p_top) {
-    const int t = kRootLimbs + j;
-    const double e = (static_cast<double>(s.e[t]) * kBd + static_cast<double>(s.e[t - 1])) * kBd +
-                     static_cast<double>(s.e[t - 2]);
-    // E ~ e B^(6+j), P ~ p_top B^5.
-    double x = e * kBd / (2.0 * p_top);
-    double scale = 1.0;
-    for (int k = j; k < 5; ++k) scale /= kBd;
-    x -= x * x * scale / (2.0 * p_top);
+// The estimate taken kSlack low, clamped to a range where every product
+// stays far inside 64 bits (only an invalid record leaves 0..10^8).
+inline std::int64_t low_limb(double x) {
     x -= kSlack;
     if (!(x > 0.0)) x = 0.0;
     if (x > 4e8) x = 4e8;
-    return x;
+    return static_cast<std::int64_t>(x);
+}
+
+// One root limb at position J (5..1): E is reduced by the estimate, which is
+// right or, only when the estimate lies just below an integer, one too
+// small. The second case needs no repair: E then exceeds its usual bound,
+// and the next estimate comes out above 10^8 by the missing unit, P staying
+// the exact root of N - E. The carry settles when the limbs are stored.
+template <int J>
+void step(std::int64_t* e, std::int64_t* q, double inv2p) {
+    constexpr int kTop = kRootLimbs + J;
+    double x = estimate(e, kTop, inv2p);
+    if (J == 5) x -= x * x * inv2p;  // below 10^-9 from the second step on
+    const std::int64_t d = low_limb(x);
+    sub_step<J>(e, q, d);
+    q[J] = d;
+    e[kTop - 1] += e[kTop] * kB;
+    e[kTop] = 0;
+}
+
+// Sign of E - 2 d P - d^2 (the last limb d): >= 0 when (P + d)^2 <= N.
+bool last_limb_fits(const std::int64_t* e, const std::int64_t* q, std::int64_t d) {
+    std::int64_t w[kRadicandLimbs];
+    for (int i = 0; i < kRadicandLimbs; ++i) w[i] = e[i];
+    sub_step<0>(w, q, d);
+    for (int i = 0; i < kRootLimbs; ++i) {
+        const std::int64_t c = w[i] >= 0 ? w[i] / kB : -((kB - 1 - w[i]) / kB);
+        w[i + 1] += c;
+    }
+    return w[kRootLimbs] >= 0;
 }
 
 // floor(sqrt(n)) for the sixteen limbs n (n[15] = 0), as eight limbs.
 void isqrt(const Limb* n, Limb* r) {
-    Root s;
-    for (int i = 0; i < kRadicandLimbs; ++i) s.e[i] = n[i];
+    std::int64_t e[kRadicandLimbs], q[kRootLimbs];
+    for (int i = 0; i < kRadicandLimbs; ++i) e[i] = n[i];
 
     // The first ten digits: s0 = floor(sqrt(top)), top = n14 B^2 + n13 B + n12
     // (below 1.7 10^20); the remainder top - s0^2 is small, so it is exact
@@ -155,34 +131,38 @@ void isqrt(const Limb* n, Limb* r) {
         rho -= static_cast<std::int64_t>(2 * s0 + 1);
         ++s0;
     }
-    for (std::int64_t& q : s.q) q = 0;
-    s.q[7] = static_cast<std::int64_t>(s0 / b);
-    s.q[6] = static_cast<std::int64_t>(s0 % b);
-    s.e[12] = rho % kB;
-    s.e[13] = rho / kB;
-    s.e[14] = 0;
+    for (std::int64_t& v : q) v = 0;
+    q[7] = static_cast<std::int64_t>(s0 / b);
+    q[6] = static_cast<std::int64_t>(s0 % b);
+    e[12] = rho % kB;
+    e[13] = rho / kB;
+    e[14] = 0;
 
     // P ~ p_top B^5.
-    double p_top = (static_cast<double>(s.q[7]) * kBd + static_cast<double>(s.q[6])) * kBd;
-    for (int j = 5; j >= 1; --j) {
-        const double x = estimate(s, j, p_top);
-        std::int64_t d = static_cast<std::int64_t>(x);
-        s.q[j] = 0;
-        d = settle(s, j, d, x - static_cast<double>(d) > 1.0 - 2 * kSlack);
-        s.q[j] = d;
-        if (j == 5) p_top += static_cast<double>(d);
+    double p_top = static_cast<double>(s0) * kBd;
+    double inv2p = 0.5 / p_top;
+    step<5>(e, q, inv2p);
+    p_top += static_cast<double>(q[5]);
+    inv2p = 0.5 / p_top;
+    step<4>(e, q, inv2p);
+    step<3>(e, q, inv2p);
+    step<2>(e, q, inv2p);
+    step<1>(e, q, inv2p);
+
+    // The last limb from the estimate alone, unless it lies just below an
+    // integer (exact squares and their neighbours): then exactly.
+    const double x = estimate(e, kRootLimbs, inv2p);
+    std::int64_t d = low_limb(x);
+    if (x - kSlack - static_cast<double>(d) > 1.0 - 2 * kSlack) {
+        for (int k = 0; k < 4 && d > 0 && !last_limb_fits(e, q, d); ++k) --d;
+        for (int k = 0; k < 4 && last_limb_fits(e, q, d + 1); ++k) ++d;
     }
+    q[0] = d;
 
-    // The last limb from the estimate alone, unless it lies near an integer.
-    const double x = estimate(s, 0, p_top);
-    std::int64_t d = static_cast<std::int64_t>(x);
-    if (x - static_cast<double>(d) > 1.0 - 2 * kSlack) d = settle(s, 0, d, true);
-    s.q[0] = d;
-
-    // Limbs above 10^8 (an invalid record only) carry upward.
+    // Limbs of 10^8 and above (one unit taken late) carry upward.
     std::int64_t carry = 0;
     for (int i = 0; i < kRootLimbs; ++i) {
-        const std::int64_t v = s.q[i] + carry;
+        const std::int64_t v = q[i] + carry;
         r[i] = static_cast<Limb>(v % kB);
         carry = v / kB;
     }

@@ -1,28 +1,267 @@
-// Double conversion through decimal text, independent of the C locale.
+// Double conversion, independent of the C locale, without text on the common
+// path.
 //
-// Method: from a double, std::to_chars in the general format with six
-// significant digits (exactly the digits of "%lg" in the C locale) is read as
-// free text, so the result is exactly the decimal number that text shows; an
-// infinity or a NaN shows no digit and gives zero. To a double, the
-// 66-character text form is read back with std::from_chars, so all 58 digits
-// count and the value is rounded once to the nearest double.
+// From a double: the result is the decimal number that "%lg" shows, six
+// significant digits of the binary value rounded half to even at the digit
+// (the digits of std::to_chars, general format, precision 6, in the C
+// locale), trailing zeros aside. |d| = m * 2^e2 is scaled to
+// y = |d| * 10^(5-k), 10^5 <= y < 10^6, by one 64 x 64-bit product with the
+// truncated power of ten from pow10_table.h; y's integer part and its
+// fraction come from the 128-bit product. The truncated power is low by
+// less than one unit of its 64 bits, so y is low by less than one unit at
+// bit 64 of the product: the rounding is decided unless the fraction lies
+// in the one unit below one half, where the route through to_chars decides
+// (a chance of about 2^-43 for a random double). For 10^0..10^27 the power
+// is exact, so an exact tie is seen and rounded to even. Infinities and
+// NaNs show no digit ("inf", "nan") and give zero.
+//
+// To a double: the result is the double nearest to the value of all 58
+// digits, ties to even, as std::from_chars reads the 66-character text form
+// (an infinity past the largest double, a zero below the smallest
+// subnormal). The first 32 digits M (an integer below 10^32) are scaled by
+// 10^(E-31): M times the high 64 bits of the power first (two 64 x 64-bit
+// products), and M times all its 128 bits only where that leaves a rounding
+// boundary within its error, or where the value may be exact. The 26 digits
+// after M raise the value by less than one unit of M, so with the whole
+// power it lies in a window of under 2^27 units of the product's top 128
+// bits, 2^75 of which make one unit of the double. When no boundary falls in
+// the window the double is decided; a window that holds one (about 2^-48 of
+// random records; the midpoints between doubles), a subnormal result, or a
+// record with a nibble above 9 or with d0 = 0 and a digit after it goes
+// through the text form and from_chars. A record without digits gives a
+// zero of its sign.
 // Error: from a double, the six-digit rounding of "%g"; to a double, the
-// correctly rounded decimal-to-binary conversion. Values outside the double
-// range give an infinity (too large) or a zero (too small) of their sign.
+// correctly rounded decimal-to-binary conversion.
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include <decreal/decreal.h>
 
-void dec_from_double(const double* d, DecReal* r) noexcept {
+#include "convert/pow10_table.h"
+#include "kernel/digits.h"
+#include "kernel/registers.h"
+
+namespace decreal {
+namespace {
+
+struct U128 {
+    std::uint64_t hi, lo;
+};
+
+inline U128 mul_64x64(std::uint64_t a, std::uint64_t b) {
+#ifdef __SIZEOF_INT128__
+    __extension__ typedef unsigned __int128 u128;
+    const u128 p = static_cast<u128>(a) * b;
+    return {static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
+#else
+    const std::uint64_t a0 = a & 0xFFFFFFFFu, a1 = a >> 32, b0 = b & 0xFFFFFFFFu, b1 = b >> 32;
+    const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+    const std::uint64_t mid = (p00 >> 32) + (p01 & 0xFFFFFFFFu) + (p10 & 0xFFFFFFFFu);
+    return {p11 + (p01 >> 32) + (p10 >> 32) + (mid >> 32), (mid << 32) | (p00 & 0xFFFFFFFFu)};
+#endif
+}
+
+// x += y, returning the carry out.
+inline unsigned add_carry(std::uint64_t& x, std::uint64_t y) {
+    x += y;
+    return x < y ? 1u : 0u;
+}
+
+// ---------------------------------------------------------------------------
+// From a double
+// ---------------------------------------------------------------------------
+
+// "%lg"'s digits of m * 2^e2 (0 < m < 2^53): n with 10^5 <= n < 10^6 and the
+// decimal exponent k of its first digit. False when the truncated power
+// cannot decide the rounding.
+bool six_digits(std::uint64_t m, int e2, std::uint32_t& n, int& k) {
+    const int lz = __builtin_clzll(m);
+    const std::uint64_t mn = m << lz;
+    const int t = e2 - lz + 63;  // 2^t <= |d| < 2^(t+1)
+    k = (t * 78913) >> 18;       // floor(t log10 2): 10^k <= |d| < 10^(k+2)
+    for (;;) {
+        const int p = 5 - k;
+        const U128 r = mul_64x64(mn, kPow10Table[p - kPow10Min][0]);
+        // y = |d| * 10^p = r * 2^-(s + 64), 10^5 <= y < 10^7, s in 38..48.
+        const int s = lz - e2 - pow10_exp2(p) - 1;
+        const std::uint64_t ip = r.hi >> s;
+        if (ip >= 1000000) {
+            ++k;  // |d| >= 10^(k+1): one digit fewer before the point
+            continue;
+        }
+        const std::uint64_t half = std::uint64_t{1} << (s - 1);
+        const std::uint64_t f = r.hi & (2 * half - 1);
+        bool up;
+        if (p >= 0 && p <= kPow10HeadExactMax) {
+            up = f > half || (f == half && (r.lo != 0 || (ip & 1) != 0));
+        } else {
+            // y is above the product by less than one unit of r.hi.
+            if (f == half - 1) return false;
+            up = f >= half;
+        }
+        n = static_cast<std::uint32_t>(ip) + (up ? 1u : 0u);
+        if (n == 1000000) {
+            n = 100000;
+            ++k;
+        }
+        return true;
+    }
+}
+
+void put_six_digits(bool neg, std::uint32_t n, int k, DecReal& r) {
+    const int e = k < 0 ? -k : k;
+    r = DecReal{};
+    r.bytes[0] = static_cast<std::uint8_t>((neg ? DR_NEG : 0) | (k < 0 ? DR_EXPNEG : 0));
+    r.bytes[1] = TabBinToBcd[e / 100];
+    r.bytes[2] = TabBinToBcd[e % 100];
+    r.bytes[3] = TabBinToBcd[static_cast<int>(n / 10000)];
+    r.bytes[4] = TabBinToBcd[static_cast<int>(n / 100 % 100)];
+    r.bytes[5] = TabBinToBcd[static_cast<int>(n % 100)];
+}
+
+void from_double_by_text(double d, DecReal* r) {
     char buf[40];
-    const std::to_chars_result t = std::to_chars(buf, buf + sizeof buf - 1, *d, std::chars_format::general, 6);
+    const std::to_chars_result t = std::to_chars(buf, buf + sizeof buf - 1, d, std::chars_format::general, 6);
     *t.ptr = '\0';
     dec_from_text(buf, r);
 }
 
-double dec_to_double(const DecReal* x) noexcept {
+// ---------------------------------------------------------------------------
+// To a double
+// ---------------------------------------------------------------------------
+
+// True when every nibble of bytes 1..31 (exponent and mantissa) is a digit:
+// a nibble n > 9 has bit 3 set and (n & 7) + 6 >= 8. Four words at bytes
+// 1, 9, 17 and 24 cover them (the last two overlap).
+bool digits_valid(const DecReal& x) {
+    constexpr int kAt[4] = {1, 9, 17, 24};
+    std::uint64_t bad = 0;
+    for (int at : kAt) {
+        std::uint64_t w;
+        std::memcpy(&w, &x.bytes[at], 8);
+        bad |= ((w & 0x7777777777777777u) + 0x6666666666666666u) & w & 0x8888888888888888u;
+    }
+    return bad == 0;
+}
+
+// The top 128 bits w3:w2 of (mh:ml) * T, T the power's 128 bits or, with
+// kBothHalves false, only its high half t[0] (as t[0] * 2^64), shifted so
+// that the top bit of the product is bit 127 of w3:w2 (s = the shift, 0 or
+// 1); `below` is not zero when a bit of the product under w2 is set.
+struct ProductTop {
+    std::uint64_t w3, w2, below;
+    int s;
+};
+
+template <bool kBothHalves>
+ProductTop product_top(std::uint64_t mh, std::uint64_t ml, const std::uint64_t* t) {
+    const U128 hh = mul_64x64(mh, t[0]), lh = mul_64x64(ml, t[0]);
+    std::uint64_t w0 = 0, w1 = lh.lo, w2 = hh.lo, w3 = hh.hi;
+    unsigned c = add_carry(w2, lh.hi);
+    if (kBothHalves) {
+        const U128 hl = mul_64x64(mh, t[1]), ll = mul_64x64(ml, t[1]);
+        w0 = ll.lo;
+        const unsigned c1 = add_carry(w1, ll.hi) + add_carry(w1, hl.lo);
+        c += add_carry(w2, hl.hi) + add_carry(w2, c1);
+    }
+    w3 += c;
+    // The product lies in [2^254, 2^256).
+    int s = 0;
+    if ((w3 >> 63) == 0) {
+        w3 = w3 << 1 | w2 >> 63;
+        w2 = w2 << 1 | w1 >> 63;
+        w1 = w1 << 1 | w0 >> 63;
+        w0 <<= 1;
+        s = 1;
+    }
+    return {w3, w2, w1 | w0, s};
+}
+
+// The magnitude bits of the double nearest to (M + tail) * 10^q, with
+// 10^31 <= M < 10^32, 0 <= tail < 1 (tail != 0 when `has_tail`), and
+// -355 <= q <= 277. False when the window of the truncated product holds a
+// rounding boundary or the result is below the normal range.
+//
+// value = (w3:w2) * 2^(ex - 127): the 53 bits of the double are w3's top
+// bits, and the 75 below them (w3's low 11 bits and w2) are rounded off,
+// one half being 0x400:0. The true value lies above w3:w2 by less than:
+//   with the power's high half only: 2^64 units of w2 (the low half times
+//     M) plus the tail's 2^25 (one unit of M is 2^lz units of the shifted
+//     M), doubled by the normalising shift: under 4 * 2^64;
+//   with both halves: the tail's 2^26 and a few units (the truncated power
+//     and the dropped low half), under 2^27.
+bool nearest_double(U128 m, int q, bool has_tail, std::uint64_t& bits) {
+    const int lz = __builtin_clzll(m.hi);  // 10^31 <= m < 10^32: 21 <= lz <= 25
+    const std::uint64_t mh = m.hi << lz | m.lo >> (64 - lz), ml = m.lo << lz;
+    const std::uint64_t* t = kPow10Table[q - kPow10Min];
+    const bool exact = !has_tail && q >= 0 && q <= kPow10ExactMax;
+    ProductTop p = exact ? product_top<true>(mh, ml, t) : product_top<false>(mh, ml, t);
+    if (!exact && (p.w3 & 0x7FF) >> 2 == 0xFF) {
+        // Within 4 * 2^64 units below one half: take the low half in.
+        p = product_top<true>(mh, ml, t);
+        constexpr std::uint64_t kWindow = std::uint64_t{1} << 27;
+        if ((p.w3 & 0x7FF) == 0x3FF && p.w2 >= ~kWindow + 1) return false;
+    }
+    int ex = 128 - p.s + pow10_exp2(q) - lz;
+    if (ex < -1022) return false;
+    std::uint64_t kept = p.w3 >> 11;
+    const std::uint64_t rem_hi = p.w3 & 0x7FF;
+    if (exact) {
+        // The product is the value: round half to even.
+        const bool rest = (p.w2 | p.below) != 0;
+        kept += rem_hi > 0x400 || (rem_hi == 0x400 && (rest || (kept & 1) != 0)) ? 1 : 0;
+    } else {
+        kept += rem_hi >> 10;  // no boundary in the window: the value is on the side of w3:w2
+    }
+    const unsigned carry = static_cast<unsigned>(kept >> 53);  // rounded up to 2^53
+    kept >>= carry;
+    ex += static_cast<int>(carry);
+    if (ex > 1023) {
+        bits = std::uint64_t{0x7FF} << 52;
+    } else {
+        bits = static_cast<std::uint64_t>(ex + 1023) << 52 | (kept & ((std::uint64_t{1} << 52) - 1));
+    }
+    return true;
+}
+
+// The double of the record from its digits; false where only the text form
+// and from_chars decide (see the method above).
+bool to_double_direct(const DecReal& x, double& out) {
+    if (!digits_valid(x)) return false;
+    const std::uint64_t sign = k_is_neg(x) ? std::uint64_t{1} << 63 : 0;
+    std::uint64_t bits;
+    if (x.bytes[3] < 0x10) {
+        for (int i = 3; i < 32; ++i) {
+            if (x.bytes[i] != 0) return false;
+        }
+        bits = 0;
+    } else {
+        int e = TabBcdToBin[x.bytes[1]] * 100 + TabBcdToBin[x.bytes[2]];
+        if (k_is_expneg(x)) e = -e;
+        if (e > 308) {
+            bits = std::uint64_t{0x7FF} << 52;  // at least 10^309
+        } else if (e < -324) {
+            bits = 0;  // below 10^-324, under half the smallest subnormal
+        } else {
+            // d0..d15, d16..d31, and whether any of d32..d57 is not zero.
+            const std::uint64_t a = ds_to_binary16(&x.bytes[3]), b = ds_to_binary16(&x.bytes[11]);
+            std::uint64_t t0, t1;
+            std::memcpy(&t0, &x.bytes[19], 8);
+            std::memcpy(&t1, &x.bytes[24], 8);
+            U128 m = mul_64x64(a, 10000000000000000u);
+            m.hi += add_carry(m.lo, b);
+            const bool tail = (t0 | t1) != 0;
+            if (!nearest_double(m, e - 31, tail, bits)) return false;
+        }
+    }
+    bits |= sign;
+    std::memcpy(&out, &bits, sizeof out);
+    return true;
+}
+
+double to_double_by_text(const DecReal* x) {
     char buf[DR_TEXT_SIZE];
     dec_to_text(buf, x);
     const char* first = buf[0] == '+' ? buf + 1 : buf;
@@ -36,6 +275,40 @@ double dec_to_double(const DecReal* x) noexcept {
         v = 0.0;
     }
     return v;
+}
+
+}  // namespace
+}  // namespace decreal
+
+using namespace decreal;
+
+void dec_from_double(const double* d, DecReal* r) noexcept {
+    std::uint64_t bits;
+    std::memcpy(&bits, d, sizeof bits);
+    const int be = static_cast<int>(bits >> 52 & 0x7FF);
+    std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
+    if (be == 0x7FF || (be == 0 && m == 0)) {
+        *r = DecReal{};
+        return;
+    }
+    int e2 = -1074;
+    if (be != 0) {
+        m |= std::uint64_t{1} << 52;
+        e2 = be - 1075;
+    }
+    std::uint32_t n;
+    int k;
+    if (six_digits(m, e2, n, k)) {
+        put_six_digits((bits >> 63) != 0, n, k, *r);
+    } else {
+        from_double_by_text(*d, r);
+    }
+}
+
+double dec_to_double(const DecReal* x) noexcept {
+    double v;
+    if (to_double_direct(*x, v)) return v;
+    return to_double_by_text(x);
 }
 
 // Real from a double: the shortest round-trip digits (std::to_chars), or

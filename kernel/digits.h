@@ -97,6 +97,23 @@ inline std::uint32_t ds_head32(const Byte* p) {
            (static_cast<std::uint32_t>(p[2]) << 8) | p[3];
 }
 
+// --- conversion to binary ----------------------------------------------------
+
+// The sixteen packed digits of p[0..7] (the first in the top nibble of p[0])
+// as their binary value: digit pairs, then pairs of pairs, then halves.
+// Nibbles above 9 give some value below 2^64.
+inline std::uint64_t ds_to_binary16(const Byte* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    w = __builtin_bswap64(w);
+#endif
+    w = ((w >> 4) & 0x0F0F0F0F0F0F0F0Fu) * 10 + (w & 0x0F0F0F0F0F0F0F0Fu);
+    w = ((w >> 8) & 0x00FF00FF00FF00FFu) * 100 + (w & 0x00FF00FF00FF00FFu);
+    w = ((w >> 16) & 0x0000FFFF0000FFFFu) * 10000 + (w & 0x0000FFFF0000FFFFu);
+    return (w >> 32) * 100000000u + (w & 0xFFFFFFFFu);
+}
+
 // True when n bytes are all zero.
 bool ds_is_zero(const Byte* p, int n);
 

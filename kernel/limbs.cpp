@@ -4,55 +4,111 @@
 
 #include <cstring>
 
+#include "kernel/packed_words.h"
 #include "kernel/registers.h"
 
 namespace decreal {
 
 namespace {
 
-inline std::uint32_t load_be32(const std::uint8_t* p) {
-    std::uint32_t w;
-    std::memcpy(&w, p, 4);
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    w = __builtin_bswap32(w);
-#endif
-    return w;
+// Sixteen packed digits (the first in the top nibble) as two limbs: the first
+// eight digits' value in the upper half, the last eight's in the lower. Pairs
+// of digits, then pairs of pairs, then halves; every lane keeps its sum even
+// for nibbles above 9 (at most 166 666 665 a limb).
+inline std::uint64_t bcd16_to_limb_pair(std::uint64_t w) {
+    w = ((w >> 4) & 0x0F0F0F0F0F0F0F0Full) * 10 + (w & 0x0F0F0F0F0F0F0F0Full);
+    w = ((w >> 8) & 0x00FF00FF00FF00FFull) * 100 + (w & 0x00FF00FF00FF00FFull);
+    return ((w >> 16) & 0x0000FFFF0000FFFFull) * 10000 + (w & 0x0000FFFF0000FFFFull);
 }
 
-// Eight packed digits (the first in the top nibble) as their binary value:
-// pairs of digits, then pairs of pairs, then the two halves.
-inline Limb bcd8_to_bin(std::uint32_t w) {
-    w = ((w >> 4) & 0x0F0F0F0Fu) * 10 + (w & 0x0F0F0F0Fu);
-    w = ((w >> 8) & 0x00FF00FFu) * 100 + (w & 0x00FF00FFu);
-    return (w >> 16) * 10000 + (w & 0xFFFFu);
+// A value below 10^8 as eight packed digits, the first in the top nibble:
+// halves of four digits in 32-bit lanes, pairs in 16-bit lanes, digits in
+// bytes, then the bytes folded into nibbles.
+inline std::uint32_t limb_to_bcd8(Limb v) {
+    std::uint64_t x = (static_cast<std::uint64_t>(v / 10000) << 32) | (v % 10000);
+    const std::uint64_t h = ((x * 5243) >> 19) & 0x0000007F0000007Full;  // n / 100 for n < 10^4
+    x = (h << 16) | (x - h * 100);
+    const std::uint64_t t = ((x * 103) >> 10) & 0x000F000F000F000Full;  // m / 10 for m < 100
+    x = (t << 8) | (x - t * 10);
+    x = (x | (x >> 4)) & 0x00FF00FF00FF00FFull;
+    x = (x | (x >> 8)) & 0x0000FFFF0000FFFFull;
+    return static_cast<std::uint32_t>(x | (x >> 16));
 }
 
-// Four bytes of packed digits from a value below 10^8.
-inline void bin_to_bcd8(Limb v, std::uint8_t* p) {
-    const Limb hi = v / 10000, lo = v % 10000;
-    p[0] = TabBinToBcd[static_cast<int>(hi / 100 % 100)];
-    p[1] = TabBinToBcd[static_cast<int>(hi % 100)];
-    p[2] = TabBinToBcd[static_cast<int>(lo / 100)];
-    p[3] = TabBinToBcd[static_cast<int>(lo % 100)];
+inline void load_top(const DecReal& x, Limb* t, std::uint64_t mask) {
+    const PackedWords m = pw_load(x);
+    const std::uint64_t w[4] = {m.w0 & mask, m.w1 & mask, m.w2 & mask, m.w3 & mask};
+    for (int k = 0; k < 4; ++k) {
+        const std::uint64_t pair = bcd16_to_limb_pair(w[k]);
+        t[7 - 2 * k] = static_cast<Limb>(pair >> 32);
+        t[6 - 2 * k] = static_cast<Limb>(pair);
+    }
 }
 
-void load_top(const DecReal& x, Limb* t, std::uint32_t mask) {
-    for (int k = 0; k < 7; ++k) t[7 - k] = bcd8_to_bin(load_be32(&x.bytes[3 + 4 * k]) & mask);
-    t[0] = static_cast<Limb>(TabBcdToBin[x.bytes[31] & mask]) * 1000000u;
+inline std::uint64_t bcd16(Limb hi, Limb lo) {
+    return (static_cast<std::uint64_t>(limb_to_bcd8(hi)) << 32) | limb_to_bcd8(lo);
+}
+
+// The column sums of an 8 x 8 limb product carried into limbs: each column
+// splits into its limb and its carry, the carry joins the next column's limb,
+// and that sum splits once more. A carry left after that (a limb reaching
+// 10^8) is rare and passed up one limb at a time.
+void mul8(const Limb* a, const Limb* b, Limb* p) {
+    constexpr int n = kMantLimbs;
+    std::uint64_t col[2 * n] = {};
+#pragma GCC unroll 8
+    for (int i = 0; i < n; ++i) {
+#pragma GCC unroll 8
+        for (int j = 0; j < n; ++j) col[i + j] += static_cast<std::uint64_t>(a[i]) * b[j];
+    }
+    std::uint64_t s[2 * n];
+    std::uint64_t up = 0;
+#pragma GCC unroll 16
+    for (int k = 0; k < 2 * n; ++k) {
+        const std::uint64_t h = col[k] / kLimbBase;
+        s[k] = col[k] - h * kLimbBase + up;
+        up = h;
+    }
+    up = 0;
+    bool over = false;
+#pragma GCC unroll 16
+    for (int k = 0; k < 2 * n; ++k) {
+        const std::uint64_t h = s[k] / kLimbBase;
+        const std::uint64_t v = s[k] - h * kLimbBase + up;
+        up = h;
+        over |= v >= kLimbBase;
+        p[k] = static_cast<Limb>(v);
+    }
+    if (over) {
+        std::uint64_t c = 0;
+        for (int k = 0; k < 2 * n; ++k) {
+            const std::uint64_t v = p[k] + c;
+            c = v >= kLimbBase;
+            p[k] = static_cast<Limb>(c ? v - kLimbBase : v);
+        }
+    }
 }
 
 }  // namespace
 
-void lb_load_top(const DecReal& x, Limb* t) { load_top(x, t, 0xFFFFFFFFu); }
+void lb_load_top(const DecReal& x, Limb* t) { load_top(x, t, ~0ull); }
 
-void lb_load_top_high_digits(const DecReal& x, Limb* t) { load_top(x, t, 0xF0F0F0F0u); }
+void lb_load_top_high_digits(const DecReal& x, Limb* t) { load_top(x, t, 0xF0F0F0F0F0F0F0F0ull); }
 
 void lb_store_bottom(const Limb* r, DecReal& x) {
-    x.bytes[3] = TabBinToBcd[static_cast<int>(r[7] % 100)];
-    for (int k = 0; k < 7; ++k) bin_to_bcd8(r[6 - k] % static_cast<Limb>(kLimbBase), &x.bytes[4 + 4 * k]);
+    PackedWords m{bcd16(r[7] % 100, r[6] % static_cast<Limb>(kLimbBase)),
+                  bcd16(r[5] % static_cast<Limb>(kLimbBase), r[4] % static_cast<Limb>(kLimbBase)),
+                  bcd16(r[3] % static_cast<Limb>(kLimbBase), r[2] % static_cast<Limb>(kLimbBase)),
+                  bcd16(r[1] % static_cast<Limb>(kLimbBase), r[0] % static_cast<Limb>(kLimbBase))};
+    pw_shift_up(m, 24);  // the six leading zero digits off the top
+    pw_store(m, x);
 }
 
 void lb_mul(const Limb* a, const Limb* b, Limb* p, int n) {
+    if (n == kMantLimbs) {
+        mul8(a, b, p);
+        return;
+    }
     // Column sums of at most eight products below 2.8e16 stay below 2^64.
     std::uint64_t col[2 * kMantLimbs] = {};
     for (int i = 0; i < n; ++i) {

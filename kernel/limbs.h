@@ -44,6 +44,25 @@ Limb lb_sub(Limb* x, const Limb* y, int n);
 // -1, 0 or 1 as a[0..n-1] compares with b[0..n-1].
 int lb_cmp(const Limb* a, const Limb* b, int n);
 
+// Shifts by whole decimal digits (0 < K < 8), limb by limb with no carry
+// chain, since 10^K divides the base: each limb takes its own digits and the
+// K digits its neighbour passes over.
+constexpr Limb kPow10[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
+// y[0..n-1] = floor(x[0..n-1] / 10^K); y may be x.
+template <int K>
+inline void lb_shift_down_digits(const Limb* x, Limb* y, int n) {
+    for (int i = 0; i < n - 1; ++i) y[i] = x[i] / kPow10[K] + (x[i + 1] % kPow10[K]) * kPow10[8 - K];
+    y[n - 1] = x[n - 1] / kPow10[K];
+}
+
+// x[0..n-1] *= 10^K; the digits leaving the top limb are lost.
+template <int K>
+inline void lb_shift_up_digits(Limb* x, int n) {
+    for (int i = n - 1; i > 0; --i) x[i] = (x[i] % kPow10[8 - K]) * kPow10[K] + x[i - 1] / kPow10[8 - K];
+    x[0] = (x[0] % kPow10[8 - K]) * kPow10[K];
+}
+
 // Long division: q[0..nn-nd-1] = floor(num / den) and num[0..nd-1] = the
 // remainder (the limbs above it become zero). The top nd limbs of num must
 // be below den, so that every quotient limb is below 10^8; den[nd-1] should

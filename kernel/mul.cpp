@@ -46,16 +46,15 @@ constexpr Limb k10e6 = 1000000;
 int finish(Limb* x, Limb* r) {
     int step = 1;
     if (x[7] < k10e5) {
-        lb_mul_small(x, kMantLimbs, 10);
+        lb_shift_up_digits<1>(x, kMantLimbs);
         step = 0;
     }
     lb_add_small(x, kMantLimbs, 5000);
-    for (int i = 0; i < kMantLimbs; ++i) r[i] = x[i];
-    if (r[7] >= k10e6) {
-        lb_div_small(r, kMantLimbs, 100000);
+    if (x[7] >= k10e6) {
+        lb_shift_down_digits<5>(x, r, kMantLimbs);
         ++step;
     } else {
-        lb_div_small(r, kMantLimbs, 10000);
+        lb_shift_down_digits<4>(x, r, kMantLimbs);
     }
     return step;
 }
@@ -104,8 +103,7 @@ void mul_values(const DecReal& a, const DecReal& b, DecReal& r) {
     lb_load_top(b, tb);
     lb_mul(ta, tb, p, kMantLimbs);  // A * B * 10^12
     Limb x[kMantLimbs];
-    for (int i = 0; i < kMantLimbs; ++i) x[i] = p[i + 8];
-    lb_div_small(x, kMantLimbs, 100);  // floor(A * B / 10^54)
+    lb_shift_down_digits<2>(p + 8, x, kMantLimbs);  // floor(A * B / 10^54)
     if (!decided(x)) exact_head(b, ta, p, x);
     Limb m[kMantLimbs];
     const int step = finish(x, m);

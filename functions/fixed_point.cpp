@@ -17,10 +17,17 @@ namespace {
 struct LoopTables {
     Fixed4 atan[64];
     Fixed4 ln[64];
+    int atan_pow10_from = 64;  // first k of the run of entries equal to 10^(63-k) up to k = 63
     LoopTables() {
         for (int k = 0; k < 64; ++k) {
             atan[k] = fx_load<4>(TabAtanPow10[k], 0, 64);
             ln[k] = fx_load<4>(TabLnOnePlusPow10[k], 0, 64);
+        }
+        for (int k = 63; k >= 0; --k) {
+            Fixed4 p{};
+            p.w[(63 - k) / kLimbDigits] = fx_detail::kPow10[(63 - k) % kLimbDigits];
+            if (fx_cmp(atan[k], p) != 0) break;
+            atan_pow10_from = k;
         }
     }
 };
@@ -49,7 +56,35 @@ void fx_cut_to_record(const std::uint8_t* area, int units, DecReal& r) {
     k_set_exponent(r, units - p);
 }
 
+// Mantissa digit 57 - 18 i is the unit of limb i; each limb's 18 digits fill
+// nine whole bytes (digits 40..57, 22..39, 4..21 and 0..3 for limb 3).
+Fixed4 fx_load_mantissa(const DecReal& x) {
+    Fixed4 m{};
+    for (int i = 0; i < 4; ++i) {
+        const int last = 57 - kLimbDigits * i;         // digit index of the unit
+        const int first = i == 3 ? 0 : last - 17;      // even: a byte boundary
+        std::uint64_t v = 0;
+        for (int b = 3 + first / 2; b <= 3 + last / 2; ++b) v = v * 100 + (x.bytes[b] >> 4) * 10 + (x.bytes[b] & 15);
+        m.w[i] = v;
+    }
+    return m;
+}
+
+void fx_store_mantissa(DecReal& r, const Fixed4& m) {
+    for (int i = 0; i < 4; ++i) {
+        const int last = 57 - kLimbDigits * i;
+        const int first = i == 3 ? 0 : last - 17;
+        std::uint64_t v = m.w[i];
+        for (int b = 3 + last / 2; b >= 3 + first / 2; --b) {
+            const unsigned t = static_cast<unsigned>(v % 100);
+            v /= 100;
+            r.bytes[b] = static_cast<std::uint8_t>(((t / 10) << 4) | (t % 10));
+        }
+    }
+}
+
 const Fixed4& fx_atan_pow10(int k) { return kLoopTables.atan[k & 63]; }
+int fx_atan_pow10_exact_from() { return kLoopTables.atan_pow10_from; }
 const Fixed4& fx_ln_one_plus_pow10(int k) { return kLoopTables.ln[k & 63]; }
 
 }  // namespace decreal

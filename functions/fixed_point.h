@@ -21,6 +21,8 @@
 
 #include <cstdint>
 
+#include "kernel/registers.h"
+
 namespace decreal {
 
 constexpr std::uint64_t kLimbBase = 1000000000000000000ULL;  // 10^18
@@ -209,6 +211,19 @@ inline void fx_shift_up(Fixed<M>& r, const Fixed<N>& a, int s) {
 
 #undef DECREAL_FX_CASES
 
+// fx_shift_down with the shift's remainder R = s % 18 fixed at compile time
+// and q = s / 18 whole limbs: for a loop whose shift stays the same over
+// many uses.
+template <int R, int M, int N>
+inline __attribute__((always_inline)) void fx_shift_down_rq(Fixed<M>& r, const Fixed<N>& a, int q) {
+    static_assert(R >= 0 && R < kLimbDigits, "remainder outside a limb");
+    if constexpr (R == 0) {
+        for (int i = 0; i < M; ++i) r.w[i] = i + q < N ? a.w[i + q] : 0;
+    } else {
+        fx_detail::shift_down_r<R, N, M>(r, a, q);
+    }
+}
+
 // a = a modulo 10^D: the digits of a register that fit its area.
 template <int D, int N>
 inline void fx_keep(Fixed<N>& a) {
@@ -229,10 +244,50 @@ inline void fx_keep(Fixed<N>& a) {
 void fx_place_mantissa(std::uint8_t* area, const DecReal& x, int pos);
 void fx_cut_to_record(const std::uint8_t* area, int units, DecReal& r);
 
+// Records to and from integers directly, without a work area.
+//   fx_load_mantissa: the 58 mantissa digits of x as an integer (d57 the
+//     unit).
+//   fx_to_record: a * 10^-f as a positive 58-digit record: the first
+//     non-zero digit becomes d0, the digits after the 58th are dropped, zero
+//     for a = 0. The same record as fx_cut_to_record of an area holding a's
+//     digits with f digits after the units position.
+Fixed4 fx_load_mantissa(const DecReal& x);
+void fx_store_mantissa(DecReal& r, const Fixed4& m);  // m < 10^58 into d0..d57
+
+// Number of decimal digits of v (0 for v = 0).
+inline int fx_digits(std::uint64_t v) {
+    int n = 0;
+    while (n < kLimbDigits + 1 && v >= fx_detail::kPow10[n]) ++n;
+    return n;
+}
+
+template <int N>
+void fx_to_record(const Fixed<N>& a, int f, DecReal& r);
+
 // The loop tables as integers: arctan(10^-k) in units of 10^-63 and
 // ln(1 + 10^-k) in units of 10^-64, k = 0..63, read once from the digit tables.
 const Fixed4& fx_atan_pow10(int k);
 const Fixed4& fx_ln_one_plus_pow10(int k);
+// The first k from which every arctan entry up to k = 63 is exactly 10^(63-k)
+// (arctan 10^-k = 10^-k - 10^-3k / 3 + ..., the rest below the last place).
+int fx_atan_pow10_exact_from();
+
+template <int N>
+void fx_to_record(const Fixed<N>& a, int f, DecReal& r) {
+    k_set_zero(r);
+    int top = N - 1;
+    while (top >= 0 && a.w[top] == 0) --top;
+    if (top < 0) return;
+    const int len = top * kLimbDigits + fx_digits(a.w[top]);
+    Fixed4 m;
+    if (len >= 58) {
+        fx_shift_down(m, a, len - 58);
+    } else {
+        fx_shift_up(m, a, 58 - len);
+    }
+    fx_store_mantissa(r, m);
+    k_set_exponent(r, len - 1 - f);
+}
 
 }  // namespace decreal
 

@@ -31,6 +31,9 @@
 // kernel operations that follow add a few units of the 58th digit.
 #include "functions/sin_cos.h"
 
+#include <array>
+#include <utility>
+
 #include "functions/fixed_point.h"
 #include "functions/series.h"
 #include "functions/tables.h"
@@ -64,43 +67,185 @@ void k_load_angle() {
     ds_set_digit(Work3, kXUnits, 1);
 }
 
-void k_rotate_angle() {
-    // The registers as integers: Theta in units of 10^-63 (positions 4..67;
-    // the digits below take no part in a trial), Y' in units of 10^-62
-    // (positions 0..125), X and D in units of 10^-62 (positions 0..65).
-    Fixed4 theta = fx_load<4>(Work1, 4, 64);
-    Fixed7 y = fx_load<7>(Work2, 0, 126);
-    Fixed4 x = fx_load<4>(Work3, 0, 66);
+namespace {
+
+constexpr int kSteps = 59;
+
+// The rotation registers as integers: Theta in units of 10^-63 (Work1
+// positions 4..67; the digits below take no part in a trial), Y' in units of
+// 10^-62 (positions 0..125), X and D in units of 10^-62 (positions 0..65).
+struct Rotation {
+    Fixed4 theta;
+    Fixed7 y;
+    Fixed4 x;
     Fixed4 d;
-    bool moved = false;
-    for (int k = 0; k < 59; ++k) {
+    bool moved;
+};
+
+// A trial of step k, Theta -= atan(10^-k), is kept while Theta does not go
+// negative. That depends on Theta alone, so every step's count of accepted
+// trials is found before the rotation runs: by the trials themselves up to the
+// first step whose table entry is 10^(63-k) (checked on the table), after it
+// as the digits of what is left, which is then below that entry.
+void count_trials(Fixed4& theta, std::uint8_t (&n)[kSteps]) {
+    const int exact = fx_atan_pow10_exact_from();
+    const int last_greedy = exact < kSteps ? exact : kSteps - 1;
+    for (int k = 0; k <= last_greedy; ++k) {
         const Fixed4& a = fx_atan_pow10(k);
-        // Trial: Theta -= atan(10^-k), kept while Theta does not go negative.
+        std::uint8_t c = 0;
         while (fx_cmp(theta, a) >= 0) {
             fx_sub(theta, a);
-            // Rotate: D = Y' 10^-2k cut after its 62nd fraction digit, then
-            // Y' = Y' + X and X = X - D.
-            fx_shift_down(d, y, 2 * k);
-            fx_keep<66>(d);
-            fx_add_low(y, x);
-            fx_sub(x, d);
-            fx_keep<66>(x);
-            moved = true;
+            ++c;
         }
-        fx_mul10(y);  // Y' = 10 Y'
+        n[k] = c;
     }
+    if (last_greedy == kSteps - 1) return;
+    // Theta < 10^(63 - last_greedy): the digit at position 63 - k is step k's
+    // count, and Theta keeps the digits below the last step's.
+    std::uint8_t digit[4 * kLimbDigits];
+    for (int i = 0; i < 4; ++i) {
+        std::uint64_t v = theta.w[i];
+        for (int d = 0; d < kLimbDigits; ++d) {
+            digit[i * kLimbDigits + d] = static_cast<std::uint8_t>(v % 10);
+            v /= 10;
+        }
+    }
+    for (int k = last_greedy + 1; k < kSteps; ++k) n[k] = digit[63 - k];
+    constexpr int kLeft = 63 - (kSteps - 1);  // digits of Theta below the last step's
+    theta = Fixed4{{theta.w[0] % fx_detail::kPow10[kLeft], 0, 0, 0}};
+}
+
+// Y' += X with the carry, modulo 10^126.
+inline void add_x(Fixed7& y, const Fixed4& x) {
+    std::uint64_t c = 0;
+#pragma GCC unroll 8
+    for (int i = 0; i < 7; ++i) {
+        const std::uint64_t v = y.w[i] + (i < 4 ? x.w[i] : 0) + c;
+        c = v >= kLimbBase;
+        y.w[i] = c ? v - kLimbBase : v;
+    }
+}
+
+// X = (X - D) modulo 10^66.
+inline void sub_d(Fixed4& x, const Fixed4& d) {
+    std::uint64_t borrow = 0;
+#pragma GCC unroll 4
+    for (int i = 0; i < 4; ++i) {
+        const std::uint64_t t = d.w[i] + borrow;
+        borrow = x.w[i] < t;
+        x.w[i] = borrow ? x.w[i] + kLimbBase - t : x.w[i] - t;
+    }
+    x.w[3] %= fx_detail::kPow10[66 - 3 * kLimbDigits];
+}
+
+// Y' = 10 Y' modulo 10^126. A limb's low part 10 w mod 10^18 is a multiple
+// of 10 below 10^18, so the carry from the limb below fits without a chain.
+inline void mul10(Fixed7& y) {
+    std::uint64_t hi[7];
+#pragma GCC unroll 8
+    for (int i = 0; i < 7; ++i) {
+        const std::uint64_t v = y.w[i] * 10;
+        hi[i] = v / kLimbBase;
+        y.w[i] = v - hi[i] * kLimbBase;
+    }
+#pragma GCC unroll 8
+    for (int i = 1; i < 7; ++i) y.w[i] += hi[i - 1];
+}
+
+// D = Y' 10^-2k cut after its 62nd fraction digit: floor(Y' / 10^(18 Q + R))
+// modulo 10^66.
+template <int Q, int R>
+inline void cut_d(Fixed4& d, const Fixed7& y) {
+    constexpr std::uint64_t kDiv = fx_detail::kPow10[R];
+    constexpr std::uint64_t kMul = fx_detail::kPow10[kLimbDigits - R];
+#pragma GCC unroll 4
+    for (int i = 0; i < 4; ++i) {
+        const int j = i + Q;
+        if (R == 0) {
+            d.w[i] = j < 7 ? y.w[j] : 0;
+        } else {
+            const std::uint64_t lo = j < 7 ? y.w[j] / kDiv : 0;
+            const std::uint64_t hi = j + 1 < 7 ? (y.w[j + 1] % kDiv) * kMul : 0;
+            d.w[i] = lo + hi;
+        }
+    }
+    d.w[3] %= fx_detail::kPow10[66 - 3 * kLimbDigits];
+}
+
+// Step k: its n accepted trials, each a rotation (D = Y' 10^-2k cut after
+// its 62nd fraction digit, then Y' = Y' + X and X = X - D), then Y' = 10 Y'.
+template <int K>
+void rotate_step(Rotation& s, int n) {
+    Fixed7 y = s.y;
+    Fixed4 x = s.x, d = s.d;
+    for (int j = 0; j < n; ++j) {
+        cut_d<2 * K / kLimbDigits, 2 * K % kLimbDigits>(d, y);
+        add_x(y, x);
+        sub_d(x, d);
+    }
+    mul10(y);
+    s.y = y;
+    s.x = x;
+    s.d = d;
+}
+
+using StepFn = void (*)(Rotation&, int);
+
+template <int... K>
+constexpr std::array<StepFn, sizeof...(K)> step_table(std::integer_sequence<int, K...>) {
+    return {{&rotate_step<K>...}};
+}
+
+constexpr std::array<StepFn, kSteps> kRotateSteps = step_table(std::make_integer_sequence<int, kSteps>{});
+
+void rotate(Rotation& s) {
+    std::uint8_t n[kSteps];
+    count_trials(s.theta, n);
+    s.moved = false;
+    for (int k = 0; k < kSteps; ++k) {
+        s.moved |= n[k] != 0;
+        kRotateSteps[static_cast<std::size_t>(k)](s, n[k]);
+    }
+}
+
+}  // namespace
+
+void k_rotate_angle() {
+    Rotation s;
+    s.theta = fx_load<4>(Work1, 4, 64);
+    s.y = fx_load<7>(Work2, 0, 126);
+    s.x = fx_load<4>(Work3, 0, 66);
+    rotate(s);
     DigitCount = 0;
     DigitCount2 = 63 - 59;
-    fx_store(Work1, 4, 64, theta);
-    fx_store(Work2, 0, 126, y);
-    fx_store(Work3, 0, 66, x);
-    if (moved) fx_store(Work4, 0, 66, d);
+    fx_store(Work1, 4, 64, s.theta);
+    fx_store(Work2, 0, 126, s.y);
+    fx_store(Work3, 0, 66, s.x);
+    if (s.moved) fx_store(Work4, 0, 66, s.d);
 }
 
 void k_rotation_ratio() {
     fx_cut_to_record(Work2, kYUnits, RegB);  // y
     fx_cut_to_record(Work3, kXUnits, RegA);  // x
     k_div();
+}
+
+DecReal rotation_tan(const DecReal& r) {
+    // As k_load_angle places r: d0 at Work1 position 4 + E, Theta's unit at 67.
+    Rotation s{};
+    const Fixed4 m = fx_load_mantissa(r);
+    const int e = k_exp_magnitude(r);
+    if (e <= 6) {
+        fx_shift_up(s.theta, m, 6 - e);
+    } else {
+        fx_shift_down(s.theta, m, e - 6);
+    }
+    s.x.w[3] = 100000000;  // X = 1: 10^62 units
+    rotate(s);
+    DecReal y, x;
+    fx_to_record(s.y, 59 + 62, y);
+    fx_to_record(s.x, 62, x);
+    return steps::div(y, x);
 }
 
 void k_reduce_sin() {
@@ -159,11 +304,7 @@ DecReal steps::sin(const DecReal& x) {
         if (!k_is_zero(c) && ce >= 4) {
             v = cos_series(c, terms_for(kCosTerms, ce));
         } else {
-            RegA = r;
-            k_load_angle();
-            k_rotate_angle();
-            k_rotation_ratio();
-            const DecReal t = RegR;                                                   // t = y / x = tan r
+            const DecReal t = rotation_tan(r);                                          // t = y / x = tan r
             v = steps::div(t, steps::sqrt(steps::add(DR_ONE, steps::mul(t, t))));  // t / sqrt(1 + t^2)
         }
     }

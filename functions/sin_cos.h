@@ -31,6 +31,9 @@ void k_load_angle();
 void k_rotate_angle();
 // After k_rotate_angle: y and x each cut to 58 digits, RegR = y / x.
 void k_rotation_ratio();
+// The same rotation on integers without the work areas: y / x for r as
+// k_load_angle takes it, the record k_rotation_ratio leaves in RegR.
+DecReal rotation_tan(const DecReal& r);
 
 // Small record helpers of the trigonometric cores. None of them makes -0.
 inline void trig_negate(DecReal& x) { k_toggle_sign(x); }

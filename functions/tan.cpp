@@ -98,11 +98,7 @@ DecReal steps::tan(const DecReal& x) {
     if (!k_is_zero(c) && ce >= 4) {
         v = cot_series(c, terms_for(kCotTerms, ce));
     } else {
-        RegA = r;
-        k_load_angle();
-        k_rotate_angle();
-        k_rotation_ratio();  // y / x
-        v = RegR;
+        v = rotation_tan(r);  // y / x
     }
     or_sign(v, s);  // c = -1e-57 already gives a negative value
     return v;

@@ -1,6 +1,7 @@
 // The generated function tables: quoted entries, exact fractions checked by
 // an independent long division, and the generator reproducing the file.
 #include "functions/tables.h"
+#include "functions/fixed_point.h"
 #include "support.h"
 
 #include <cstdint>
@@ -143,6 +144,8 @@ TEST(Tables, FixedPointEntries) {
     // From 21 on the cubic term is below half a unit of the last digit.
     EXPECT_NE(row_digits(TabAtanPow10[20]), unit_at(20));
     for (int i = 21; i < 64; ++i) EXPECT_EQ(row_digits(TabAtanPow10[i]), unit_at(i)) << i;
+    // The rotation reads its trial counts from the angle's digits from there on.
+    EXPECT_EQ(fx_atan_pow10_exact_from(), 21);
 
     EXPECT_EQ(row_digits(TabLnOnePlusPow10[0]), "6931471805599453094172321214581765680755001343602552541206800095");
     EXPECT_EQ(row_digits(TabLnOnePlusPow10[1]), "0953101798043248600439521232807650922206053653086441991852398082");

@@ -29,6 +29,7 @@
 // Horner's scheme, rounded as its additions and multiplications.
 #include "functions/exp.h"
 
+#include "functions/exp_product.h"
 #include "functions/fixed_point.h"
 #include "functions/log.h"
 #include "functions/steps.h"
@@ -165,16 +166,17 @@ DecReal steps::exp(const DecReal& x) {
         }
         return r;
     }
-    k_load_residue();
-    k_pseudo_multiply();
-
     // e^r 10^n: the digits of n are the exponent, P rounded at its 59th digit.
     DecReal y{};
     if (!k_is_zero(n)) {
         for (int i = 0; i <= n_exp; ++i) ds_set_digit(y.bytes + 1, 3 - n_exp + i, ds_get_digit(n.bytes, 6 + i));
     }
-    ds_copy(y.bytes + 3, Work2 + 2, 29);
-    if (ds_get_digit(Work2, 62) >= 5) ds_add_digit(y.bytes, 3, 63, 1);
+    if (!exp_residue_digits(RegA, y)) {
+        k_load_residue();
+        k_pseudo_multiply();
+        ds_copy(y.bytes + 3, Work2 + 2, 29);
+        if (ds_get_digit(Work2, 62) >= 5) ds_add_digit(y.bytes, 3, 63, 1);
+    }
     if (!k_is_neg(x)) return y;
     if (y.bytes[1] == 0x99 && y.bytes[2] == 0x99) {
         k_set_underflow(r);

@@ -1,0 +1,265 @@
+// The pseudo-multiplication's rounded product from its trial counts.
+//
+// The loop (k_pseudo_multiply in functions/exp.cpp) takes ln(1 + 10^-k) from
+// R as often as it fits and multiplies P by (1 + 10^-k) each time, with a
+// floor division in every step. Whether a trial is accepted depends on R
+// alone, so the 59 counts c(k) come first: a quotient estimate from doubles
+// and one exact multiple subtracted for k < 32; from k = 32 on the table
+// entries are exactly 10^(64-k) (tests/test_exp.cpp checks this), so those
+// counts are the digits of R.
+//
+// The product then comes in two parts. The steps k = 0..6 cut P after 59
+// fraction digits and lose up to 10^6 units of its last digit each; they run
+// exactly as the loop runs them, on the base-10^18 integers, giving P6. The
+// rest multiplies P6 by prod (1 + 10^-k)^c(k) = e^y, y = sum c(k) ln(1 + 10^-k)
+// for k >= 7, below 1.000001e-6: y from a binary table, e^y - 1 from its
+// Taylor polynomial of degree 10 (the first term left out is below 10^-73),
+// all in 256-bit binary fixed point, which puts the product Q within 10^-6 of
+// a unit of P's last digit. Each later step of the loop floors a value that
+// is at most the exact one, and takes less than one unit off, so the loop's P
+// lies in [Q - N - 1, Q] for N later accepts (the factor that carries the
+// earlier losses along is below 1.000002). When no rounding boundary of the
+// 59th digit (P + 5 10^7 a multiple of 10^8) lies in that window, which
+// fails about once in 400 000 arguments, the rounded digits are those of
+// floor(Q) and the loop need not run.
+#include "functions/exp_product.h"
+
+#include <cstdint>
+
+#include "functions/exp_tables.h"
+#include "functions/fixed_point.h"
+#include "functions/tables.h"
+#include "kernel/registers.h"
+
+namespace decreal {
+namespace {
+
+__extension__ typedef unsigned __int128 u128;
+
+constexpr int kCutSteps = 7;     // k = 0..6: P cut after 59 fraction digits
+constexpr int kDigitSteps = 32;  // from here on the counts are digits of R
+constexpr int kSteps = 59;
+
+// A non-negative binary number in four 64-bit words, least significant first:
+// an integer, or a fraction in units of 2^-256.
+struct Bin4 {
+    std::uint64_t w[4];
+};
+
+double to_double(const Fixed4& a) {
+    return ((static_cast<double>(a.w[3]) * 1e18 + static_cast<double>(a.w[2])) * 1e18 +
+            static_cast<double>(a.w[1])) * 1e18 +
+           static_cast<double>(a.w[0]);
+}
+
+// The reciprocals of the loop's table entries k < 32, for the quotient
+// estimates; built from the digit table, which is constant-initialised.
+struct EstimateTable {
+    double inv[kDigitSteps];
+    EstimateTable() {
+        for (int k = 0; k < kDigitSteps; ++k) inv[k] = 1.0 / to_double(fx_load<4>(TabLnOnePlusPow10[k], 0, 64));
+    }
+};
+
+const EstimateTable kEstimates;
+
+// r -= c t, c <= 9, the difference known to be non-negative.
+inline void sub_multiple(Fixed4& r, const Fixed4& t, std::uint64_t c) {
+    std::uint64_t borrow = 0;
+    for (int i = 0; i < 4; ++i) {
+        // v in [10^18 - 1, 11 10^18): 10^19 covers any c t.w[i] + borrow.
+        const std::uint64_t v = r.w[i] + 10 * kLimbBase - (c * t.w[i] + borrow);
+        const std::uint64_t q = v / kLimbBase;
+        r.w[i] = v - q * kLimbBase;
+        borrow = 10 - q;
+    }
+}
+
+// The trial counts of the loop for the residue R (units 10^-64); returns
+// N, the accepts from k = 7 on.
+int trial_counts(Fixed4 r, int (&c)[kSteps]) {
+    for (int k = 0; k < kDigitSteps; ++k) {
+        const Fixed4& entry = fx_ln_one_plus_pow10(k);
+        // The estimate errs by under 10^-13; taken 10^-9 low it never
+        // overshoots, and one comparison catches the count it misses.
+        int n = static_cast<int>(to_double(r) * kEstimates.inv[k] - 1e-9);
+        if (n > 0) sub_multiple(r, entry, static_cast<std::uint64_t>(n));
+        while (fx_cmp(r, entry) >= 0) {
+            fx_sub(r, entry);
+            ++n;
+        }
+        c[k] = n;
+    }
+    // R < 10^33: the digit of 10^(64-k) is the count of step k.
+    std::uint64_t lo = r.w[0] / 1000000, hi = r.w[1];
+    for (int k = 58; k >= 47; --k) {
+        c[k] = static_cast<int>(lo % 10);
+        lo /= 10;
+    }
+    for (int k = 46; k >= kDigitSteps; --k) {
+        c[k] = static_cast<int>(hi % 10);
+        hi /= 10;
+    }
+    int n = 0;
+    for (int k = kCutSteps; k < kSteps; ++k) n += c[k];
+    return n;
+}
+
+// Step k < 7 of the loop, taken c times: P = P + P' 10^-k, P' = P cut after
+// 59 fraction digits.
+template <int K>
+void cut_steps(Fixed4& p, int c) {
+    for (; c > 0; --c) {
+        Fixed4 cut, d;
+        fx_shift_down(cut, p, 6);
+        fx_shift_up(d, cut, 6 - K);
+        fx_add(p, d);
+        fx_keep<66>(p);
+    }
+}
+
+inline Bin4 row(const std::uint64_t (&t)[4]) { return {{t[0], t[1], t[2], t[3]}}; }
+
+// a + b, the sum below 2^256.
+inline Bin4 add(const Bin4& a, const Bin4& b) {
+    Bin4 r;
+    std::uint64_t carry = 0;
+    for (int i = 0; i < 4; ++i) {
+        const u128 s = static_cast<u128>(a.w[i]) + b.w[i] + carry;
+        r.w[i] = static_cast<std::uint64_t>(s);
+        carry = static_cast<std::uint64_t>(s >> 64);
+    }
+    return r;
+}
+
+// The eight words of a b.
+inline void mul_full(const Bin4& a, const Bin4& b, std::uint64_t (&r)[8]) {
+    for (std::uint64_t& v : r) v = 0;
+    for (int i = 0; i < 4; ++i) {
+        std::uint64_t carry = 0;
+        for (int j = 0; j < 4; ++j) {
+            const u128 t = static_cast<u128>(a.w[i]) * b.w[j] + r[i + j] + carry;
+            r[i + j] = static_cast<std::uint64_t>(t);
+            carry = static_cast<std::uint64_t>(t >> 64);
+        }
+        r[i + 4] = carry;
+    }
+}
+
+// a b for a fraction b: the integer part of the product, truncated.
+inline Bin4 mul_frac(const Bin4& a, const Bin4& b) {
+    std::uint64_t r[8];
+    mul_full(a, b, r);
+    return {{r[4], r[5], r[6], r[7]}};
+}
+
+// e^y - 1 for a fraction y < 2^-19.9, truncated: below the true value by a
+// few units of 2^-256.
+Bin4 exp_minus_one(const Bin4& y) {
+    Bin4 s = row(TabInvFactorialBin[10 - 2]);
+    for (int n = 9; n >= 2; --n) s = add(row(TabInvFactorialBin[n - 2]), mul_frac(y, s));
+    return add(y, mul_frac(y, mul_frac(y, s)));  // y + y^2 (1/2! + y/3! + ...)
+}
+
+Bin4 to_binary(const Fixed4& p) {
+    Bin4 b{};
+    for (int i = 3; i >= 0; --i) {  // b = b 10^18 + p.w[i]
+        std::uint64_t carry = p.w[i];
+        for (std::uint64_t& v : b.w) {
+            const u128 t = static_cast<u128>(v) * kLimbBase + carry;
+            v = static_cast<std::uint64_t>(t);
+            carry = static_cast<std::uint64_t>(t >> 64);
+        }
+    }
+    return b;
+}
+
+// (hi 2^64 + lo) / 10^18 for hi < 10^18, the remainder in rem.
+inline std::uint64_t div_limb(std::uint64_t hi, std::uint64_t lo, std::uint64_t& rem) {
+#if defined(__x86_64__)
+    std::uint64_t q;
+    __asm__("divq %4" : "=a"(q), "=d"(rem) : "a"(lo), "d"(hi), "r"(kLimbBase));
+    return q;
+#else
+    const u128 v = (static_cast<u128>(hi) << 64) | lo;
+    rem = static_cast<std::uint64_t>(v % kLimbBase);
+    return static_cast<std::uint64_t>(v / kLimbBase);
+#endif
+}
+
+// b < 10^72 in base-10^18 limbs.
+Fixed4 to_decimal(Bin4 b) {
+    Fixed4 d;
+    for (int i = 0; i < 3; ++i) {
+        std::uint64_t rem = 0;
+        for (int j = 3; j >= 0; --j) b.w[j] = div_limb(rem, b.w[j], rem);
+        d.w[i] = rem;
+    }
+    d.w[3] = b.w[0];
+    return d;
+}
+
+}  // namespace
+
+bool exp_residue_digits(const DecReal& r, DecReal& y) {
+    // R as k_load_residue places it: d0 at digit position 3 + E (r = d0.d1...
+    // 10^-E), units at 67, the digits past position 67 dropped.
+    Fixed4 res{};
+    if (!k_is_zero(r) && (k_is_expneg(r) || k_exp_magnitude(r) == 0)) {
+        const int e = k_is_expneg(r) ? k_exp_magnitude(r) : 0;
+        if (e <= 64) {
+            const int m = e <= 7 ? 58 : 65 - e;
+            const Fixed4 lead = fx_load<4>(r.bytes, 6, m);
+            fx_shift_up(res, lead, 65 - e - m);
+        }
+    }
+    int c[kSteps];
+    const int later = trial_counts(res, c);
+
+    Fixed4 p{};  // P = 1 in units of 10^-65
+    p.w[3] = 100000000000ULL;
+    cut_steps<0>(p, c[0]);
+    cut_steps<1>(p, c[1]);
+    cut_steps<2>(p, c[2]);
+    cut_steps<3>(p, c[3]);
+    cut_steps<4>(p, c[4]);
+    cut_steps<5>(p, c[5]);
+    cut_steps<6>(p, c[6]);
+
+    // y = sum c(k) ln(1 + 10^-k), k >= 7, summed in columns of 128 bits.
+    u128 col[4] = {};
+    for (int k = kCutSteps; k < kSteps; ++k) {
+        const std::uint64_t n = static_cast<std::uint64_t>(c[k]);
+        for (int i = 0; i < 4; ++i) col[i] += static_cast<u128>(n) * TabLnOnePlusPow10Bin[k][i];
+    }
+    Bin4 sum;
+    u128 carry = 0;
+    for (int i = 0; i < 4; ++i) {
+        carry += col[i];
+        sum.w[i] = static_cast<std::uint64_t>(carry);
+        carry >>= 64;
+    }
+
+    // Q = P6 + P6 (e^y - 1), floored.
+    const Bin4 p6 = to_binary(p);
+    std::uint64_t prod[8];
+    mul_full(p6, exp_minus_one(sum), prod);
+    const Fixed4 q = to_decimal(add(p6, {{prod[4], prod[5], prod[6], prod[7]}}));
+
+    // The loop's P lies in [q - N - 2, q + 1]; its rounded digits are
+    // floor((P + 5 10^7) / 10^8), the same for the whole window unless a
+    // multiple of 10^8 falls inside it.
+    constexpr std::uint64_t kHalf = 50000000, kUnit = 100000000;
+    const std::uint64_t z = (q.w[0] + kHalf) % kUnit;
+    if (z < static_cast<std::uint64_t>(later) + 3 || z > kUnit - 3) return false;
+    Fixed4 up = q, digits;
+    Fixed4 half{};
+    half.w[0] = kHalf;
+    fx_add(up, half);
+    fx_shift_down(digits, up, 8);
+    if (digits.w[3] >= 10000) return false;  // 10^58: the rounding carries out
+    fx_store(y.bytes, 6, 58, digits);
+    return true;
+}
+
+}  // namespace decreal

@@ -1,0 +1,20 @@
+// The pseudo-multiplication's rounded product, found from its trial counts
+// without running the loop's steps one by one (functions/exp_product.cpp).
+#ifndef DECREAL_FUNCTIONS_EXP_PRODUCT_H
+#define DECREAL_FUNCTIONS_EXP_PRODUCT_H
+
+#include <decreal/decreal.h>
+
+namespace decreal {
+
+// For the residue r of the exponential's split (as k_load_residue takes it
+// from RegA): writes into the mantissa bytes 3..31 of y the 58 digits that
+// k_load_residue and k_pseudo_multiply give, P rounded half up at its 59th
+// digit, and returns true. Returns false, y untouched, where the product
+// lies too close to a rounding boundary to decide them without the loop, or
+// the rounding would carry out of the 58 digits.
+bool exp_residue_digits(const DecReal& r, DecReal& y);
+
+}  // namespace decreal
+
+#endif  // DECREAL_FUNCTIONS_EXP_PRODUCT_H

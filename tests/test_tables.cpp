@@ -1,5 +1,5 @@
 // The generated function tables: quoted entries, exact fractions checked by
-// an independent long division, and the generator reproducing the file.
+// an independent long division, and the generators reproducing their files.
 #include "functions/tables.h"
 #include "functions/fixed_point.h"
 #include "support.h"
@@ -154,28 +154,38 @@ TEST(Tables, FixedPointEntries) {
     for (int k = 32; k < 65; ++k) EXPECT_EQ(row_digits(TabLnOnePlusPow10[k]), unit_at(k - 1)) << k;
 }
 
-// The generator must reproduce the committed file byte for byte.
-TEST(Tables, GeneratorReproducesCommittedFile) {
+// Each table generator must reproduce its committed file byte for byte.
+TEST(Tables, GeneratorsReproduceCommittedFiles) {
     if (std::system("python3 -c 'import mpmath' >/dev/null 2>&1") != 0) GTEST_SKIP() << "python3 with mpmath missing";
     std::string root = DECREAL_TEST_DATA_DIR;
     root = root.substr(0, root.rfind("/tests/data"));
-    char tmp[] = "/tmp/decreal_tables_XXXXXX";
-    const int fd = mkstemp(tmp);
-    ASSERT_GE(fd, 0);
-    close(fd);
-    const std::string cmd = "python3 '" + root + "/tools/gen_tables.py' --out '" + tmp + "'";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     auto slurp = [](const std::string& path) {
         std::ifstream f(path, std::ios::binary);
         std::ostringstream s;
         s << f.rdbuf();
         return s.str();
     };
-    const std::string fresh = slurp(tmp);
-    std::remove(tmp);
-    const std::string committed = slurp(root + "/functions/tables.cpp");
-    ASSERT_FALSE(committed.empty());
-    EXPECT_TRUE(fresh == committed) << "functions/tables.cpp differs from the generator's output";
+    const struct {
+        const char* generator;
+        const char* file;
+    } tables[] = {
+        {"gen_tables.py", "functions/tables.cpp"},
+        {"gen_exp_tables.py", "functions/exp_tables.cpp"},
+        {"gen_pow10_table.py", "convert/pow10_table.cpp"},
+    };
+    for (const auto& t : tables) {
+        char tmp[] = "/tmp/decreal_tables_XXXXXX";
+        const int fd = mkstemp(tmp);
+        ASSERT_GE(fd, 0);
+        close(fd);
+        const std::string cmd = "python3 '" + root + "/tools/" + t.generator + "' --out '" + tmp + "'";
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+        const std::string fresh = slurp(tmp);
+        std::remove(tmp);
+        const std::string committed = slurp(root + "/" + t.file);
+        ASSERT_FALSE(committed.empty()) << t.file;
+        EXPECT_TRUE(fresh == committed) << t.file << " differs from the output of " << t.generator;
+    }
 }
 
 }  // namespace

@@ -224,6 +224,56 @@ inline __attribute__((always_inline)) void fx_shift_down_rq(Fixed<M>& r, const F
     }
 }
 
+// fx_shift_down and fx_shift_up with the whole distance a constant, for
+// loops unrolled by step.
+template <int S, int M, int N>
+inline __attribute__((always_inline)) void fx_shift_down_by(Fixed<M>& r, const Fixed<N>& a) {
+    static_assert(S >= 0, "negative shift");
+    if constexpr (S % kLimbDigits == 0) {
+        for (int i = 0; i < M; ++i) r.w[i] = i + S / kLimbDigits < N ? a.w[i + S / kLimbDigits] : 0;
+    } else {
+        fx_detail::shift_down_r<S % kLimbDigits, N, M>(r, a, S / kLimbDigits);
+    }
+}
+
+template <int S, int M, int N>
+inline __attribute__((always_inline)) void fx_shift_up_by(Fixed<M>& r, const Fixed<N>& a) {
+    static_assert(S >= 0, "negative shift");
+    if constexpr (S % kLimbDigits == 0) {
+        for (int i = 0; i < M; ++i) {
+            const int j = i - S / kLimbDigits;
+            r.w[i] = (j >= 0 && j < N) ? a.w[j] : 0;
+        }
+    } else {
+        fx_detail::shift_up_r<S % kLimbDigits, N, M>(r, a, S / kLimbDigits);
+    }
+}
+
+// floor(a / 10^P) mod 100: the two digits at 10^P and 10^(P+1).
+template <int P, int N>
+inline std::uint64_t fx_digit_pair(const Fixed<N>& a) {
+    constexpr int kLimb = P / kLimbDigits, kAt = P % kLimbDigits;
+    if constexpr (kAt < kLimbDigits - 1) {
+        return kLimb < N ? a.w[kLimb] / fx_detail::kPow10[kAt] % 100 : 0;
+    } else {
+        const std::uint64_t low = kLimb < N ? a.w[kLimb] / fx_detail::kPow10[kAt] : 0;
+        const std::uint64_t high = kLimb + 1 < N ? a.w[kLimb + 1] % 10 : 0;
+        return low + 10 * high;
+    }
+}
+
+// a += n b modulo 10^(18 N), 0 <= n <= 10.
+template <int N>
+inline void fx_add_multiple(Fixed<N>& a, const Fixed<N>& b, int n) {
+    const std::uint64_t m = static_cast<std::uint64_t>(n);
+    std::uint64_t c = 0;
+    for (int i = 0; i < N; ++i) {
+        const std::uint64_t v = a.w[i] + m * b.w[i] + c;  // < 12 10^18 < 2^64
+        c = v / kLimbBase;
+        a.w[i] = v - c * kLimbBase;
+    }
+}
+
 // a = a modulo 10^D: the digits of a register that fit its area.
 template <int D, int N>
 inline void fx_keep(Fixed<N>& a) {

@@ -36,6 +36,7 @@
 #include "kernel/registers.h"
 
 #include <cstring>
+#include <utility>
 
 namespace decreal {
 
@@ -47,6 +48,53 @@ constexpr int kSteps = 59;
 // Y, T, D at digit positions 2..63 (tens digit at 3), S at 2..67 (units at 3).
 
 bool is_one(const DecReal& x) { return std::memcmp(x.bytes, DR_ONE.bytes, 32) == 0; }
+
+// The fast form of k_pseudo_divide_gap for the sum alone. Y and S as there
+// (Y in units of 10^-59, S in units of 10^-64), T = Y + D accepted when it
+// reaches 10^60.
+constexpr std::uint64_t kTensUnit = 1000000;  // 10^60 within the limb of 10^54 .. 10^71
+constexpr int kLateStep = 32;                 // from here on ln(1 + 10^-k) is 10^-k over 64 digits
+
+// One early step, its shift a constant; at most ten trials accepted.
+template <int K>
+inline void gap_step(Fixed4& y, Fixed4& s) {
+    int taken = 0;
+    for (; taken < 10; ++taken) {
+        Fixed4 t;
+        fx_shift_down_by<K>(t, y);  // D = floor(Y / 10^k)
+        fx_add(t, y);               // T = Y + D < 10^61
+        if (t.w[3] < kTensUnit) break;
+        t.w[3] -= kTensUnit;  // Y = T - 10
+        y = t;
+    }
+    fx_add_multiple(s, fx_ln_one_plus_pow10(K), taken);
+    fx_mul10(y);
+}
+
+template <int... K>
+inline void gap_steps(Fixed4& y, Fixed4& s, std::integer_sequence<int, K...>) {
+    (gap_step<K>(y, s), ...);
+}
+
+// S from the loaded Y < 10^60. From step 32 on write Y = H 10^k + L with
+// L < 10^k: a trial is T = H 10^k + (L + H), the next step keeps H and
+// takes 10 L, and while no L + H reaches 10^k an accepted trial only takes
+// 10^(60-k) from H: the counts are then the digits of H_32 from 10^28 down
+// to 10^2, and the late steps add 10^4 (H_32 - H_32 mod 100) to S. With
+// H < 10^(61-k) and at most nine trials accepted a step, the trials of
+// steps 32..58 add less than 10^(k-2) to L in all, so L_32 < 99 10^30 rules
+// out a carry. False when it does not hold.
+bool gap_sum(Fixed4 y, Fixed4& s) {
+    s = Fixed4{};
+    gap_steps(y, s, std::make_integer_sequence<int, kLateStep>{});
+    constexpr std::uint64_t kLowDigits = 100000000000000ULL;  // 10^14: L_32 is limb 1 mod 10^14 and limb 0
+    if (y.w[1] % kLowDigits >= 99 * (kLowDigits / 100)) return false;
+    Fixed4 h, late;
+    fx_shift_down_by<kLateStep + 2>(h, y);  // floor(H_32 / 100)
+    fx_shift_up_by<6>(late, h);
+    fx_add(s, late);
+    return true;
+}
 
 // RegR = the integer held in four BCD digits (exponent layout, bytes hi, lo)
 // plus the optional step of one away from or toward zero, as a normalised
@@ -257,10 +305,18 @@ DecReal steps::ln(const DecReal& x) {
     RegA = x;
     k_form_gap();
     k_load_gap();
-    k_pseudo_divide_gap();
     // -S, cut to 58 digits from its first non-zero digit (S >= 0.01).
     DecReal neg_s;
-    fx_cut_to_record(Work1, 3, neg_s);
+    const Fixed4 y = fx_load<4>(Work2, 2, 62);
+    Fixed4 s;
+    if (y.w[3] < kTensUnit && gap_sum(y, s)) {
+        std::uint8_t area[kWorkBytes] = {};
+        fx_store(area, 2, 66, s);
+        fx_cut_to_record(area, 3, neg_s);
+    } else {
+        k_pseudo_divide_gap();
+        fx_cut_to_record(Work1, 3, neg_s);
+    }
     k_toggle_sign(neg_s);
     return steps::add(l, neg_s);  // L - S
 }

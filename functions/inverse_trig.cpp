@@ -36,6 +36,8 @@
 #include "kernel/digits.h"
 #include "kernel/registers.h"
 
+#include <utility>
+
 namespace decreal {
 
 namespace {
@@ -52,6 +54,61 @@ constexpr int kSteps = 59;
 constexpr int kTrialGuard = 20;
 
 bool is_negative(const DecReal& v) { return k_is_neg(v) && !k_is_zero(v); }
+
+// The fast form of k_pseudo_divide for the angle alone, with Y' and theta as
+// there (units of 10^-63) and X kept as X' 100 + x, X' = X cut after its
+// 63rd fraction digit (the divisor of the trials) and x its last two digits.
+// A trial moves X by D = floor(Y' / 10^(2k-2)): X' gains floor(Y' / 10^2k),
+// x the digits of Y' at 10^(2k-2) and 10^(2k-1), with a carry into X'.
+constexpr int kFixedXStep = 34;  // from here on D is zero and X stays
+
+template <int K>
+inline void ratio_step(Fixed4& y, Fixed4& xc, std::uint64_t& xl, Fixed4& theta) {
+    int accepted = 0;
+    for (; accepted < kTrialGuard && fx_cmp(y, xc) >= 0; ++accepted) {
+        Fixed4 q;
+        if constexpr (K < 2) {
+            // D = floor(Y' / 100) 10^(4-2k), a whole number of hundreds.
+            Fixed4 c;
+            fx_shift_down_by<2>(c, y);
+            fx_shift_up_by<2 - 2 * K>(q, c);
+        } else {
+            fx_shift_down_by<2 * K>(q, y);
+            xl += fx_digit_pair<2 * K - 2>(y);
+            if (xl >= 100) {
+                xl -= 100;
+                q.w[0] += 1;
+            }
+        }
+        fx_sub(y, xc);
+        fx_add(xc, q);
+    }
+    fx_add_multiple(theta, fx_atan_pow10(K), accepted > 10 ? 10 : accepted);
+    if (accepted > 10) fx_add_multiple(theta, fx_atan_pow10(K), accepted - 10);
+    fx_mul10(y);
+}
+
+template <int... K>
+inline void ratio_steps(Fixed4& y, Fixed4& xc, std::uint64_t& xl, Fixed4& theta, std::integer_sequence<int, K...>) {
+    (ratio_step<K>(y, xc, xl, theta), ...);
+}
+
+// theta for a loaded Y' < 10^64 (X = 1): the early steps one by one, then
+// with X fixed a long division of Y' by X'.
+Fixed4 ratio_angle(Fixed4 y) {
+    Fixed4 xc{}, theta{};
+    xc.w[3] = 1000000000;  // X' = 10^63, X = 1
+    std::uint64_t xl = 0;
+    ratio_steps(y, xc, xl, theta, std::make_integer_sequence<int, kFixedXStep>{});
+    for (int k = kFixedXStep; k < kSteps; ++k) {
+        int accepted = 0;
+        for (; accepted < kTrialGuard && fx_cmp(y, xc) >= 0; ++accepted) fx_sub(y, xc);
+        fx_add_multiple(theta, fx_atan_pow10(k), accepted > 10 ? 10 : accepted);
+        if (accepted > 10) fx_add_multiple(theta, fx_atan_pow10(k), accepted - 10);
+        fx_mul10(y);
+    }
+    return theta;
+}
 
 // Coefficient i of the arc tangent series: 1/(2i+1), negated for odd i.
 DecReal series_coef(int i) {
@@ -101,8 +158,15 @@ DecReal atan_of(const DecReal& x) {
             angle = RegR;
         } else {
             k_load_ratio();
-            k_pseudo_divide();
-            fx_cut_to_record(Work1, 4, angle);  // the angle sum theta, cut to 58 digits
+            const Fixed4 y = fx_load<4>(Work2, 2, 66);
+            if (y.w[3] < 10000000000ULL) {  // Y' < 10^64: a < 10, as loaded from a valid record
+                std::uint8_t area[kWorkBytes] = {};
+                fx_store(area, 0, 68, ratio_angle(y));
+                fx_cut_to_record(area, 4, angle);  // the angle sum theta, cut to 58 digits
+            } else {
+                k_pseudo_divide();
+                fx_cut_to_record(Work1, 4, angle);
+            }
         }
         if (reciprocal) angle = half_pi_minus(angle);
     }

@@ -55,25 +55,75 @@ bool is_one(const DecReal& x) { return std::memcmp(x.bytes, DR_ONE.bytes, 32) ==
 constexpr std::uint64_t kTensUnit = 1000000;  // 10^60 within the limb of 10^54 .. 10^71
 constexpr int kLateStep = 32;                 // from here on ln(1 + 10^-k) is 10^-k over 64 digits
 
-// One early step, its shift a constant; at most ten trials accepted.
+// One early step, its shift a constant; at most ten trials accepted. Y is
+// four limbs in registers: D = floor(Y / 10^k) limb by limb (limb i of D is
+// floor(y_(i+q) / 10^r) plus the low r digits of y_(i+q+1) moved up, for
+// k = 18 q + r), T = Y + D with the carries settled, and the trial accepted
+// when the top limb of T reaches 10^6 (T >= 10^60).
 template <int K>
-inline void gap_step(Fixed4& y, Fixed4& s) {
+inline __attribute__((always_inline)) int gap_trials(std::uint64_t& y0, std::uint64_t& y1, std::uint64_t& y2,
+                                                     std::uint64_t& y3) {
+    static_assert(K >= 0 && K < 2 * kLimbDigits, "early steps only");
+    constexpr int kQ = K / kLimbDigits, kR = K % kLimbDigits;
+    constexpr std::uint64_t kDiv = fx_detail::kPow10[kR];
+    constexpr std::uint64_t kUp = fx_detail::kPow10[kLimbDigits - kR];
     int taken = 0;
     for (; taken < 10; ++taken) {
-        Fixed4 t;
-        fx_shift_down_by<K>(t, y);  // D = floor(Y / 10^k)
-        fx_add(t, y);               // T = Y + D < 10^61
-        if (t.w[3] < kTensUnit) break;
-        t.w[3] -= kTensUnit;  // Y = T - 10
-        y = t;
+        std::uint64_t d0, d1, d2, d3;
+        if constexpr (kR == 0) {
+            d0 = kQ == 0 ? y0 : y1;
+            d1 = kQ == 0 ? y1 : y2;
+            d2 = kQ == 0 ? y2 : y3;
+            d3 = kQ == 0 ? y3 : 0;
+        } else {
+            // floor(y / 10^r) + (y_next mod 10^r) 10^(18-r), the remainder
+            // as y_next 10^(18-r) - floor(y_next / 10^r) 10^18 (mod 2^64).
+            const std::uint64_t q0 = y0 / kDiv, q1 = y1 / kDiv, q2 = y2 / kDiv, q3 = y3 / kDiv;
+            if constexpr (kQ == 0) {
+                d0 = q0 + (y1 * kUp - q1 * kLimbBase);
+                d1 = q1 + (y2 * kUp - q2 * kLimbBase);
+                d2 = q2 + (y3 * kUp - q3 * kLimbBase);
+                d3 = q3;
+            } else {
+                d0 = q1 + (y2 * kUp - q2 * kLimbBase);
+                d1 = q2 + (y3 * kUp - q3 * kLimbBase);
+                d2 = q3;
+                d3 = 0;
+            }
+        }
+        std::uint64_t t0 = y0 + d0;
+        std::uint64_t c = t0 >= kLimbBase;
+        t0 -= c ? kLimbBase : 0;
+        std::uint64_t t1 = y1 + d1 + c;
+        c = t1 >= kLimbBase;
+        t1 -= c ? kLimbBase : 0;
+        std::uint64_t t2 = y2 + d2 + c;
+        c = t2 >= kLimbBase;
+        t2 -= c ? kLimbBase : 0;
+        const std::uint64_t t3 = y3 + d3 + c;
+        if (t3 < kTensUnit) break;
+        y0 = t0;  // Y = T - 10
+        y1 = t1;
+        y2 = t2;
+        y3 = t3 - kTensUnit;
     }
-    fx_add_multiple(s, fx_ln_one_plus_pow10(K), taken);
-    fx_mul10(y);
+    // Y = 10 Y
+    const std::uint64_t c0 = y0 / (kLimbBase / 10), c1 = y1 / (kLimbBase / 10), c2 = y2 / (kLimbBase / 10);
+    y0 = (y0 - c0 * (kLimbBase / 10)) * 10;
+    y1 = (y1 - c1 * (kLimbBase / 10)) * 10 + c0;
+    y2 = (y2 - c2 * (kLimbBase / 10)) * 10 + c1;
+    y3 = y3 * 10 + c2;
+    return taken;
 }
 
 template <int... K>
-inline void gap_steps(Fixed4& y, Fixed4& s, std::integer_sequence<int, K...>) {
-    (gap_step<K>(y, s), ...);
+inline void gap_steps(Fixed4& y, int (&counts)[kLateStep], std::integer_sequence<int, K...>) {
+    std::uint64_t y0 = y.w[0], y1 = y.w[1], y2 = y.w[2], y3 = y.w[3];
+    ((counts[K] = gap_trials<K>(y0, y1, y2, y3)), ...);
+    y.w[0] = y0;
+    y.w[1] = y1;
+    y.w[2] = y2;
+    y.w[3] = y3;
 }
 
 // S from the loaded Y < 10^60. From step 32 on write Y = H 10^k + L with
@@ -85,14 +135,14 @@ inline void gap_steps(Fixed4& y, Fixed4& s, std::integer_sequence<int, K...>) {
 // steps 32..58 add less than 10^(k-2) to L in all, so L_32 < 99 10^30 rules
 // out a carry. False when it does not hold.
 bool gap_sum(Fixed4 y, Fixed4& s) {
-    s = Fixed4{};
-    gap_steps(y, s, std::make_integer_sequence<int, kLateStep>{});
+    int counts[kLateStep];
+    gap_steps(y, counts, std::make_integer_sequence<int, kLateStep>{});
     constexpr std::uint64_t kLowDigits = 100000000000000ULL;  // 10^14: L_32 is limb 1 mod 10^14 and limb 0
     if (y.w[1] % kLowDigits >= 99 * (kLowDigits / 100)) return false;
-    Fixed4 h, late;
-    fx_shift_down_by<kLateStep + 2>(h, y);  // floor(H_32 / 100)
-    fx_shift_up_by<6>(late, h);
-    fx_add(s, late);
+    fx_shift_down_by<kLateStep + 2>(s, y);  // floor(H_32 / 100)
+    Fixed4 late = s;
+    fx_shift_up_by<6>(s, late);
+    for (int k = 0; k < kLateStep; ++k) fx_add_multiple(s, fx_ln_one_plus_pow10(k), counts[k]);
     return true;
 }
 
@@ -302,18 +352,20 @@ DecReal steps::ln(const DecReal& x) {
         return steps::add(y, l);  // ln v + L
     }
 
-    RegA = x;
-    k_form_gap();
-    k_load_gap();
+    // Y = (10 - m) 10^59 = 10^60 - 100 M for the mantissa M = m 10^57, exact.
+    Fixed4 y, hundred_m;
+    fx_shift_up_by<2>(hundred_m, fx_load_mantissa(x));
+    y = Fixed4{{0, 0, 0, kTensUnit}};
+    fx_sub(y, hundred_m);
     // -S, cut to 58 digits from its first non-zero digit (S >= 0.01).
     DecReal neg_s;
-    const Fixed4 y = fx_load<4>(Work2, 2, 62);
     Fixed4 s;
-    if (y.w[3] < kTensUnit && gap_sum(y, s)) {
-        std::uint8_t area[kWorkBytes] = {};
-        fx_store(area, 2, 66, s);
-        fx_cut_to_record(area, 3, neg_s);
+    if (gap_sum(y, s)) {
+        fx_to_record(s, 64, neg_s);
     } else {
+        RegA = x;
+        k_form_gap();
+        k_load_gap();
         k_pseudo_divide_gap();
         fx_cut_to_record(Work1, 3, neg_s);
     }

@@ -93,13 +93,66 @@ inline void ratio_steps(Fixed4& y, Fixed4& xc, std::uint64_t& xl, Fixed4& theta,
     (ratio_step<K>(y, xc, xl, theta), ...);
 }
 
+// q = floor(R 10^C / X) for R 10^C < 10^9 X, and R = R 10^C - q X: q
+// estimated in floating point from the leading digits (off by one at most
+// near an integer), then settled by the exact remainder.
+template <int C>
+std::uint64_t divide_chunk(Fixed4& r, const Fixed4& x) {
+    constexpr double kLimb = 1e18;
+    const double rd = (static_cast<double>(r.w[3]) * kLimb + static_cast<double>(r.w[2])) * kLimb + static_cast<double>(r.w[1]);
+    const double xd = (static_cast<double>(x.w[3]) * kLimb + static_cast<double>(x.w[2])) * kLimb + static_cast<double>(x.w[1]);
+    double qd = rd * static_cast<double>(fx_detail::kPow10[C]) / xd;
+    if (qd > 999999999.0) qd = 999999999.0;
+    std::uint64_t q = qd > 0 ? static_cast<std::uint64_t>(qd) : 0;
+    Fixed<5> t, p;
+    fx_shift_up_by<C>(t, r);  // R 10^C < 10^90
+    // p = q X, q < 10^9, each limb in 9-digit halves.
+    std::uint64_t carry = 0;
+    for (int i = 0; i < 4; ++i) {
+        const std::uint64_t lo = (x.w[i] % 1000000000) * q, hi = (x.w[i] / 1000000000) * q;
+        const std::uint64_t v = lo + (hi % 1000000000) * 1000000000 + carry;  // < 2 10^18 + 10^9
+        const std::uint64_t c = v >= kLimbBase;
+        p.w[i] = v - c * kLimbBase;
+        carry = hi / 1000000000 + c;
+    }
+    p.w[4] = carry;
+    Fixed<5> xw;
+    fx_shift_up_by<0>(xw, x);
+    while (fx_cmp(p, t) > 0) {
+        --q;
+        fx_sub(p, xw);
+    }
+    fx_sub(t, p);
+    while (fx_cmp(t, xw) >= 0) {
+        ++q;
+        fx_sub(t, xw);
+    }
+    for (int i = 0; i < 4; ++i) r.w[i] = t.w[i];
+    return q;
+}
+
 // theta for a loaded Y' < 10^64 (X = 1): the early steps one by one, then
-// with X fixed a long division of Y' by X'.
+// with X fixed a long division of Y' by X'. From step kFixedXStep on, the
+// counts are the digits of floor(Y' 10^24 / X') (Y' < 10 X', at most 9 trials
+// a step), and each entry arctan(10^-k) is 10^(63-k): the steps add that
+// quotient times 10^5 to theta, found here in three divisions of 8, 9 and 7
+// digits.
 Fixed4 ratio_angle(Fixed4 y) {
     Fixed4 xc{}, theta{};
     xc.w[3] = 1000000000;  // X' = 10^63, X = 1
     std::uint64_t xl = 0;
     ratio_steps(y, xc, xl, theta, std::make_integer_sequence<int, kFixedXStep>{});
+    Fixed4 x10;
+    fx_shift_up_by<1>(x10, xc);
+    if (fx_atan_pow10_exact_from() <= kFixedXStep && fx_cmp(y, x10) < 0) {
+        const std::uint64_t q1 = divide_chunk<8>(y, xc);
+        const std::uint64_t q2 = divide_chunk<9>(y, xc);
+        const std::uint64_t q3 = divide_chunk<7>(y, xc);
+        // (q1 10^16 + q2 10^7 + q3) 10^5 in limbs of 18 digits.
+        const Fixed4 sum{{q2 % 1000000 * 1000000000000ULL + q3 * 100000, q1 * 1000 + q2 / 1000000, 0, 0}};
+        fx_add(theta, sum);
+        return theta;
+    }
     for (int k = kFixedXStep; k < kSteps; ++k) {
         int accepted = 0;
         for (; accepted < kTrialGuard && fx_cmp(y, xc) >= 0; ++accepted) fx_sub(y, xc);

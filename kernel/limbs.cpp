@@ -104,6 +104,30 @@ void lb_store_bottom(const Limb* r, DecReal& x) {
     pw_store(m, x);
 }
 
+void lb_load_top_scaled(const DecReal& x, int s, Limb* t) {
+    PackedWords m = pw_load(x);
+    const unsigned bits = 4u * static_cast<unsigned>(s);
+    t[8] = static_cast<Limb>(bcd16_to_limb_pair(m.w0 >> (64 - bits)));
+    pw_shift_up(m, bits);
+    const std::uint64_t w[4] = {m.w0, m.w1, m.w2, m.w3};
+    for (int k = 0; k < 4; ++k) {
+        const std::uint64_t pair = bcd16_to_limb_pair(w[k]);
+        t[7 - 2 * k] = static_cast<Limb>(pair >> 32);
+        t[6 - 2 * k] = static_cast<Limb>(pair);
+    }
+}
+
+void lb_store_bottom_reduced(const Limb* r, DecReal& x) {
+    x.bytes[3] = static_cast<std::uint8_t>(limb_to_bcd8(r[7] % 100));
+    for (int i = 0; i < 7; ++i) {
+        const std::uint32_t v = limb_to_bcd8(r[6 - i]);
+        x.bytes[4 + 4 * i] = static_cast<std::uint8_t>(v >> 24);
+        x.bytes[5 + 4 * i] = static_cast<std::uint8_t>(v >> 16);
+        x.bytes[6 + 4 * i] = static_cast<std::uint8_t>(v >> 8);
+        x.bytes[7 + 4 * i] = static_cast<std::uint8_t>(v);
+    }
+}
+
 void lb_mul(const Limb* a, const Limb* b, Limb* p, int n) {
     if (n == kMantLimbs) {
         mul8(a, b, p);

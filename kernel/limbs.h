@@ -30,6 +30,13 @@ void lb_load_top(const DecReal& x, Limb* t);
 void lb_load_top_high_digits(const DecReal& x, Limb* t);
 // Bytes 3..31 of x = the 58 digits of r (bottom-aligned, r < 10^58).
 void lb_store_bottom(const Limb* r, DecReal& x);
+// M * 10^(6 + s) of x's mantissa (0 < s < 8) as nine limbs t[0..8]: the
+// packed digits moved s nibbles up before they become limbs, the s digits
+// leaving the top forming t[8]. Scaling by 10^s with no multiplication.
+void lb_load_top_scaled(const DecReal& x, int s, Limb* t);
+// lb_store_bottom for limbs r[0..6] already below 10^8: bytes 4..31 are
+// their eight digits each, byte 3 the two digits of r[7] % 100; no shift.
+void lb_store_bottom_reduced(const Limb* r, DecReal& x);
 
 // p[0..2n-1] = a[0..n-1] * b[0..n-1].
 void lb_mul(const Limb* a, const Limb* b, Limb* p, int n);

@@ -63,18 +63,28 @@ void sub_step(std::int64_t* e, const std::int64_t* q, std::int64_t d) {
     e[2 * J + kLen] -= static_cast<std::int64_t>(carry);
 }
 
-// The root limb E / (2 P B^j) less its d^2 share, from the three leading
-// limbs of E (top the highest) and inv2p = 1 / (2 P / B^5).
-inline double estimate(const std::int64_t* e, int top, double inv2p) {
-    const double v = (static_cast<double>(e[top]) * kBd + static_cast<double>(e[top - 1])) * kBd +
-                     static_cast<double>(e[top - 2]);
-    return v * kBd * inv2p;
+// Weights of E's three leading limbs in the estimate of a root limb,
+// c0 = B / (2 P / B^5), c1 = B c0, c2 = B^2 c0: three independent products
+// instead of a chain.
+struct Weights {
+    double c0, c1, c2;
+};
+
+inline Weights weights(double inv2p) {
+    const double c0 = kBd * inv2p;
+    return {c0, c0 * kBd, c0 * kBd * kBd};
 }
 
-// The estimate taken kSlack low, clamped to a range where every product
-// stays far inside 64 bits (only an invalid record leaves 0..10^8).
+// The root limb E / (2 P B^j) less its d^2 share, from the three leading
+// limbs of E (top the highest), taken kSlack low.
+inline double estimate(const std::int64_t* e, int top, const Weights& w) {
+    return (static_cast<double>(e[top]) * w.c2 + static_cast<double>(e[top - 1]) * w.c1) +
+           (static_cast<double>(e[top - 2]) * w.c0 - kSlack);
+}
+
+// The lowered estimate clamped to a range where every product stays far
+// inside 64 bits (only an invalid record leaves 0..10^8).
 inline std::int64_t low_limb(double x) {
-    x -= kSlack;
     if (!(x > 0.0)) x = 0.0;
     if (x > 4e8) x = 4e8;
     return static_cast<std::int64_t>(x);
@@ -85,16 +95,29 @@ inline std::int64_t low_limb(double x) {
 // small. The second case needs no repair: E then exceeds its usual bound,
 // and the next estimate comes out above 10^8 by the missing unit, P staying
 // the exact root of N - E. The carry settles when the limbs are stored.
+// The subtraction is sub_step's with its top two limbs merged into limb
+// kTop - 1 at once (the top product whole, not split), which is what the
+// next estimate reads first.
 template <int J>
-void step(std::int64_t* e, std::int64_t* q, double inv2p) {
+void step(std::int64_t* e, std::int64_t* q, const Weights& w, double inv2p) {
     constexpr int kTop = kRootLimbs + J;
-    double x = estimate(e, kTop, inv2p);
+    constexpr int kLen = kRootLimbs - J;
+    double x = estimate(e, kTop, w);
     if (J == 5) x -= x * x * inv2p;  // below 10^-9 from the second step on
     const std::int64_t d = low_limb(x);
-    sub_step<J>(e, q, d);
-    q[J] = d;
-    e[kTop - 1] += e[kTop] * kB;
+    const std::uint64_t ud = static_cast<std::uint64_t>(d);
+    std::uint64_t t[kLen];
+    t[0] = ud * ud;
+    for (int k = 1; k < kLen; ++k) t[k] = 2 * static_cast<std::uint64_t>(q[J + k]) * ud;
+    std::uint64_t carry = 0;
+    for (int k = 0; k < kLen - 1; ++k) {
+        const std::uint64_t hi = t[k] / kLimbBase, lo = t[k] - hi * kLimbBase;
+        e[2 * J + k] -= static_cast<std::int64_t>(lo + carry);
+        carry = hi;
+    }
+    e[kTop - 1] += e[kTop] * kB - static_cast<std::int64_t>(t[kLen - 1] + carry);
     e[kTop] = 0;
+    q[J] = d;
 }
 
 // Sign of E - 2 d P - d^2 (the last limb d): >= 0 when (P + d)^2 <= N.
@@ -141,30 +164,31 @@ void isqrt(const Limb* n, Limb* r) {
     // P ~ p_top B^5.
     double p_top = static_cast<double>(s0) * kBd;
     double inv2p = 0.5 / p_top;
-    step<5>(e, q, inv2p);
+    step<5>(e, q, weights(inv2p), inv2p);
     p_top += static_cast<double>(q[5]);
     inv2p = 0.5 / p_top;
-    step<4>(e, q, inv2p);
-    step<3>(e, q, inv2p);
-    step<2>(e, q, inv2p);
-    step<1>(e, q, inv2p);
+    const Weights w = weights(inv2p);
+    step<4>(e, q, w, inv2p);
+    step<3>(e, q, w, inv2p);
+    step<2>(e, q, w, inv2p);
+    step<1>(e, q, w, inv2p);
 
     // The last limb from the estimate alone, unless it lies just below an
     // integer (exact squares and their neighbours): then exactly.
-    const double x = estimate(e, kRootLimbs, inv2p);
+    const double x = estimate(e, kRootLimbs, w);
     std::int64_t d = low_limb(x);
-    if (x - kSlack - static_cast<double>(d) > 1.0 - 2 * kSlack) {
+    if (x - static_cast<double>(d) > 1.0 - 2 * kSlack) {
         for (int k = 0; k < 4 && d > 0 && !last_limb_fits(e, q, d); ++k) --d;
         for (int k = 0; k < 4 && last_limb_fits(e, q, d + 1); ++k) ++d;
     }
     q[0] = d;
 
     // Limbs of 10^8 and above (one unit taken late) carry upward.
-    std::int64_t carry = 0;
+    std::uint64_t carry = 0;
     for (int i = 0; i < kRootLimbs; ++i) {
-        const std::int64_t v = q[i] + carry;
-        r[i] = static_cast<Limb>(v % kB);
-        carry = v / kB;
+        const std::uint64_t v = static_cast<std::uint64_t>(q[i]) + carry;
+        carry = v / kLimbBase;
+        r[i] = static_cast<Limb>(v - carry * kLimbBase);
     }
 }
 
@@ -181,16 +205,19 @@ void sqrt_values(const DecReal& a, DecReal& r) {
     }
     const int e = k_exponent(a);
     const bool odd = (e & 1) != 0;
-    // N = M * 10^6 * 10^3 (or 10^4) * B^6: the mantissa loaded top-aligned,
-    // scaled, six zero limbs under it.
+    // N = M * 10^6 * 10^3 (or 10^4) * B^6: the mantissa loaded top-aligned and
+    // scaled as it is loaded, six zero limbs under it.
     Limb n[kRadicandLimbs] = {};
-    lb_load_top(a, n + 6);
-    n[14] = lb_mul_small(n + 6, kMantLimbs, odd ? 10000 : 1000);
+    lb_load_top_scaled(a, odd ? 4 : 3, n + 6);
     Limb root[kRootLimbs];
     isqrt(n, root);
-    r.bytes[0] = 0;
-    lb_store_bottom(root, r);
-    k_set_exponent(r, e >= 0 ? e / 2 : -((1 - e) / 2));
+    lb_store_bottom_reduced(root, r);
+    // The root's exponent lies in range: its bytes straight from the tables.
+    const int re = e >= 0 ? e / 2 : -((1 - e) / 2);
+    const int m = re < 0 ? -re : re;
+    r.bytes[0] = re < 0 ? DR_EXPNEG : 0;
+    r.bytes[1] = TabBinToBcd[m / 100];
+    r.bytes[2] = TabBinToBcd[m % 100];
 }
 
 void k_sqrt() { sqrt_values(RegA, RegR); }

@@ -119,13 +119,13 @@ void lb_load_top_scaled(const DecReal& x, int s, Limb* t) {
 
 void lb_store_bottom_reduced(const Limb* r, DecReal& x) {
     x.bytes[3] = static_cast<std::uint8_t>(limb_to_bcd8(r[7] % 100));
-    for (int i = 0; i < 7; ++i) {
-        const std::uint32_t v = limb_to_bcd8(r[6 - i]);
-        x.bytes[4 + 4 * i] = static_cast<std::uint8_t>(v >> 24);
-        x.bytes[5 + 4 * i] = static_cast<std::uint8_t>(v >> 16);
-        x.bytes[6 + 4 * i] = static_cast<std::uint8_t>(v >> 8);
-        x.bytes[7 + 4 * i] = static_cast<std::uint8_t>(v);
-    }
+    pw_store_be64(x.bytes + 4, bcd16(r[6], r[5]));
+    pw_store_be64(x.bytes + 12, bcd16(r[4], r[3]));
+    pw_store_be64(x.bytes + 20, bcd16(r[2], r[1]));
+    const std::uint32_t last = limb_to_bcd8(r[0]);
+    const std::uint8_t b[4] = {static_cast<std::uint8_t>(last >> 24), static_cast<std::uint8_t>(last >> 16),
+                               static_cast<std::uint8_t>(last >> 8), static_cast<std::uint8_t>(last)};
+    std::memcpy(x.bytes + 28, b, 4);
 }
 
 void lb_mul(const Limb* a, const Limb* b, Limb* p, int n) {

@@ -224,8 +224,4 @@ void k_sqrt() { sqrt_values(RegA, RegR); }
 
 }  // namespace decreal
 
-void dec_sqrt(const DecReal* a, DecReal* r) noexcept {
-    DecReal t;
-    decreal::sqrt_values(*a, t);
-    *r = t;
-}
+void dec_sqrt(const DecReal* a, DecReal* r) noexcept { decreal::sqrt_values(*a, *r); }

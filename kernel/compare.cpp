@@ -16,6 +16,10 @@
 //   E >= 57 / E >= 58    int = x, frac = 0 (every digit is an integer digit);
 //   otherwise            int keeps d0..dE; frac takes d(E+1)..d57, normalised,
 //                        with the sign of x and no other mark.
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "kernel/digits.h"
 #include "kernel/packed_words.h"
 #include "kernel/registers.h"
@@ -42,9 +46,29 @@ inline bool is_all_nines(const PackedWords& m) {
            ((m.w3 >> 24) & 0xF) != 0;
 }
 
-}  // namespace
+// Index of the first byte in which a and b differ; 32 for equal records.
+inline int first_difference(const DecReal& a, const DecReal& b) {
+#if defined(__SSE2__)
+    const __m128i a0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a.bytes));
+    const __m128i a1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a.bytes + 16));
+    const __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b.bytes));
+    const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b.bytes + 16));
+    const unsigned equal = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(a0, b0))) |
+                           static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(a1, b1))) << 16;
+    return equal == 0xFFFFFFFFu ? 32 : __builtin_ctz(~equal);
+#else
+    for (int k = 0; k < 32; k += 8) {
+        const std::uint64_t x = pw_load_be64(a.bytes + k), y = pw_load_be64(b.bytes + k);
+        if (x != y) return k + (__builtin_clzll(x ^ y) >> 3);
+    }
+    return 32;
+#endif
+}
 
-int cmp_values(const DecReal& a, const DecReal& b) {
+// The rules of the head comment, for operands whose flags or exponent bytes
+// differ or that are zero; out of line, so that the fast path in cmp_values
+// saves no registers.
+__attribute__((noinline)) int cmp_by_exponents(const DecReal& a, const DecReal& b) {
     // The sign of a zero operand plays no part.
     if (k_is_zero(a)) return k_is_zero(b) ? 0 : (k_is_neg(b) ? 1 : -1);
     const int sign = k_is_neg(a) ? -1 : 1;
@@ -65,6 +89,25 @@ int cmp_values(const DecReal& a, const DecReal& b) {
         mag = ea > eb ? 1 : -1;
     }
     return sign * mag;
+}
+
+}  // namespace
+
+int cmp_values(const DecReal& a, const DecReal& b) {
+    // Equal flags and exponent bytes with a first difference in the
+    // mantissa: that byte decides (packed digits order like their digits).
+    // A zero operand is one whose byte 3 is zero, so past byte 3 both must
+    // be non-zero; at byte 3 itself the zero compares below any mantissa,
+    // as the rules below give too. The answer comes from the byte order and
+    // the sign without a branch on the data.
+    const int i = first_difference(a, b);
+    if (i == 32) return 0;
+    if (i >= 3 && (i == 3 || a.bytes[3] != 0)) {
+        const int above = a.bytes[i] > b.bytes[i];
+        const int neg = a.bytes[0] >> 7;  // DR_NEG
+        return (above ^ neg) * 2 - 1;
+    }
+    return cmp_by_exponents(a, b);
 }
 
 int k_cmp() { return cmp_values(RegA, RegB); }

@@ -55,11 +55,30 @@ bool is_one(const DecReal& x) { return std::memcmp(x.bytes, DR_ONE.bytes, 32) ==
 constexpr std::uint64_t kTensUnit = 1000000;  // 10^60 within the limb of 10^54 .. 10^71
 constexpr int kLateStep = 32;                 // from here on ln(1 + 10^-k) is 10^-k over 64 digits
 
+// Y = sum y_i 10^(18 i) with every limb brought below 10^18, the carries
+// moved up (limbs below 2^64 hold at most 18 of them).
+inline __attribute__((always_inline)) void gap_settle(std::uint64_t& y0, std::uint64_t& y1, std::uint64_t& y2,
+                                                      std::uint64_t& y3) {
+    std::uint64_t c = y0 / kLimbBase;
+    y0 -= c * kLimbBase;
+    y1 += c;
+    c = y1 / kLimbBase;
+    y1 -= c * kLimbBase;
+    y2 += c;
+    c = y2 / kLimbBase;
+    y2 -= c * kLimbBase;
+    y3 += c;
+}
+
 // One early step, its shift a constant; at most ten trials accepted. Y is
-// four limbs in registers: D = floor(Y / 10^k) limb by limb (limb i of D is
-// floor(y_(i+q) / 10^r) plus the low r digits of y_(i+q+1) moved up, for
-// k = 18 q + r), T = Y + D with the carries settled, and the trial accepted
-// when the top limb of T reaches 10^6 (T >= 10^60).
+// four limbs in registers, and within the step the limbs take their sums
+// without carrying (they stay below 2^64: a step adds at most about 1.2 Y
+// to each); floor(Y / 10^k) is still exact limb by limb: limb i of D is
+// floor(y_(i+q) / 10^r) plus y_(i+q+1) mod 10^r moved up, for k = 18 q + r
+// (for q = 1 the lowest limb is kept settled, so that floor(Y / 10^18) is
+// y1 + y2 10^18 + ...). T = Y + D reaches 10^60 when its top limb reaches
+// 10^6; the carries the lower limbs still owe it are at most 18, so only a
+// top limb within 18 below 10^6 needs them settled to decide.
 template <int K>
 inline __attribute__((always_inline)) int gap_trials(std::uint64_t& y0, std::uint64_t& y1, std::uint64_t& y2,
                                                      std::uint64_t& y3) {
@@ -67,6 +86,7 @@ inline __attribute__((always_inline)) int gap_trials(std::uint64_t& y0, std::uin
     constexpr int kQ = K / kLimbDigits, kR = K % kLimbDigits;
     constexpr std::uint64_t kDiv = fx_detail::kPow10[kR];
     constexpr std::uint64_t kUp = fx_detail::kPow10[kLimbDigits - kR];
+    constexpr std::uint64_t kOwed = 18;
     int taken = 0;
     for (; taken < 10; ++taken) {
         std::uint64_t d0, d1, d2, d3;
@@ -91,22 +111,23 @@ inline __attribute__((always_inline)) int gap_trials(std::uint64_t& y0, std::uin
                 d3 = 0;
             }
         }
-        std::uint64_t t0 = y0 + d0;
-        std::uint64_t c = t0 >= kLimbBase;
-        t0 -= c ? kLimbBase : 0;
-        std::uint64_t t1 = y1 + d1 + c;
-        c = t1 >= kLimbBase;
-        t1 -= c ? kLimbBase : 0;
-        std::uint64_t t2 = y2 + d2 + c;
-        c = t2 >= kLimbBase;
-        t2 -= c ? kLimbBase : 0;
-        const std::uint64_t t3 = y3 + d3 + c;
-        if (t3 < kTensUnit) break;
+        std::uint64_t t0 = y0 + d0, t1 = y1 + d1, t2 = y2 + d2, t3 = y3 + d3;
+        if constexpr (kQ == 1) {
+            const std::uint64_t c = t0 / kLimbBase;
+            t0 -= c * kLimbBase;
+            t1 += c;
+        }
+        if (t3 < kTensUnit) {
+            if (t3 + kOwed < kTensUnit) break;
+            gap_settle(t0, t1, t2, t3);
+            if (t3 < kTensUnit) break;
+        }
         y0 = t0;  // Y = T - 10
         y1 = t1;
         y2 = t2;
         y3 = t3 - kTensUnit;
     }
+    gap_settle(y0, y1, y2, y3);
     // Y = 10 Y
     const std::uint64_t c0 = y0 / (kLimbBase / 10), c1 = y1 / (kLimbBase / 10), c2 = y2 / (kLimbBase / 10);
     y0 = (y0 - c0 * (kLimbBase / 10)) * 10;

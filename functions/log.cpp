@@ -71,9 +71,9 @@ inline __attribute__((always_inline)) void gap_settle(std::uint64_t& y0, std::ui
 }
 
 // One early step, its shift a constant; at most ten trials accepted. Y is
-// four limbs in registers, and within the step the limbs take their sums
-// without carrying (they stay below 2^64: a step adds at most about 1.2 Y
-// to each); floor(Y / 10^k) is still exact limb by limb: limb i of D is
+// four limbs in registers, and the limbs take their sums without carrying
+// (they stay below 2^64: a step starts from limbs below 10^18 + 160 and
+// adds at most about 1.2 Y to each); floor(Y / 10^k) is still exact limb by limb: limb i of D is
 // floor(y_(i+q) / 10^r) plus y_(i+q+1) mod 10^r moved up, for k = 18 q + r
 // (for q = 1 the lowest limb is kept settled, so that floor(Y / 10^18) is
 // y1 + y2 10^18 + ...). T = Y + D reaches 10^60 when its top limb reaches
@@ -127,13 +127,15 @@ inline __attribute__((always_inline)) int gap_trials(std::uint64_t& y0, std::uin
         y2 = t2;
         y3 = t3 - kTensUnit;
     }
-    gap_settle(y0, y1, y2, y3);
-    // Y = 10 Y
-    const std::uint64_t c0 = y0 / (kLimbBase / 10), c1 = y1 / (kLimbBase / 10), c2 = y2 / (kLimbBase / 10);
-    y0 = (y0 - c0 * (kLimbBase / 10)) * 10;
-    y1 = (y1 - c1 * (kLimbBase / 10)) * 10 + c0;
-    y2 = (y2 - c2 * (kLimbBase / 10)) * 10 + c1;
-    y3 = y3 * 10 + c2;
+    // Y = 10 Y, limb by limb without a carry chain: the digits that 10 y_i
+    // pushes past 10^18 (at most 160) join limb i + 1, which then stays below
+    // 10^18 + 160; limb 0 is below 10^18.
+    constexpr std::uint64_t kTenth = kLimbBase / 10;
+    const std::uint64_t u0 = y0 / kTenth, u1 = y1 / kTenth, u2 = y2 / kTenth;
+    y0 = (y0 - u0 * kTenth) * 10;
+    y1 = (y1 - u1 * kTenth) * 10 + u0;
+    y2 = (y2 - u2 * kTenth) * 10 + u1;
+    y3 = y3 * 10 + u2;
     return taken;
 }
 
@@ -141,6 +143,7 @@ template <int... K>
 inline void gap_steps(Fixed4& y, int (&counts)[kLateStep], std::integer_sequence<int, K...>) {
     std::uint64_t y0 = y.w[0], y1 = y.w[1], y2 = y.w[2], y3 = y.w[3];
     ((counts[K] = gap_trials<K>(y0, y1, y2, y3)), ...);
+    gap_settle(y0, y1, y2, y3);
     y.w[0] = y0;
     y.w[1] = y1;
     y.w[2] = y2;
@@ -163,7 +166,22 @@ bool gap_sum(Fixed4 y, Fixed4& s) {
     fx_shift_down_by<kLateStep + 2>(s, y);  // floor(H_32 / 100)
     Fixed4 late = s;
     fx_shift_up_by<6>(s, late);
-    for (int k = 0; k < kLateStep; ++k) fx_add_multiple(s, fx_ln_one_plus_pow10(k), counts[k]);
+    // Plus the early entries times their counts, each limb summed in 128 bits
+    // (32 counts of at most ten entries below 10^18 stay below 2^72).
+    __extension__ typedef unsigned __int128 u128;
+    u128 acc[4] = {s.w[0], s.w[1], s.w[2], s.w[3]};
+    for (int k = 0; k < kLateStep; ++k) {
+        const Fixed4& e = fx_ln_one_plus_pow10(k);
+        const std::uint64_t n = static_cast<std::uint64_t>(counts[k]);
+        for (int i = 0; i < 4; ++i) acc[i] += static_cast<u128>(n * e.w[i]);
+    }
+    std::uint64_t carry = 0;
+    for (int i = 0; i < 4; ++i) {
+        const u128 v = acc[i] + carry;
+        constexpr std::uint64_t kFive18 = kLimbBase >> 18;  // 10^18 = 2^18 5^18; v < 2^73
+        carry = static_cast<std::uint64_t>(v >> 18) / kFive18;
+        s.w[i] = static_cast<std::uint64_t>(v - static_cast<u128>(carry) * kLimbBase);
+    }
     return true;
 }
 

@@ -150,22 +150,45 @@ inline void gap_steps(Fixed4& y, int (&counts)[kLateStep], std::integer_sequence
     y.w[3] = y3;
 }
 
-// S from the loaded Y < 10^60. From step 32 on write Y = H 10^k + L with
+// The late steps 32..58 one trial at a time on Y < 10^61: S of those steps.
+Fixed4 gap_late_trials(Fixed4 y) {
+    Fixed4 s{};
+    for (int k = kLateStep; k < kSteps; ++k) {
+        int taken = 0;
+        for (; taken < 10; ++taken) {
+            Fixed4 t;
+            fx_shift_down(t, y, k);  // D = floor(Y / 10^k)
+            fx_add(t, y);            // T = Y + D
+            if (t.w[3] < kTensUnit) break;
+            t.w[3] -= kTensUnit;  // Y = T - 10
+            y = t;
+        }
+        fx_add_multiple(s, fx_ln_one_plus_pow10(k), taken);
+        fx_mul10(y);
+    }
+    return s;
+}
+
+// S for Y < 10^60 formed from m. From step 32 on write Y = H 10^k + L with
 // L < 10^k: a trial is T = H 10^k + (L + H), the next step keeps H and
 // takes 10 L, and while no L + H reaches 10^k an accepted trial only takes
 // 10^(60-k) from H: the counts are then the digits of H_32 from 10^28 down
 // to 10^2, and the late steps add 10^4 (H_32 - H_32 mod 100) to S. With
 // H < 10^(61-k) and at most nine trials accepted a step, the trials of
 // steps 32..58 add less than 10^(k-2) to L in all, so L_32 < 99 10^30 rules
-// out a carry. False when it does not hold.
-bool gap_sum(Fixed4 y, Fixed4& s) {
+// out a carry; otherwise the late steps run trial by trial.
+Fixed4 gap_sum(Fixed4 y) {
     int counts[kLateStep];
     gap_steps(y, counts, std::make_integer_sequence<int, kLateStep>{});
     constexpr std::uint64_t kLowDigits = 100000000000000ULL;  // 10^14: L_32 is limb 1 mod 10^14 and limb 0
-    if (y.w[1] % kLowDigits >= 99 * (kLowDigits / 100)) return false;
-    fx_shift_down_by<kLateStep + 2>(s, y);  // floor(H_32 / 100)
-    Fixed4 late = s;
-    fx_shift_up_by<6>(s, late);
+    Fixed4 s;
+    if (y.w[1] % kLowDigits < 99 * (kLowDigits / 100)) {
+        Fixed4 h;
+        fx_shift_down_by<kLateStep + 2>(h, y);  // floor(H_32 / 100)
+        fx_shift_up_by<6>(s, h);
+    } else {
+        s = gap_late_trials(y);
+    }
     // Plus the early entries times their counts, each limb summed in 128 bits
     // (32 counts of at most ten entries below 10^18 stay below 2^72).
     __extension__ typedef unsigned __int128 u128;
@@ -182,7 +205,7 @@ bool gap_sum(Fixed4 y, Fixed4& s) {
         carry = static_cast<std::uint64_t>(v >> 18) / kFive18;
         s.w[i] = static_cast<std::uint64_t>(v - static_cast<u128>(carry) * kLimbBase);
     }
-    return true;
+    return s;
 }
 
 // RegR = the integer held in four BCD digits (exponent layout, bytes hi, lo)
@@ -398,16 +421,7 @@ DecReal steps::ln(const DecReal& x) {
     fx_sub(y, hundred_m);
     // -S, cut to 58 digits from its first non-zero digit (S >= 0.01).
     DecReal neg_s;
-    Fixed4 s;
-    if (gap_sum(y, s)) {
-        fx_to_record(s, 64, neg_s);
-    } else {
-        RegA = x;
-        k_form_gap();
-        k_load_gap();
-        k_pseudo_divide_gap();
-        fx_cut_to_record(Work1, 3, neg_s);
-    }
+    fx_to_record(gap_sum(y), 64, neg_s);
     k_toggle_sign(neg_s);
     return steps::add(l, neg_s);  // L - S
 }

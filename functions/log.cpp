@@ -190,21 +190,30 @@ Fixed4 gap_sum(Fixed4 y) {
         s = gap_late_trials(y);
     }
     // Plus the early entries times their counts, each limb summed in 128 bits
-    // (32 counts of at most ten entries below 10^18 stay below 2^72).
+    // (32 counts of at most ten entries below 10^18 stay below 2^72). The
+    // entries are one array, entry k at fx_ln_one_plus_pow10(0) + k.
     __extension__ typedef unsigned __int128 u128;
-    u128 acc[4] = {s.w[0], s.w[1], s.w[2], s.w[3]};
+    const Fixed4* entry = &fx_ln_one_plus_pow10(0);
+    u128 a0 = s.w[0], a1 = s.w[1], a2 = s.w[2], a3 = s.w[3];
     for (int k = 0; k < kLateStep; ++k) {
-        const Fixed4& e = fx_ln_one_plus_pow10(k);
         const std::uint64_t n = static_cast<std::uint64_t>(counts[k]);
-        for (int i = 0; i < 4; ++i) acc[i] += static_cast<u128>(n * e.w[i]);
+        a0 += n * entry[k].w[0];
+        a1 += n * entry[k].w[1];
+        a2 += n * entry[k].w[2];
+        a3 += n * entry[k].w[3];
     }
-    std::uint64_t carry = 0;
-    for (int i = 0; i < 4; ++i) {
-        const u128 v = acc[i] + carry;
-        constexpr std::uint64_t kFive18 = kLimbBase >> 18;  // 10^18 = 2^18 5^18; v < 2^73
-        carry = static_cast<std::uint64_t>(v >> 18) / kFive18;
-        s.w[i] = static_cast<std::uint64_t>(v - static_cast<u128>(carry) * kLimbBase);
-    }
+    // Carries: floor(v / 10^18) = floor(floor(v / 2^18) / 5^18), v < 2^73.
+    constexpr std::uint64_t kFive18 = kLimbBase >> 18;
+    auto settle = [&](const u128& v, std::uint64_t& limb, std::uint64_t& c) {
+        const u128 w = v + c;
+        c = static_cast<std::uint64_t>(w >> 18) / kFive18;
+        limb = static_cast<std::uint64_t>(w) - c * kLimbBase;
+    };
+    std::uint64_t c = 0;
+    settle(a0, s.w[0], c);
+    settle(a1, s.w[1], c);
+    settle(a2, s.w[2], c);
+    settle(a3, s.w[3], c);
     return s;
 }
 

@@ -217,6 +217,53 @@ Fixed4 gap_sum(Fixed4 y) {
     return s;
 }
 
+// The 58 digits of ln 10 as an integer (DR_LN10 is constant-initialised).
+const Fixed4 kLn10Digits = fx_load_mantissa(DR_LN10);
+
+// L = E ln 10 for 0 < |E| <= 10000, the record steps::mul(E, DR_LN10) gives:
+// the kernel's product is the correctly rounded one (half up) except where
+// its digits after the 58th begin with 50 (a product of the mantissas below
+// 10) or 500 (from 10 on), and there this takes the product itself. The
+// exact P = |E| M (M the digits of ln 10, P < 10^63) is E ln 10 in units of
+// 10^-57; its digits below the 58th are dropped with that rounding. False
+// (r untouched) where the kernel's own rounding decides.
+bool e_ln10(int e, DecReal& r) {
+    const std::uint64_t a = static_cast<std::uint64_t>(e < 0 ? -e : e);
+    __extension__ typedef unsigned __int128 u128;
+    constexpr std::uint64_t kFive18 = kLimbBase >> 18;  // floor(v / 10^18) = floor(floor(v / 2^18) / 5^18)
+    Fixed4 p;
+    std::uint64_t c = 0;
+    for (int i = 0; i < 4; ++i) {
+        const u128 v = static_cast<u128>(kLn10Digits.w[i]) * a + c;  // < 10^22 + 10^4
+        c = static_cast<std::uint64_t>(v >> 18) / kFive18;
+        p.w[i] = static_cast<std::uint64_t>(v) - c * kLimbBase;
+    }
+    const int len = 3 * kLimbDigits + fx_digits(p.w[3]);
+    const int dropped = len - 58;  // 0..5
+    const int e_digits = fx_digits(a);
+    const std::uint64_t unit = fx_detail::kPow10[dropped];
+    const std::uint64_t rest = p.w[0] % unit;
+    const bool from_ten = len > e_digits + 57;
+    const int lead = from_ten ? 3 : 2;  // the leading dropped digits that decide, padded with zeros
+    const std::uint64_t head = rest * fx_detail::kPow10[lead] / unit;
+    if (head == (from_ten ? 500U : 50U)) return false;
+    Fixed4 m;
+    fx_shift_down(m, p, dropped);
+    int exponent = dropped;
+    if (2 * rest >= unit) {
+        Fixed4 one{{1, 0, 0, 0}};
+        fx_add(m, one);
+        if (m.w[3] == fx_detail::kPow10[58 - 3 * kLimbDigits]) {  // 10^58
+            m = Fixed4{{0, 0, 0, fx_detail::kPow10[57 - 3 * kLimbDigits]}};
+            ++exponent;
+        }
+    }
+    r.bytes[0] = e < 0 ? DR_NEG : 0;
+    fx_store_mantissa(r, m);
+    k_set_exponent(r, exponent);
+    return true;
+}
+
 // RegR = the integer held in four BCD digits (exponent layout, bytes hi, lo)
 // plus the optional step of one away from or toward zero, as a normalised
 // record. `negative` gives the sign of the integer.
@@ -399,14 +446,19 @@ DecReal steps::ln(const DecReal& x) {
         return r;
     }
     const int lead = TabBcdToBin[x.bytes[3]];
-    RegA = x;
-    if (lead <= 10) {
-        k_get_exponent();
-    } else {
-        k_get_exponent_plus_one();
+    const int e = k_exponent(x) + (lead <= 10 ? 0 : 1);
+    DecReal l;  // L = E ln 10
+    if (e == 0) {
+        k_set_zero(l);
+    } else if (!e_ln10(e, l)) {
+        RegA = x;
+        if (lead <= 10) {
+            k_get_exponent();
+        } else {
+            k_get_exponent_plus_one();
+        }
+        l = steps::mul(RegR, DR_LN10);
     }
-    DecReal l = RegR;
-    if (!k_is_zero(l)) l = steps::mul(l, DR_LN10);  // L = E ln 10
 
     if (lead <= 10 || lead >= 99) {
         DecReal v = x;  // v = m, or m/10 when m >= 9.9

@@ -21,16 +21,18 @@ inline std::uint64_t bcd16_to_limb_pair(std::uint64_t w) {
     return ((w >> 16) & 0x0000FFFF0000FFFFull) * 10000 + (w & 0x0000FFFF0000FFFFull);
 }
 
-// A value below 10^8 as eight packed digits, the first in the top nibble:
-// halves of four digits in 32-bit lanes, pairs in 16-bit lanes, digits in
-// bytes, then the bytes folded into nibbles.
+// A value below 10^8 as eight packed digits, the first in the top nibble.
+// Halves of four digits go into 32-bit lanes, pairs into 16-bit lanes, and
+// each pair n = 10 t + u becomes 16 t + u = n + 6 t in place; each step adds
+// the quotient times (lane width - divisor), so no lane is masked twice.
+// Values of 10^8 and above give some word, never undefined behaviour.
 inline std::uint32_t limb_to_bcd8(Limb v) {
-    std::uint64_t x = (static_cast<std::uint64_t>(v / 10000) << 32) | (v % 10000);
+    const std::uint64_t q = v / 10000;
+    std::uint64_t x = v + q * ((1ull << 32) - 10000);
     const std::uint64_t h = ((x * 5243) >> 19) & 0x0000007F0000007Full;  // n / 100 for n < 10^4
-    x = (h << 16) | (x - h * 100);
+    x += h * ((1ull << 16) - 100);
     const std::uint64_t t = ((x * 103) >> 10) & 0x000F000F000F000Full;  // m / 10 for m < 100
-    x = (t << 8) | (x - t * 10);
-    x = (x | (x >> 4)) & 0x00FF00FF00FF00FFull;
+    x += t * 6;
     x = (x | (x >> 8)) & 0x0000FFFF0000FFFFull;
     return static_cast<std::uint32_t>(x | (x >> 16));
 }
@@ -49,22 +51,17 @@ inline std::uint64_t bcd16(Limb hi, Limb lo) {
     return (static_cast<std::uint64_t>(limb_to_bcd8(hi)) << 32) | limb_to_bcd8(lo);
 }
 
-// The column sums of an 8 x 8 limb product carried into limbs: each column
+// Column sums (each below 2^64 - 10^9) carried into limbs: each column
 // splits into its limb and its carry, the carry joins the next column's limb,
 // and that sum splits once more. A carry left after that (a limb reaching
-// 10^8) is rare and passed up one limb at a time.
-void mul8(const Limb* a, const Limb* b, Limb* p) {
-    constexpr int n = kMantLimbs;
-    std::uint64_t col[2 * n] = {};
-#pragma GCC unroll 8
-    for (int i = 0; i < n; ++i) {
-#pragma GCC unroll 8
-        for (int j = 0; j < n; ++j) col[i + j] += static_cast<std::uint64_t>(a[i]) * b[j];
-    }
-    std::uint64_t s[2 * n];
+// 10^8) is rare and passed up one limb at a time. The last column's carry
+// is dropped: callers leave a zero column on top.
+template <int N>
+inline void carry_columns(const std::uint64_t* col, Limb* p) {
+    std::uint64_t s[N];
     std::uint64_t up = 0;
 #pragma GCC unroll 16
-    for (int k = 0; k < 2 * n; ++k) {
+    for (int k = 0; k < N; ++k) {
         const std::uint64_t h = col[k] / kLimbBase;
         s[k] = col[k] - h * kLimbBase + up;
         up = h;
@@ -72,7 +69,7 @@ void mul8(const Limb* a, const Limb* b, Limb* p) {
     up = 0;
     bool over = false;
 #pragma GCC unroll 16
-    for (int k = 0; k < 2 * n; ++k) {
+    for (int k = 0; k < N; ++k) {
         const std::uint64_t h = s[k] / kLimbBase;
         const std::uint64_t v = s[k] - h * kLimbBase + up;
         up = h;
@@ -81,12 +78,24 @@ void mul8(const Limb* a, const Limb* b, Limb* p) {
     }
     if (over) {
         std::uint64_t c = 0;
-        for (int k = 0; k < 2 * n; ++k) {
+        for (int k = 0; k < N; ++k) {
             const std::uint64_t v = p[k] + c;
             c = v >= kLimbBase;
             p[k] = static_cast<Limb>(c ? v - kLimbBase : v);
         }
     }
+}
+
+// The 8 x 8 limb product.
+void mul8(const Limb* a, const Limb* b, Limb* p) {
+    constexpr int n = kMantLimbs;
+    std::uint64_t col[2 * n] = {};
+#pragma GCC unroll 8
+    for (int i = 0; i < n; ++i) {
+#pragma GCC unroll 8
+        for (int j = 0; j < n; ++j) col[i + j] += static_cast<std::uint64_t>(a[i]) * b[j];
+    }
+    carry_columns<2 * n>(col, p);
 }
 
 }  // namespace
@@ -96,10 +105,7 @@ void lb_load_top(const DecReal& x, Limb* t) { load_top(x, t, ~0ull); }
 void lb_load_top_high_digits(const DecReal& x, Limb* t) { load_top(x, t, 0xF0F0F0F0F0F0F0F0ull); }
 
 void lb_store_bottom(const Limb* r, DecReal& x) {
-    PackedWords m{bcd16(r[7] % 100, r[6] % static_cast<Limb>(kLimbBase)),
-                  bcd16(r[5] % static_cast<Limb>(kLimbBase), r[4] % static_cast<Limb>(kLimbBase)),
-                  bcd16(r[3] % static_cast<Limb>(kLimbBase), r[2] % static_cast<Limb>(kLimbBase)),
-                  bcd16(r[1] % static_cast<Limb>(kLimbBase), r[0] % static_cast<Limb>(kLimbBase))};
+    PackedWords m = lb_pack(r);
     pw_shift_up(m, 24);  // the six leading zero digits off the top
     pw_store(m, x);
 }
@@ -127,6 +133,19 @@ void lb_store_bottom_reduced(const Limb* r, DecReal& x) {
                                static_cast<std::uint8_t>(last >> 8), static_cast<std::uint8_t>(last)};
     std::memcpy(x.bytes + 28, b, 4);
 }
+
+void lb_mul_high(const Limb* a, const Limb* b, Limb* p) {
+    constexpr int n = kMantLimbs, low = n - 1;
+    std::uint64_t col[n + 1] = {};  // columns 7..15; column 15 stays zero
+#pragma GCC unroll 8
+    for (int i = 0; i < n; ++i) {
+#pragma GCC unroll 8
+        for (int j = low - i < 0 ? 0 : low - i; j < n; ++j) col[i + j - low] += static_cast<std::uint64_t>(a[i]) * b[j];
+    }
+    carry_columns<n + 1>(col, p);
+}
+
+PackedWords lb_pack(const Limb* r) { return {bcd16(r[7], r[6]), bcd16(r[5], r[4]), bcd16(r[3], r[2]), bcd16(r[1], r[0])}; }
 
 void lb_mul(const Limb* a, const Limb* b, Limb* p, int n) {
     if (n == kMantLimbs) {

@@ -18,6 +18,8 @@
 
 #include <cstdint>
 
+#include "kernel/packed_words.h"
+
 namespace decreal {
 
 using Limb = std::uint32_t;
@@ -38,8 +40,16 @@ void lb_load_top_scaled(const DecReal& x, int s, Limb* t);
 // their eight digits each, byte 3 the two digits of r[7] % 100; no shift.
 void lb_store_bottom_reduced(const Limb* r, DecReal& x);
 
+// The 64 digits of r[7..0] (each limb below 10^8) as packed words, the top
+// digit of r[7] in the top nibble.
+PackedWords lb_pack(const Limb* r);
+
 // p[0..2n-1] = a[0..n-1] * b[0..n-1].
 void lb_mul(const Limb* a, const Limb* b, Limb* p, int n);
+// The product's head from the columns i + j >= 7 alone: p[0..8] = limbs
+// 7..15 of P' = sum of a[i] b[j] 10^(8(i+j)) over i + j >= 7 (eight limbs
+// each). For limbs below 10^8, P' <= a * b < P' + 7.01 * 10^64.
+void lb_mul_high(const Limb* a, const Limb* b, Limb* p);
 // x[0..n-1] *= m (m < 2^31); returns the carry limb.
 Limb lb_mul_small(Limb* x, int n, Limb m);
 // x[0..n-1] /= d (0 < d <= 10^8), truncating; returns the remainder.

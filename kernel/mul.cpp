@@ -19,11 +19,15 @@
 // below 10) or 500 (10 and above), one unit in the last place below it;
 // which of the two can depend on the operand order.
 //
-// Route: P = A * B exactly in base-10^8 limbs; X lies in
-// [floor(P / 10^54) - 9, floor(P / 10^54)], and unless that range straddles
-// a rounding boundary or the normalisation threshold (about one product in
-// a few hundred) its upper end gives the result. Otherwise H is formed and
-// X computed exactly.
+// Route: with P = A * B * 10^12 (the product of the limb-loaded operands), X
+// lies in [floor(P / 10^66) - 9, floor(P / 10^66)]. The columns i + j >= 7
+// of the limb product alone give P' with P - 10^66 < P' <= P, so X lies in
+// [X' - 9, X' + 1] for X' = floor(P' / 10^66). Unless that range straddles a
+// rounding boundary or the normalisation threshold (about one product in a
+// few hundred), X' gives the result, and it is read off the packed digits
+// of P': its top 58 digits (product below 10: the 58 after the leading
+// zero) rounded half up at the next. Otherwise the whole product and H are
+// formed and X computed exactly.
 //
 // Exponent: the signed sum of the operand exponents plus the one above; a
 // sum outside -9999..+9999 saturates to DR_MAX / DR_NEG_MAX (too large) or
@@ -40,6 +44,7 @@ namespace {
 
 constexpr Limb k10e5 = 100000;
 constexpr Limb k10e6 = 1000000;
+constexpr Limb k10e7 = 10000000;
 
 // The rounding and normalisation steps on the 70-digit head X (eight limbs,
 // X < 10^64): R (bottom-aligned) and the exponent step.
@@ -59,18 +64,22 @@ int finish(Limb* x, Limb* r) {
     return step;
 }
 
-// True when every X in [x - 9, x] gives the result of x.
-bool decided(const Limb* x) {
-    const Limb low = x[0];
-    if (x[7] >= k10e5) {
-        // Straddling 10^61 from above needs x - 9 < 10^61 <= x.
-        bool at_threshold = x[7] == k10e5;
-        for (int i = 1; i < 7 && at_threshold; ++i) at_threshold = x[i] == 0;
-        if (at_threshold && low < 9) return false;
-        return low % 10000 < 5000 || low % 10000 >= 5009;
+// True when every X in [x - 9, x + 1] gives the result of x, for x =
+// floor(P' / 10^66) with limbs 7..15 of P' in p[0..8].
+bool decided(const Limb* p) {
+    // Straddling 10^61 needs x - 9 < 10^61 <= x + 1.
+    if (p[8] == k10e7 || p[8] == k10e7 - 1) {
+        const Limb fill = p[8] == k10e7 ? 0 : static_cast<Limb>(kLimbBase - 1);
+        bool run = true;
+        for (int i = 2; i < 8 && run; ++i) run = p[i] == fill;
+        const Limb low = p[1] / 100;
+        if (run && (fill == 0 ? low <= 8 : low == 999999)) return false;
     }
-    // Below 10^61 the digits are rounded at one place higher (10 X + 5000).
-    return low % 1000 < 500 || low % 1000 >= 509;
+    const Limb low = p[1] / 100;
+    // From 10^61 on the digits are rounded at the fourth place of x, below it
+    // at the third (10 x + 5000).
+    if (p[8] >= k10e7) return low % 10000 < 4999 || low % 10000 > 5008;
+    return low % 1000 < 499 || low % 1000 > 508;
 }
 
 // The exact X = floor((P - 9 * 10^8 * H) / 10^66).
@@ -98,19 +107,38 @@ void mul_values(const DecReal& a, const DecReal& b, DecReal& r) {
         k_set_zero(r);
         return;
     }
-    Limb ta[kMantLimbs], tb[kMantLimbs], p[2 * kMantLimbs];
+    Limb ta[kMantLimbs], tb[kMantLimbs];
     lb_load_top(a, ta);
     lb_load_top(b, tb);
-    lb_mul(ta, tb, p, kMantLimbs);  // A * B * 10^12
-    Limb x[kMantLimbs];
-    lb_shift_down_digits<2>(p + 8, x, kMantLimbs);  // floor(A * B / 10^54)
-    if (!decided(x)) exact_head(b, ta, p, x);
-    Limb m[kMantLimbs];
-    const int step = finish(x, m);
-    const int e = k_exponent(a) + k_exponent(b) + step;
+    Limb head[kMantLimbs + 1];
+    lb_mul_high(ta, tb, head);  // limbs 7..15 of P'
+    const int e = k_exponent(a) + k_exponent(b);
     r.bytes[0] = static_cast<std::uint8_t>((a.bytes[0] ^ b.bytes[0]) & DR_NEG);
-    lb_store_bottom(m, r);
-    k_set_exponent(r, e);
+    int step;
+    if (decided(head)) {
+        // Digits of P' from position 127 down (nibble k = position 127 - k);
+        // below 10^127 one place further down. Nibble 58 is the rounding
+        // digit; its carry may run through all 58 digits (to 10^58 = 1E58).
+        PackedWords m = lb_pack(head + 1);
+        step = 1;
+        if (head[8] < k10e7) {
+            pw_shift_up(m, 4);
+            step = 0;
+        }
+        const bool up = ((m.w3 >> 20) & 0xF) >= 5;
+        if (pw_add(m, PackedWords{0, 0, 0, static_cast<std::uint64_t>(up) << 24}) != 0) {
+            m = PackedWords{1ull << 60, 0, 0, 0};
+            ++step;
+        }
+        pw_store(m, r);
+    } else {
+        Limb p[2 * kMantLimbs], x[kMantLimbs], mant[kMantLimbs];
+        lb_mul(ta, tb, p, kMantLimbs);  // A * B * 10^12
+        exact_head(b, ta, p, x);
+        step = finish(x, mant);
+        lb_store_bottom(mant, r);
+    }
+    k_set_exponent(r, e + step);
 }
 
 void k_mul() { mul_values(RegA, RegB, RegR); }

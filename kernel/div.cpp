@@ -9,9 +9,16 @@
 //            58 digits (error below one unit of the 58th digit), and the
 //            exponent is one lower.
 // These are the digits of the restoring long division in decimal that this
-// division has always had; they are computed here by long division in
-// base-10^8 limbs (the quotient limb estimated in floating point from the
-// leading limbs, then repaired against the exact remainder).
+// division has always had. With the operands loaded as top-aligned limbs
+// (B * 10^6 and D * 10^6), Q = floor(B * 10^64 / D) gives both: B >= D
+// rounds Q at its seventh place from the end, B < D truncates its last six.
+// Q is found by long division in base-10^8 limbs, one quotient limb a step
+// estimated in floating point from the remainder's leading limbs; the
+// remainder is kept as signed limbs, not carried, and an estimate one too
+// large or too small is taken up by the next limb. The last limb is the
+// estimate alone, within one of Q; only where Q's dropped places lie within
+// a few units of a rounding boundary (exact quotients below D, ties) is the
+// exact long division run.
 //
 // Substitutes, tested in this order: divisor zero gives DR_MAX with
 // DR_ERROR; dividend zero gives zero.
@@ -27,6 +34,92 @@
 
 namespace decreal {
 
+namespace {
+
+constexpr std::int64_t kBase = static_cast<std::int64_t>(kLimbBase);
+
+// The exact route: long division with a repaired limb at each step.
+void exact_quotient(const Limb* tb, const Limb* td, bool below, DecReal& r) {
+    // num = B * 10^6 * 10^58 = (tb * 100) * 10^56: seven zero limbs under it.
+    Limb num[2 * kMantLimbs] = {};
+    for (int i = 0; i < kMantLimbs; ++i) num[7 + i] = tb[i];
+    num[7 + kMantLimbs] = lb_mul_small(num + 7, kMantLimbs, 100);
+    Limb q[kMantLimbs];
+    lb_divide(num, 2 * kMantLimbs, td, kMantLimbs, q);  // floor(B * 10^58 / D), 59 digits at most
+    if (!below) {
+        lb_add_small(q, kMantLimbs, 5);
+        lb_div_small(q, kMantLimbs, 10);
+    }
+    lb_store_bottom(q, r);
+}
+
+// Limbs below 10^8 and a divisor's top limb from 10^7: the bounds under
+// which the estimated quotient limbs stay within one of the true ones (a
+// record with nibbles above 9 or a leading zero takes the exact route).
+bool in_range(const Limb* tb, const Limb* td) {
+    bool ok = td[kMantLimbs - 1] >= kLimbBase / 10;
+    for (int i = 0; i < kMantLimbs; ++i) ok &= (tb[i] < kLimbBase) & (td[i] < kLimbBase);
+    return ok;
+}
+
+// Q' with |Q' - B * 10^64 / D| < 1.001 in q[0..8] (q[8] < 10), from limbs
+// in range.
+void estimate_quotient(const Limb* tb, const Limb* td, Limb* q) {
+    // The remainder as signed limbs whose sum is exact. The products of a
+    // quotient limb go into their columns uncarried (below 4 * 10^17 each);
+    // only the top limb is kept small (within 5 * 10^9), by folding it into
+    // the next when the window moves down. The estimate from the top three
+    // is then within 10^-5 of the true quotient limb.
+    std::int64_t w[2 * kMantLimbs + 1] = {};
+    for (int i = 0; i < kMantLimbs; ++i) w[kMantLimbs + i] = tb[i];
+    const double inv =
+        1.0 / (static_cast<double>(td[7]) * 1e8 + static_cast<double>(td[6]) + static_cast<double>(td[5]) * 1e-8);
+    std::int64_t ql[kMantLimbs + 1];
+#pragma GCC unroll 9
+    for (int j = kMantLimbs; j >= 0; --j) {
+        const double top = static_cast<double>(w[j + 8]) * 1e16 +
+                           (static_cast<double>(w[j + 7]) * 1e8 + static_cast<double>(w[j + 6]));
+        double est = top * inv;
+        est = est < -4e8 ? -4e8 : est;
+        est = est > 4e8 ? 4e8 : est;
+        // Truncated: one too large or too small is taken up by the next limb.
+        const std::int64_t qj = static_cast<std::int64_t>(est);
+        ql[j] = qj;
+        if (j == 0) break;
+#pragma GCC unroll 8
+        for (int i = 0; i < kMantLimbs; ++i) w[j + i] -= qj * td[i];
+        w[j + 7] += w[j + 8] * kBase;
+    }
+    // Carry the quotient limbs into 0..10^8 - 1, rounding toward minus infinity.
+    std::int64_t c = 0;
+    for (int j = 0; j <= kMantLimbs; ++j) {
+        const std::int64_t v = ql[j] + c;
+        c = (v >= 0 ? v : v - (kBase - 1)) / kBase;
+        q[j] = static_cast<Limb>(v - c * kBase);
+    }
+}
+
+// The mantissa from Q' into r: false (r untouched) when Q' does not decide
+// it. Q' lies within 1.001 of B * 10^64 / D, so the dropped places (seven
+// rounded, or six truncated) decide unless they lie within three of a
+// boundary.
+bool rounded_from_estimate(const Limb* tb, const Limb* td, bool below, DecReal& r) {
+    Limb q[kMantLimbs + 1];
+    estimate_quotient(tb, td, q);
+    const Limb rounded = q[0] % 10000000, cut = q[0] % 1000000;
+    if (below ? cut <= 3 || cut >= 999997 : rounded >= 4999997 && rounded <= 5000003) return false;
+    PackedWords m = lb_pack(q);  // Q' mod 10^64
+    if (!below) {
+        pw_shift_down(m, 4);
+        m.w0 |= static_cast<std::uint64_t>(q[kMantLimbs]) << 60;
+        pw_add(m, PackedWords{0, 0, 0, static_cast<std::uint64_t>(rounded >= 5000000) << 24});
+    }
+    pw_store(m, r);
+    return true;
+}
+
+}  // namespace
+
 void div_values(const DecReal& b, const DecReal& d, DecReal& r) {
     if (k_is_zero(d)) {
         k_set_saturated_error(r);
@@ -41,19 +134,9 @@ void div_values(const DecReal& b, const DecReal& d, DecReal& r) {
     lb_load_top(d, td);
     lb_load_top(b, tb);
     const bool below = lb_cmp(tb, td, kMantLimbs) < 0;
-    // num = B * 10^6 * 10^58 = (tb * 100) * 10^56: seven zero limbs under it.
-    Limb num[2 * kMantLimbs] = {};
-    for (int i = 0; i < kMantLimbs; ++i) num[7 + i] = tb[i];
-    num[7 + kMantLimbs] = lb_mul_small(num + 7, kMantLimbs, 100);
-    Limb q[kMantLimbs];
-    lb_divide(num, 2 * kMantLimbs, td, kMantLimbs, q);  // floor(B * 10^58 / D), 59 digits at most
-    if (!below) {
-        lb_add_small(q, kMantLimbs, 5);
-        lb_div_small(q, kMantLimbs, 10);
-    }
     const int e = k_exponent(b) - k_exponent(d) - (below ? 1 : 0);
     r.bytes[0] = static_cast<std::uint8_t>((b.bytes[0] ^ d.bytes[0]) & DR_NEG);
-    lb_store_bottom(q, r);
+    if (!in_range(tb, td) || !rounded_from_estimate(tb, td, below, r)) exact_quotient(tb, td, below, r);
     k_set_exponent(r, e);
 }
 

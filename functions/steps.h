@@ -1,6 +1,8 @@
 // One kernel step as a value-returning call, so that a function of the
-// library reads as its formula: load the registers afresh, run the core,
-// take RegR out before the next call. The exponential and the logarithm add
+// library reads as its formula. The four operations, the square root and the
+// comparison run their value-level engines on the operands and a local
+// result, leaving the registers alone; the integer and fractional parts load
+// RegA, run the core and take RegR out. The exponential and the logarithm add
 // theirs (steps::exp in functions/exp.h, steps::ln in functions/log.h).
 #ifndef DECREAL_FUNCTIONS_STEPS_H
 #define DECREAL_FUNCTIONS_STEPS_H
@@ -18,28 +20,24 @@ inline DecReal negated(const DecReal& v) {
 }
 
 inline DecReal add(const DecReal& a, const DecReal& b) {
-    RegA = a;
-    RegB = b;
-    k_add();
-    return RegR;
+    DecReal r;
+    add_values(a, b, r);
+    return r;
 }
 inline DecReal mul(const DecReal& a, const DecReal& b) {
-    RegA = a;
-    RegB = b;
-    k_mul();
-    return RegR;
+    DecReal r;
+    mul_values(a, b, r);
+    return r;
 }
-// a / b: the divisor goes into RegA.
 inline DecReal div(const DecReal& a, const DecReal& b) {
-    RegA = b;
-    RegB = a;
-    k_div();
-    return RegR;
+    DecReal r;
+    div_values(a, b, r);
+    return r;
 }
 inline DecReal sqrt(const DecReal& a) {
-    RegA = a;
-    k_sqrt();
-    return RegR;
+    DecReal r;
+    sqrt_values(a, r);
+    return r;
 }
 inline DecReal int_part(const DecReal& a) {
     RegA = a;
@@ -51,11 +49,7 @@ inline DecReal frac(const DecReal& a) {
     k_frac();
     return RegR;
 }
-inline int cmp(const DecReal& a, const DecReal& b) {
-    RegA = a;
-    RegB = b;
-    return k_cmp();
-}
+inline int cmp(const DecReal& a, const DecReal& b) { return cmp_values(a, b); }
 
 }  // namespace steps
 }  // namespace decreal

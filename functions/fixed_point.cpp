@@ -70,17 +70,39 @@ Fixed4 fx_load_mantissa(const DecReal& x) {
     return m;
 }
 
+namespace {
+
+// The packed byte of a digit pair t < 100: 16 (t / 10) + t % 10.
+inline std::uint8_t bcd_pair(std::uint32_t t) { return static_cast<std::uint8_t>(t + 6 * (t / 10)); }
+
+// The six digits of n < 10^6 as three bytes, high pair first.
+inline void store_six(std::uint8_t* out, std::uint32_t n) {
+    const std::uint32_t a = n / 10000, rest = n - a * 10000;
+    const std::uint32_t b = rest / 100;
+    out[0] = bcd_pair(a);
+    out[1] = bcd_pair(b);
+    out[2] = bcd_pair(rest - b * 100);
+}
+
+}  // namespace
+
+// Limbs 0..2 fill bytes 23..31, 14..22 and 5..13 as three groups of six
+// digits each (independent divisions, no chain of nine); limb 3 holds d0..d3
+// in bytes 3 and 4. Digits of a limb at or above 10^18 are taken mod 10^18.
 void fx_store_mantissa(DecReal& r, const Fixed4& m) {
-    for (int i = 0; i < 4; ++i) {
-        const int last = 57 - kLimbDigits * i;
-        const int first = i == 3 ? 0 : last - 17;
-        std::uint64_t v = m.w[i];
-        for (int b = 3 + last / 2; b >= 3 + first / 2; --b) {
-            const unsigned t = static_cast<unsigned>(v % 100);
-            v /= 100;
-            r.bytes[b] = static_cast<std::uint8_t>(((t / 10) << 4) | (t % 10));
-        }
+    constexpr std::uint64_t kSix = 1000000, kTwelve = kSix * kSix;
+    for (int i = 0; i < 3; ++i) {
+        const std::uint64_t v = m.w[i] % kLimbBase;
+        std::uint8_t* out = r.bytes + 23 - 9 * i;
+        const std::uint64_t high = v / kTwelve, low12 = v - high * kTwelve;
+        const std::uint64_t mid = low12 / kSix;
+        store_six(out, static_cast<std::uint32_t>(high));
+        store_six(out + 3, static_cast<std::uint32_t>(mid));
+        store_six(out + 6, static_cast<std::uint32_t>(low12 - mid * kSix));
     }
+    const std::uint32_t top = static_cast<std::uint32_t>(m.w[3] % 10000);
+    r.bytes[3] = bcd_pair(top / 100);
+    r.bytes[4] = bcd_pair(top % 100);
 }
 
 const Fixed4& fx_atan_pow10(int k) { return kLoopTables.atan[k & 63]; }

@@ -62,35 +62,102 @@ bool is_negative(const DecReal& v) { return k_is_neg(v) && !k_is_zero(v); }
 // x the digits of Y' at 10^(2k-2) and 10^(2k-1), with a carry into X'.
 constexpr int kFixedXStep = 34;  // from here on D is zero and X stays
 
-template <int K>
-inline void ratio_step(Fixed4& y, Fixed4& xc, std::uint64_t& xl, Fixed4& theta) {
-    int accepted = 0;
-    for (; accepted < kTrialGuard && fx_cmp(y, xc) >= 0; ++accepted) {
-        Fixed4 q;
-        if constexpr (K < 2) {
-            // D = floor(Y' / 100) 10^(4-2k), a whole number of hundreds.
-            Fixed4 c;
-            fx_shift_down_by<2>(c, y);
-            fx_shift_up_by<2 - 2 * K>(q, c);
-        } else {
-            fx_shift_down_by<2 * K>(q, y);
-            xl += fx_digit_pair<2 * K - 2>(y);
-            if (xl >= 100) {
-                xl -= 100;
-                q.w[0] += 1;
-            }
-        }
-        fx_sub(y, xc);
-        fx_add(xc, q);
-    }
-    fx_add_multiple(theta, fx_atan_pow10(K), accepted > 10 ? 10 : accepted);
-    if (accepted > 10) fx_add_multiple(theta, fx_atan_pow10(K), accepted - 10);
-    fx_mul10(y);
+// Four limbs held in registers through the early steps, w0 least
+// significant.
+struct Limbs {
+    std::uint64_t w0, w1, w2, w3;
+};
+
+template <int J>
+inline __attribute__((always_inline)) std::uint64_t limb(const Limbs& a) {
+    if constexpr (J == 0) return a.w0;
+    if constexpr (J == 1) return a.w1;
+    if constexpr (J == 2) return a.w2;
+    if constexpr (J == 3) return a.w3;
+    return 0;
 }
 
+// Limb I of floor(a / 10^S).
+template <int S, int I>
+inline __attribute__((always_inline)) std::uint64_t shifted_limb(const Limbs& a) {
+    constexpr int kQ = S / kLimbDigits, kR = S % kLimbDigits;
+    if constexpr (kR == 0) {
+        return limb<I + kQ>(a);
+    } else {
+        constexpr std::uint64_t kDiv = fx_detail::kPow10[kR], kUp = fx_detail::kPow10[kLimbDigits - kR];
+        const std::uint64_t next = limb<I + kQ + 1>(a);
+        return limb<I + kQ>(a) / kDiv + (next % kDiv) * kUp;
+    }
+}
+
+// a += d modulo 10^72, as fx_add.
+inline __attribute__((always_inline)) void add_limbs(Limbs& a, std::uint64_t d0, std::uint64_t d1, std::uint64_t d2,
+                                                     std::uint64_t d3) {
+    std::uint64_t s = a.w0 + d0;
+    std::uint64_t c = s >= kLimbBase;
+    a.w0 = c ? s - kLimbBase : s;
+    s = a.w1 + d1 + c;
+    c = s >= kLimbBase;
+    a.w1 = c ? s - kLimbBase : s;
+    s = a.w2 + d2 + c;
+    c = s >= kLimbBase;
+    a.w2 = c ? s - kLimbBase : s;
+    s = a.w3 + d3 + c;
+    c = s >= kLimbBase;
+    a.w3 = c ? s - kLimbBase : s;
+}
+
+// Step K on Y' and X' in registers; returns the trials accepted. A trial
+// forms Y' - X' with its borrows and is accepted when no borrow leaves the
+// top limb (Y' >= X', a tie too); X' then gains D from the Y' before it.
+template <int K>
+inline __attribute__((always_inline)) int ratio_trials(Limbs& y, Limbs& x, std::uint64_t& xl) {
+    int accepted = 0;
+    for (; accepted < kTrialGuard; ++accepted) {
+        std::uint64_t u = x.w0, b = y.w0 < u;
+        const std::uint64_t t0 = y.w0 - u + (b ? kLimbBase : 0);
+        u = x.w1 + b;
+        b = y.w1 < u;
+        const std::uint64_t t1 = y.w1 - u + (b ? kLimbBase : 0);
+        u = x.w2 + b;
+        b = y.w2 < u;
+        const std::uint64_t t2 = y.w2 - u + (b ? kLimbBase : 0);
+        u = x.w3 + b;
+        if (y.w3 < u) break;
+        const std::uint64_t t3 = y.w3 - u;
+        if constexpr (K == 0) {
+            // D = floor(Y' / 100) 10^4: X' gains Y' less its last two digits.
+            add_limbs(x, y.w0 - y.w0 % 100, y.w1, y.w2, y.w3);
+        } else if constexpr (K == 1) {
+            // D = floor(Y' / 100) 10^2: X' gains floor(Y' / 100).
+            add_limbs(x, shifted_limb<2, 0>(y), shifted_limb<2, 1>(y), shifted_limb<2, 2>(y), shifted_limb<2, 3>(y));
+        } else {
+            xl += fx_digit_pair<2 * K - 2>(Fixed4{{y.w0, y.w1, y.w2, y.w3}});
+            const std::uint64_t carry = xl >= 100;
+            xl -= carry ? 100 : 0;
+            add_limbs(x, shifted_limb<2 * K, 0>(y) + carry, shifted_limb<2 * K, 1>(y), shifted_limb<2 * K, 2>(y),
+                      shifted_limb<2 * K, 3>(y));
+        }
+        y = Limbs{t0, t1, t2, t3};
+    }
+    // Y' = 10 Y' modulo 10^72, as fx_mul10.
+    constexpr std::uint64_t kTenth = kLimbBase / 10;
+    const std::uint64_t c0 = y.w0 / kTenth, c1 = y.w1 / kTenth, c2 = y.w2 / kTenth, c3 = y.w3 / kTenth;
+    y.w0 = (y.w0 - c0 * kTenth) * 10;
+    y.w1 = (y.w1 - c1 * kTenth) * 10 + c0;
+    y.w2 = (y.w2 - c2 * kTenth) * 10 + c1;
+    y.w3 = (y.w3 - c3 * kTenth) * 10 + c2;
+    return accepted;
+}
+
+// The early steps; their counts in counts[k].
 template <int... K>
-inline void ratio_steps(Fixed4& y, Fixed4& xc, std::uint64_t& xl, Fixed4& theta, std::integer_sequence<int, K...>) {
-    (ratio_step<K>(y, xc, xl, theta), ...);
+inline void ratio_steps(Fixed4& y, Fixed4& xc, std::uint64_t& xl, int (&counts)[kFixedXStep],
+                        std::integer_sequence<int, K...>) {
+    Limbs yr{y.w[0], y.w[1], y.w[2], y.w[3]}, xr{xc.w[0], xc.w[1], xc.w[2], xc.w[3]};
+    ((counts[K] = ratio_trials<K>(yr, xr, xl)), ...);
+    y = Fixed4{{yr.w0, yr.w1, yr.w2, yr.w3}};
+    xc = Fixed4{{xr.w0, xr.w1, xr.w2, xr.w3}};
 }
 
 // q = floor(R 10^C / X) for R 10^C < 10^9 X, and R = R 10^C - q X: q
@@ -141,7 +208,13 @@ Fixed4 ratio_angle(Fixed4 y) {
     Fixed4 xc{}, theta{};
     xc.w[3] = 1000000000;  // X' = 10^63, X = 1
     std::uint64_t xl = 0;
-    ratio_steps(y, xc, xl, theta, std::make_integer_sequence<int, kFixedXStep>{});
+    int counts[kFixedXStep];
+    ratio_steps(y, xc, xl, counts, std::make_integer_sequence<int, kFixedXStep>{});
+    for (int k = 0; k < kFixedXStep; ++k) {
+        const int n = counts[k];
+        fx_add_multiple(theta, fx_atan_pow10(k), n > 10 ? 10 : n);
+        if (n > 10) fx_add_multiple(theta, fx_atan_pow10(k), n - 10);
+    }
     Fixed4 x10;
     fx_shift_up_by<1>(x10, xc);
     if (fx_atan_pow10_exact_from() <= kFixedXStep && fx_cmp(y, x10) < 0) {

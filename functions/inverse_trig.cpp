@@ -42,6 +42,8 @@ namespace decreal {
 
 namespace {
 
+__extension__ typedef unsigned __int128 u128;
+
 constexpr int kSeriesTerms = 14;
 constexpr int kSteps = 59;
 
@@ -210,10 +212,20 @@ Fixed4 ratio_angle(Fixed4 y) {
     std::uint64_t xl = 0;
     int counts[kFixedXStep];
     ratio_steps(y, xc, xl, counts, std::make_integer_sequence<int, kFixedXStep>{});
+    // theta = the sum of counts[k] arctan(10^-k) modulo 10^72: limb sums in
+    // 128 bits (below 34 20 10^18), carried once; floor(s / 10^18) is
+    // floor(floor(s / 2^18) / 5^18).
+    u128 sums[4] = {};
     for (int k = 0; k < kFixedXStep; ++k) {
-        const int n = counts[k];
-        fx_add_multiple(theta, fx_atan_pow10(k), n > 10 ? 10 : n);
-        if (n > 10) fx_add_multiple(theta, fx_atan_pow10(k), n - 10);
+        const Fixed4& a = fx_atan_pow10(k);
+        const auto n = static_cast<std::uint64_t>(counts[k]);
+        for (int i = 0; i < 4; ++i) sums[i] += static_cast<u128>(n) * a.w[i];
+    }
+    std::uint64_t carry = 0;
+    for (int i = 0; i < 4; ++i) {
+        const u128 v = sums[i] + carry;
+        carry = static_cast<std::uint64_t>(v >> 18) / 3814697265625ULL;
+        theta.w[i] = static_cast<std::uint64_t>(v) - carry * kLimbBase;
     }
     Fixed4 x10;
     fx_shift_up_by<1>(x10, xc);
@@ -243,6 +255,22 @@ DecReal series_coef(int i) {
     return c;
 }
 
+// a (1 - q/3 + q^2/5 - ...), q = a^2, n terms: the Horner sums and products
+// of series_in, each on the kernel's values.
+DecReal atan_series(const DecReal& a, int n) {
+    n = clamp_terms(n, 2, 20);
+    DecReal q, p, t;
+    mul_values(a, a, q);
+    mul_values(series_coef(n - 1), q, p);
+    for (int i = n - 2; i >= 1; --i) {
+        add_values(series_coef(i), p, t);
+        mul_values(t, q, p);
+    }
+    add_values(DR_ONE, p, t);
+    mul_values(a, t, p);
+    return p;
+}
+
 DecReal half_pi_signed_as(const DecReal& x) {
     DecReal v = DR_HALF_PI;
     if (is_negative(x)) v.bytes[0] |= DR_NEG;
@@ -266,7 +294,10 @@ DecReal atan_of(const DecReal& x) {
     if (k_is_zero(x)) return DR_ZERO;
     DecReal a = magnitude(x);
     const bool reciprocal = !k_is_expneg(a) && k_exp_magnitude(a) != 0;  // a >= 10
-    if (reciprocal) a = steps::div(DR_ONE, a);  // may underflow to zero for the largest arguments
+    if (reciprocal) {
+        const DecReal v = a;
+        div_values(DR_ONE, v, a);  // may underflow to zero for the largest arguments
+    }
     DecReal angle;
     const int e = k_is_expneg(a) ? k_exp_magnitude(a) : 0;
     if (e >= 58) {
@@ -278,18 +309,18 @@ DecReal atan_of(const DecReal& x) {
             angle.bytes[0] = DR_EXPNEG;
         }
     } else {
-        RegA = a;
         if (e >= 3) {
-            k_atan_series(kSeriesTerms);
-            angle = RegR;
+            angle = atan_series(a, kSeriesTerms);
         } else {
-            k_load_ratio();
-            const Fixed4 y = fx_load<4>(Work2, 2, 66);
-            if (y.w[3] < 10000000000ULL) {  // Y' < 10^64: a < 10, as loaded from a valid record
-                std::uint8_t area[kWorkBytes] = {};
-                fx_store(area, 0, 68, ratio_angle(y));
-                fx_cut_to_record(area, 4, angle);  // the angle sum theta, cut to 58 digits
+            // Y' = a 10^63 = M 10^(6-e) for the mantissa M, below 10^64 for a
+            // valid record.
+            Fixed4 y;
+            fx_shift_up(y, fx_load_mantissa(a), 6 - e);
+            if (y.w[3] < 10000000000ULL) {
+                fx_to_record(ratio_angle(y), 63, angle);  // the angle sum theta, cut to 58 digits
             } else {
+                RegA = a;
+                k_load_ratio();
                 k_pseudo_divide();
                 fx_cut_to_record(Work1, 4, angle);
             }
@@ -310,8 +341,12 @@ DecReal asin_of(const DecReal& x) {
         return r;
     }
     if (c == 0) return half_pi_signed_as(x);
-    const DecReal w = steps::add(DR_ONE, steps::negated(steps::mul(x, x)));
-    return atan_of(steps::div(x, steps::sqrt(w)));
+    DecReal sq, w, root, t;
+    mul_values(x, x, sq);
+    add_values(DR_ONE, steps::negated(sq), w);
+    sqrt_values(w, root);
+    div_values(x, root, t);
+    return atan_of(t);
 }
 
 }  // namespace
@@ -374,12 +409,7 @@ void k_pseudo_divide() {
     ds_clear(Work4, kWorkBytes);  // the last step's D: Y' moved 114 digits down
 }
 
-void k_atan_series(int n) {
-    n = clamp_terms(n, 2, 20);
-    const DecReal a = RegA;
-    const DecReal q = steps::mul(a, a);
-    RegR = steps::mul(a, steps::add(DR_ONE, series_in(q, n, series_coef)));  // a (1 - q/3 + ...)
-}
+void k_atan_series(int n) { RegR = atan_series(RegA, n); }
 
 void k_atan() {
     const DecReal x = RegA;  // the steps below reload RegA

@@ -152,12 +152,12 @@ inline __attribute__((always_inline)) int ratio_trials(Limbs& y, Limbs& x, std::
     return accepted;
 }
 
-// The early steps; their counts in counts[k].
-template <int... K>
+// Steps First + K; their counts in counts[First + K].
+template <int First, int... K>
 inline void ratio_steps(Fixed4& y, Fixed4& xc, std::uint64_t& xl, int (&counts)[kFixedXStep],
                         std::integer_sequence<int, K...>) {
     Limbs yr{y.w[0], y.w[1], y.w[2], y.w[3]}, xr{xc.w[0], xc.w[1], xc.w[2], xc.w[3]};
-    ((counts[K] = ratio_trials<K>(yr, xr, xl)), ...);
+    ((counts[First + K] = ratio_trials<First + K>(yr, xr, xl)), ...);
     y = Fixed4{{yr.w0, yr.w1, yr.w2, yr.w3}};
     xc = Fixed4{{xr.w0, xr.w1, xr.w2, xr.w3}};
 }
@@ -200,22 +200,77 @@ std::uint64_t divide_chunk(Fixed4& r, const Fixed4& x) {
     return q;
 }
 
+// a += q 10^E, q < 10^9, modulo 10^72.
+template <int E>
+inline void add_scaled(Fixed4& a, std::uint64_t q) {
+    constexpr int kAt = E % kLimbDigits;
+    constexpr std::uint64_t kSplit = fx_detail::kPow10[kLimbDigits - kAt];
+    Fixed4 t{};
+    t.w[E / kLimbDigits] = q % kSplit * fx_detail::kPow10[kAt];
+    if constexpr (E / kLimbDigits + 1 < 4) t.w[E / kLimbDigits + 1] = q / kSplit;
+    fx_add(a, t);
+}
+
+// From step kQuotientStep on the steps only add N 10^5 to theta, where N =
+// sum of n_k 10^(58-k) over the counts n_k of steps k = kQuotientStep .. 58
+// (arctan(10^-k) is 10^(63-k) there). With Y and X' as they enter that step
+// and the later X' written X' + delta (delta >= 0, growing), the remainder
+// the last step leaves is
+//   R = Y 10^36 - N X' - Delta,  Delta = sum over the trials of
+//                                 10^(58-k) delta,
+// and 0 <= R < X' + delta_last. With Q, R0 the quotient and remainder of
+// Y 10^36 by X', N is Q whenever R0 >= Delta + delta_last for every possible
+// count sequence: N X' <= Y 10^36 gives N <= Q, and R < X' + delta_last gives
+// N > Q - 1. A step has at most 9 trials, each moves X' by less than
+// floor(Y / 10^2k) + 1 with Y < 10.1 X'_top, X'_top = (top limb + 2) 10^54;
+// so delta < 92 X'_top 10^-44 + 306 over steps 22..33, Delta + delta_last
+// < 10.2 delta 10^36, and R0 >= 1023 (top limb + 2) 10^46 suffices. That bound is about
+// 10^-5 of X'; below it the steps run one by one.
+constexpr int kQuotientStep = 22;
+
+bool quotient_steps(Fixed4 y, const Fixed4& xc, Fixed4& theta) {
+    if (fx_atan_pow10_exact_from() > kQuotientStep) return false;
+    if ((y.w[0] | y.w[1] | y.w[2] | y.w[3]) == 0) return true;  // no trial left: N = 0
+    Fixed4 x10;
+    fx_shift_up_by<1>(x10, xc);
+    if (fx_cmp(y, x10) >= 0) return false;
+    // Y 10^36 / X' in digits 8 + 9 + 9 + 9 + 1.
+    const std::uint64_t q1 = divide_chunk<8>(y, xc);
+    const std::uint64_t q2 = divide_chunk<9>(y, xc);
+    const std::uint64_t q3 = divide_chunk<9>(y, xc);
+    const std::uint64_t q4 = divide_chunk<9>(y, xc);
+    const std::uint64_t q5 = divide_chunk<1>(y, xc);
+    const std::uint64_t v = 1023 * (xc.w[3] + 2);  // X' < 10^66: far below 2^64
+    const Fixed4 bound{{0, 0, v % 100000000 * 10000000000ULL, v / 100000000}};
+    if (fx_cmp(y, bound) < 0) return false;
+    // N 10^5 = q1 10^33 + q2 10^24 + q3 10^15 + q4 10^6 + q5 10^5.
+    add_scaled<33>(theta, q1);
+    add_scaled<24>(theta, q2);
+    add_scaled<15>(theta, q3);
+    add_scaled<6>(theta, q4);
+    add_scaled<5>(theta, q5);
+    return true;
+}
+
 // theta for a loaded Y' < 10^64 (X = 1): the early steps one by one, then
-// with X fixed a long division of Y' by X'. From step kFixedXStep on, the
-// counts are the digits of floor(Y' 10^24 / X') (Y' < 10 X', at most 9 trials
-// a step), and each entry arctan(10^-k) is 10^(63-k): the steps add that
-// quotient times 10^5 to theta, found here in three divisions of 8, 9 and 7
-// digits.
+// the quotient above, or where it cannot decide, the steps to kFixedXStep
+// one by one and, with X fixed, a long division of Y' by X'. From step
+// kFixedXStep on the counts are the digits of floor(Y' 10^24 / X') (Y' < 10
+// X', at most 9 trials a step), and each entry arctan(10^-k) is 10^(63-k):
+// the steps add that quotient times 10^5 to theta, found here in three
+// divisions of 8, 9 and 7 digits.
 Fixed4 ratio_angle(Fixed4 y) {
     Fixed4 xc{}, theta{};
     xc.w[3] = 1000000000;  // X' = 10^63, X = 1
     std::uint64_t xl = 0;
-    int counts[kFixedXStep];
-    ratio_steps(y, xc, xl, counts, std::make_integer_sequence<int, kFixedXStep>{});
-    // theta = the sum of counts[k] arctan(10^-k) modulo 10^72: limb sums in
+    int counts[kFixedXStep] = {};
+    ratio_steps<0>(y, xc, xl, counts, std::make_integer_sequence<int, kQuotientStep>{});
+    const bool decided = quotient_steps(y, xc, theta);
+    if (!decided) ratio_steps<kQuotientStep>(y, xc, xl, counts, std::make_integer_sequence<int, kFixedXStep - kQuotientStep>{});
+    // theta += the sum of counts[k] arctan(10^-k) modulo 10^72: limb sums in
     // 128 bits (below 34 20 10^18), carried once; floor(s / 10^18) is
     // floor(floor(s / 2^18) / 5^18).
-    u128 sums[4] = {};
+    u128 sums[4] = {theta.w[0], theta.w[1], theta.w[2], theta.w[3]};
     for (int k = 0; k < kFixedXStep; ++k) {
         const Fixed4& a = fx_atan_pow10(k);
         const auto n = static_cast<std::uint64_t>(counts[k]);
@@ -227,15 +282,17 @@ Fixed4 ratio_angle(Fixed4 y) {
         carry = static_cast<std::uint64_t>(v >> 18) / 3814697265625ULL;
         theta.w[i] = static_cast<std::uint64_t>(v) - carry * kLimbBase;
     }
+    if (decided) return theta;
     Fixed4 x10;
     fx_shift_up_by<1>(x10, xc);
     if (fx_atan_pow10_exact_from() <= kFixedXStep && fx_cmp(y, x10) < 0) {
         const std::uint64_t q1 = divide_chunk<8>(y, xc);
         const std::uint64_t q2 = divide_chunk<9>(y, xc);
         const std::uint64_t q3 = divide_chunk<7>(y, xc);
-        // (q1 10^16 + q2 10^7 + q3) 10^5 in limbs of 18 digits.
-        const Fixed4 sum{{q2 % 1000000 * 1000000000000ULL + q3 * 100000, q1 * 1000 + q2 / 1000000, 0, 0}};
-        fx_add(theta, sum);
+        // (q1 10^16 + q2 10^7 + q3) 10^5
+        add_scaled<21>(theta, q1);
+        add_scaled<12>(theta, q2);
+        add_scaled<5>(theta, q3);
         return theta;
     }
     for (int k = kFixedXStep; k < kSteps; ++k) {

@@ -270,18 +270,26 @@ Fixed4 ratio_angle(Fixed4 y) {
     // theta += the sum of counts[k] arctan(10^-k) modulo 10^72: limb sums in
     // 128 bits (below 34 20 10^18), carried once; floor(s / 10^18) is
     // floor(floor(s / 2^18) / 5^18).
-    u128 sums[4] = {theta.w[0], theta.w[1], theta.w[2], theta.w[3]};
-    for (int k = 0; k < kFixedXStep; ++k) {
+    u128 s0 = theta.w[0], s1 = theta.w[1], s2 = theta.w[2], s3 = theta.w[3];
+    const int counted = decided ? kQuotientStep : kFixedXStep;
+    for (int k = 0; k < counted; ++k) {
         const Fixed4& a = fx_atan_pow10(k);
         const auto n = static_cast<std::uint64_t>(counts[k]);
-        for (int i = 0; i < 4; ++i) sums[i] += static_cast<u128>(n) * a.w[i];
+        s0 += static_cast<u128>(n) * a.w[0];
+        s1 += static_cast<u128>(n) * a.w[1];
+        s2 += static_cast<u128>(n) * a.w[2];
+        s3 += static_cast<u128>(n) * a.w[3];
     }
     std::uint64_t carry = 0;
-    for (int i = 0; i < 4; ++i) {
-        const u128 v = sums[i] + carry;
+    auto settle = [&carry](u128 s) {
+        const u128 v = s + carry;
         carry = static_cast<std::uint64_t>(v >> 18) / 3814697265625ULL;
-        theta.w[i] = static_cast<std::uint64_t>(v) - carry * kLimbBase;
-    }
+        return static_cast<std::uint64_t>(v) - carry * kLimbBase;
+    };
+    theta.w[0] = settle(s0);
+    theta.w[1] = settle(s1);
+    theta.w[2] = settle(s2);
+    theta.w[3] = settle(s3);
     if (decided) return theta;
     Fixed4 x10;
     fx_shift_up_by<1>(x10, xc);

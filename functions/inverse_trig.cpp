@@ -320,22 +320,6 @@ DecReal series_coef(int i) {
     return c;
 }
 
-// a (1 - q/3 + q^2/5 - ...), q = a^2, n terms: the Horner sums and products
-// of series_in, each on the kernel's values.
-DecReal atan_series(const DecReal& a, int n) {
-    n = clamp_terms(n, 2, 20);
-    DecReal q, p, t;
-    mul_values(a, a, q);
-    mul_values(series_coef(n - 1), q, p);
-    for (int i = n - 2; i >= 1; --i) {
-        add_values(series_coef(i), p, t);
-        mul_values(t, q, p);
-    }
-    add_values(DR_ONE, p, t);
-    mul_values(a, t, p);
-    return p;
-}
-
 DecReal half_pi_signed_as(const DecReal& x) {
     DecReal v = DR_HALF_PI;
     if (is_negative(x)) v.bytes[0] |= DR_NEG;
@@ -359,10 +343,7 @@ DecReal atan_of(const DecReal& x) {
     if (k_is_zero(x)) return DR_ZERO;
     DecReal a = magnitude(x);
     const bool reciprocal = !k_is_expneg(a) && k_exp_magnitude(a) != 0;  // a >= 10
-    if (reciprocal) {
-        const DecReal v = a;
-        div_values(DR_ONE, v, a);  // may underflow to zero for the largest arguments
-    }
+    if (reciprocal) a = steps::div(DR_ONE, a);  // may underflow to zero for the largest arguments
     DecReal angle;
     const int e = k_is_expneg(a) ? k_exp_magnitude(a) : 0;
     if (e >= 58) {
@@ -375,7 +356,9 @@ DecReal atan_of(const DecReal& x) {
         }
     } else {
         if (e >= 3) {
-            angle = atan_series(a, kSeriesTerms);
+            RegA = a;
+            k_atan_series(kSeriesTerms);
+            angle = RegR;
         } else {
             // Y' = a 10^63 = M 10^(6-e) for the mantissa M, below 10^64 for a
             // valid record.
@@ -406,12 +389,8 @@ DecReal asin_of(const DecReal& x) {
         return r;
     }
     if (c == 0) return half_pi_signed_as(x);
-    DecReal sq, w, root, t;
-    mul_values(x, x, sq);
-    add_values(DR_ONE, steps::negated(sq), w);
-    sqrt_values(w, root);
-    div_values(x, root, t);
-    return atan_of(t);
+    const DecReal w = steps::add(DR_ONE, steps::negated(steps::mul(x, x)));
+    return atan_of(steps::div(x, steps::sqrt(w)));
 }
 
 }  // namespace
@@ -474,7 +453,12 @@ void k_pseudo_divide() {
     ds_clear(Work4, kWorkBytes);  // the last step's D: Y' moved 114 digits down
 }
 
-void k_atan_series(int n) { RegR = atan_series(RegA, n); }
+void k_atan_series(int n) {
+    n = clamp_terms(n, 2, 20);
+    const DecReal a = RegA;
+    const DecReal q = steps::mul(a, a);
+    RegR = steps::mul(a, steps::add(DR_ONE, series_in(q, n, series_coef)));  // a (1 - q/3 + ...)
+}
 
 void k_atan() {
     const DecReal x = RegA;  // the steps below reload RegA

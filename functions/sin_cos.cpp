@@ -19,7 +19,9 @@
 // angle with Y' += X and X -= D, a rejected one is undone and moves to k + 1
 // with Y' *= 10. Exactly 59 steps, k = 0..58; no multiplication. The loop
 // holds the registers as exact integers (functions/fixed_point.h) and leaves
-// the areas as described.
+// the areas as described. rotation_tan, which needs only the 58-digit cuts
+// of y and x, takes steps 32..58 as one sum where a bound on that sum's
+// error keeps both cuts, and runs them otherwise.
 //
 // Error. The reduction costs about one unit of the 58th digit of x / 2pi, so
 // an argument with m integer digits in x / 2pi loses about m digits; from
@@ -82,22 +84,51 @@ struct Rotation {
     bool moved;
 };
 
+// a to about 16 digits.
+inline double approx(const Fixed4& a) {
+    return ((static_cast<double>(a.w[3]) * 1e18 + static_cast<double>(a.w[2])) * 1e18 + static_cast<double>(a.w[1])) *
+               1e18 +
+           static_cast<double>(a.w[0]);
+}
+
+// theta -= c a, c <= 9, unless c a > theta; false then, theta unchanged.
+inline bool sub_multiple(Fixed4& theta, const Fixed4& a, int c) {
+    const std::uint64_t m = static_cast<std::uint64_t>(c);
+    Fixed4 t;
+    std::uint64_t carry = 0, borrow = 0;
+    for (int i = 0; i < 4; ++i) {
+        const std::uint64_t v = m * a.w[i] + carry;  // < 10^19
+        carry = v / kLimbBase;
+        const std::uint64_t p = v - carry * kLimbBase + borrow;
+        borrow = theta.w[i] < p;
+        t.w[i] = borrow ? theta.w[i] + kLimbBase - p : theta.w[i] - p;
+    }
+    if (borrow | carry) return false;
+    theta = t;
+    return true;
+}
+
 // A trial of step k, Theta -= atan(10^-k), is kept while Theta does not go
 // negative. That depends on Theta alone, so every step's count of accepted
 // trials is found before the rotation runs: by the trials themselves up to the
 // first step whose table entry is 10^(63-k) (checked on the table), after it
-// as the digits of what is left, which is then below that entry.
+// as the digits of what is left, which is then below that entry. A greedy
+// step's count is floor(Theta / atan(10^-k)): estimated in floating point (off
+// by at most one, the quotient being below 13), taken off at once, and
+// settled by the trials' own test.
 void count_trials(Fixed4& theta, std::uint8_t (&n)[kSteps]) {
     const int exact = fx_atan_pow10_exact_from();
     const int last_greedy = exact < kSteps ? exact : kSteps - 1;
     for (int k = 0; k <= last_greedy; ++k) {
         const Fixed4& a = fx_atan_pow10(k);
-        std::uint8_t c = 0;
+        const double q = approx(theta) / approx(a);
+        int c = q < 9 ? static_cast<int>(q) : 9;
+        while (c > 0 && !sub_multiple(theta, a, c)) --c;
         while (fx_cmp(theta, a) >= 0) {
             fx_sub(theta, a);
             ++c;
         }
-        n[k] = c;
+        n[k] = static_cast<std::uint8_t>(c);
     }
     if (last_greedy == kSteps - 1) return;
     // Theta < 10^(63 - last_greedy): the digit at position 63 - k is step k's
@@ -116,7 +147,7 @@ void count_trials(Fixed4& theta, std::uint8_t (&n)[kSteps]) {
 }
 
 // Y' += X with the carry, modulo 10^126.
-inline void add_x(Fixed7& y, const Fixed4& x) {
+inline void add_x_chain(Fixed7& y, const Fixed4& x) {
     std::uint64_t c = 0;
 #pragma GCC unroll 8
     for (int i = 0; i < 7; ++i) {
@@ -127,7 +158,7 @@ inline void add_x(Fixed7& y, const Fixed4& x) {
 }
 
 // X = (X - D) modulo 10^66.
-inline void sub_d(Fixed4& x, const Fixed4& d) {
+inline void sub_d_chain(Fixed4& x, const Fixed4& d) {
     std::uint64_t borrow = 0;
 #pragma GCC unroll 4
     for (int i = 0; i < 4; ++i) {
@@ -138,9 +169,52 @@ inline void sub_d(Fixed4& x, const Fixed4& d) {
     x.w[3] %= fx_detail::kPow10[66 - 3 * kLimbDigits];
 }
 
+// The same two with every limb's carry taken from its own sum, so that no
+// chain runs through the limbs: a limb's carry reaches only the limb above
+// unless that one's sum is 10^18 - 1 (borrow: 0), or it leaves limb 3 (for
+// Y' into limbs 4..6, for X a wrap below zero). Those rare cases take the
+// chains above from the operands as they were.
+inline __attribute__((always_inline)) void add_x(Fixed7& y, const Fixed4& x) {
+    std::uint64_t s[4], c[4];
+#pragma GCC unroll 4
+    for (int i = 0; i < 4; ++i) {
+        const std::uint64_t v = y.w[i] + x.w[i];
+        c[i] = v >= kLimbBase;
+        s[i] = c[i] ? v - kLimbBase : v;
+    }
+    const bool chain = (c[3] | (s[1] == kLimbBase - 1 && c[0]) | (s[2] == kLimbBase - 1 && c[1]) |
+                        (s[3] == kLimbBase - 1 && c[2])) != 0;
+    if (__builtin_expect(chain, 0)) {
+        add_x_chain(y, x);
+        return;
+    }
+    y.w[0] = s[0];
+#pragma GCC unroll 4
+    for (int i = 1; i < 4; ++i) y.w[i] = s[i] + c[i - 1];
+}
+
+inline __attribute__((always_inline)) void sub_d(Fixed4& x, const Fixed4& d) {
+    std::uint64_t s[4], b[4];
+#pragma GCC unroll 4
+    for (int i = 0; i < 4; ++i) {
+        b[i] = x.w[i] < d.w[i];
+        s[i] = b[i] ? x.w[i] + kLimbBase - d.w[i] : x.w[i] - d.w[i];
+    }
+    const bool chain =
+        (b[3] | (s[1] == 0 && b[0]) | (s[2] == 0 && b[1]) | (s[3] == 0 && b[2])) != 0;
+    if (__builtin_expect(chain, 0)) {
+        sub_d_chain(x, d);
+        return;
+    }
+    // X below 10^66 and no wrap: X - D stays below 10^66.
+    x.w[0] = s[0];
+#pragma GCC unroll 4
+    for (int i = 1; i < 4; ++i) x.w[i] = s[i] - b[i - 1];
+}
+
 // Y' = 10 Y' modulo 10^126. A limb's low part 10 w mod 10^18 is a multiple
 // of 10 below 10^18, so the carry from the limb below fits without a chain.
-inline void mul10(Fixed7& y) {
+inline __attribute__((always_inline)) void mul10(Fixed7& y) {
     std::uint64_t hi[7];
 #pragma GCC unroll 8
     for (int i = 0; i < 7; ++i) {
@@ -155,7 +229,7 @@ inline void mul10(Fixed7& y) {
 // D = Y' 10^-2k cut after its 62nd fraction digit: floor(Y' / 10^(18 Q + R))
 // modulo 10^66.
 template <int Q, int R>
-inline void cut_d(Fixed4& d, const Fixed7& y) {
+inline __attribute__((always_inline)) void cut_d(Fixed4& d, const Fixed7& y) {
     constexpr std::uint64_t kDiv = fx_detail::kPow10[R];
     constexpr std::uint64_t kMul = fx_detail::kPow10[kLimbDigits - R];
 #pragma GCC unroll 4
@@ -169,7 +243,8 @@ inline void cut_d(Fixed4& d, const Fixed7& y) {
             d.w[i] = lo + hi;
         }
     }
-    d.w[3] %= fx_detail::kPow10[66 - 3 * kLimbDigits];
+    constexpr std::uint64_t kTop = fx_detail::kPow10[66 - 3 * kLimbDigits];
+    if (__builtin_expect(d.w[3] >= kTop, 0)) d.w[3] %= kTop;
 }
 
 // Step k: its n accepted trials, each a rotation (D = Y' 10^-2k cut after
@@ -198,14 +273,132 @@ constexpr std::array<StepFn, sizeof...(K)> step_table(std::integer_sequence<int,
 
 constexpr std::array<StepFn, kSteps> kRotateSteps = step_table(std::make_integer_sequence<int, kSteps>{});
 
+void rotate_steps(Rotation& s, const std::uint8_t (&n)[kSteps], int from, int to) {
+    for (int k = from; k < to; ++k) {
+        s.moved |= n[k] != 0;
+        kRotateSteps[static_cast<std::size_t>(k)](s, n[k]);
+    }
+}
+
 void rotate(Rotation& s) {
     std::uint8_t n[kSteps];
     count_trials(s.theta, n);
     s.moved = false;
-    for (int k = 0; k < kSteps; ++k) {
-        s.moved |= n[k] != 0;
-        kRotateSteps[static_cast<std::size_t>(k)](s, n[k]);
+    rotate_steps(s, n, 0, kSteps);
+}
+
+// Products in nine-digit halves of limbs, so that no product passes 64 bits.
+constexpr std::uint64_t kHalf = 1000000000ULL;
+
+template <int N>
+void to_halves(const Fixed<N>& a, std::uint64_t (&h)[2 * N]) {
+    for (int i = 0; i < N; ++i) {
+        h[2 * i] = a.w[i] % kHalf;
+        h[2 * i + 1] = a.w[i] / kHalf;
     }
+}
+
+// r = a b, the halves of r packed into limbs from half `from` on (the
+// halves below dropped: floor(a b / 10^(9 from))); the halves beyond r's
+// limbs must be zero.
+template <int M, int NA, int NB>
+Fixed<M> mul_halves(const std::uint64_t (&a)[NA], const std::uint64_t (&b)[NB], int from) {
+    static_assert(NA <= 16 || NB <= 16, "a column sum could pass 64 bits");
+    std::uint64_t h[NA + NB + 1] = {};
+    std::uint64_t carry = 0;
+    for (int c = 0; c < NA + NB; ++c) {
+        std::uint64_t v = carry;  // at most 16 products below 10^18 and a carry below 10^11
+        for (int i = 0; i < NA; ++i) {
+            if (c - i >= 0 && c - i < NB) v += a[i] * b[c - i];
+        }
+        h[c] = v % kHalf;
+        carry = v / kHalf;
+    }
+    Fixed<M> r{};
+    for (int i = 0; i < M; ++i) {
+        const int lo = from + 2 * i;
+        if (lo < NA + NB) r.w[i] = h[lo] + kHalf * h[lo + 1];
+    }
+    return r;
+}
+
+// Decimal length of a non-zero integer.
+template <int N>
+int fx_length(const Fixed<N>& a) {
+    int top = N - 1;
+    while (top > 0 && a.w[top] == 0) --top;
+    return top * kLimbDigits + fx_digits(a.w[top]);
+}
+
+// From step 32 on the trials run without a loop. Let Y' and X be the
+// registers before step 32, and number the later trials t, trial t in step
+// k(t) with D_t, X_t and Y'_t as it starts. Each trial's X_t goes into Y' and
+// is multiplied by ten at the end of every step from its own on, so
+//   Y'_final = Y' 10^27 + X M - W,  M = sum_t 10^(59 - k(t)),
+//   W = sum_t E_t 10^(59 - k(t)),   E_t = X - X_t = sum of the D before t,
+//   X_final  = X - S,               S = sum_t D_t,
+// M being the step counts n_32 .. n_58 read as a decimal number, times ten.
+// D_t = floor(Y'_t / 10^2k) and Y'_t = A_t - C_t with
+//   A_t = Y' 10^(k-32) + X m_t,  m_t = sum over t' < t of 10^(k - k(t')),
+//   C_t = sum over t' < t of E_t' 10^(k - k(t')) >= 0,
+// so S = sum A_t / 10^2k - sum C_t / 10^2k - (the cuts' fractions, each in
+// [0, 1)). With Y' < 10^98, X < 10^63 and U = floor(Y'' N / 10^36), Y'' =
+// floor(Y' / 10^54), N = M / 10 (all checked or made so below):
+//   sum A_t / 10^2k = Y' N / 10^90 + X sum_t m_t / 10^2k,
+//   where Y' N / 10^90 < U + 1 + 10^-9 (the digits of Y' below 10^54 add
+//   less than 10^-9) and X sum_t m_t / 10^2k < 4.55 (its largest value,
+//   every count 9, with X = 10^63);
+//   sum C_t / 10^2k < 10^-27 (E_t <= S < 10^33 and m_t < 10^(k - 31)).
+// So U - T <= S <= U + 5, T the number of trials, and 0 <= W <= (U + 5) M.
+// Where neither range reaches across a cut of its record (X_final's 58th
+// digit, Y'_final's), the records are those of the trials; otherwise false.
+constexpr int kLateFrom = 32;
+
+bool late_records(const Rotation& s, const std::uint8_t (&n)[kSteps], DecReal& y, DecReal& x) {
+    using fx_detail::kPow10;
+    if (s.y.w[6] != 0 || s.y.w[5] >= kPow10[8] || s.x.w[3] >= kPow10[9]) return false;  // Y' < 10^98, X < 10^63
+    std::uint64_t nh[3] = {}, mh[4] = {};  // N and M in halves
+    std::uint64_t trials = 0;
+    for (int k = kLateFrom; k < kSteps; ++k) {
+        const std::uint64_t c = n[k];
+        trials += c;
+        nh[(58 - k) / 9] += c * kPow10[(58 - k) % 9];
+        mh[(59 - k) / 9] += c * kPow10[(59 - k) % 9];
+    }
+    // Y'_final without W: Y' 10^27 + X M, below 10^126.
+    std::uint64_t xh[8];
+    to_halves(s.x, xh);
+    Fixed7 z;
+    fx_shift_up_by<27>(z, s.y);
+    fx_add_low(z, mul_halves<6>(xh, mh, 0));
+    // U = floor(Y'' N / 10^36), below 10^33.
+    const std::uint64_t yh[6] = {s.y.w[3] % kHalf, s.y.w[3] / kHalf, s.y.w[4] % kHalf,
+                                 s.y.w[4] / kHalf, s.y.w[5] % kHalf, s.y.w[5] / kHalf};
+    Fixed4 u = mul_halves<4>(yh, nh, 4);
+    if (u.w[3] != 0 || u.w[2] != 0 || u.w[1] >= kPow10[15]) return false;
+    fx_add_low(u, Fixed<1>{{5}});  // U + 5
+    // X_final in [X - U - 5, X - U + T]: lo = X - (U + 5), hi = lo + T + 5.
+    if (fx_cmp(s.x, u) < 0) return false;
+    Fixed4 hi = s.x;
+    fx_sub(hi, u);
+    fx_add_low(hi, Fixed<1>{{trials + 5}});
+    const int cx = fx_length(hi) - 58;
+    if (cx < 1 || cx > 17 || hi.w[0] % kPow10[cx] < trials + 5) return false;
+    // Y'_final in [z - (U + 5) M, z]: z's digits below its 58th hold that.
+    const int cz = fx_length(z) - 58;
+    if (cz < 1) return false;
+    if (cz > 4 * kLimbDigits) return false;
+    Fixed4 rest{};
+    for (int i = 0; i < 4 && i * kLimbDigits < cz; ++i) {
+        const int left = cz - i * kLimbDigits;
+        rest.w[i] = left >= kLimbDigits ? z.w[i] : z.w[i] % kPow10[left];
+    }
+    std::uint64_t uh[8];
+    to_halves(u, uh);
+    if (fx_cmp(mul_halves<4>(uh, mh, 0), rest) > 0) return false;
+    fx_to_record(z, 59 + 62, y);
+    fx_to_record(hi, 62, x);
+    return true;
 }
 
 }  // namespace
@@ -241,10 +434,15 @@ DecReal rotation_tan(const DecReal& r) {
         fx_shift_down(s.theta, m, e - 6);
     }
     s.x.w[3] = 100000000;  // X = 1: 10^62 units
-    rotate(s);
+    std::uint8_t n[kSteps];
+    count_trials(s.theta, n);
+    rotate_steps(s, n, 0, kLateFrom);
     DecReal y, x;
-    fx_to_record(s.y, 59 + 62, y);
-    fx_to_record(s.x, 62, x);
+    if (!late_records(s, n, y, x)) {
+        rotate_steps(s, n, kLateFrom, kSteps);
+        fx_to_record(s.y, 59 + 62, y);
+        fx_to_record(s.x, 62, x);
+    }
     return steps::div(y, x);
 }
 

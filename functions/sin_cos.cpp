@@ -92,18 +92,26 @@ inline double approx(const Fixed4& a) {
 }
 
 // theta -= c a, c <= 9, unless c a > theta; false then, theta unchanged.
+// The limbs of c a are taken as lo_i + hi_(i-1), up to 10^18 + 8, so that no
+// division runs along the borrow chain.
 inline bool sub_multiple(Fixed4& theta, const Fixed4& a, int c) {
     const std::uint64_t m = static_cast<std::uint64_t>(c);
-    Fixed4 t;
-    std::uint64_t carry = 0, borrow = 0;
+    std::uint64_t lo[4], hi[4];
     for (int i = 0; i < 4; ++i) {
-        const std::uint64_t v = m * a.w[i] + carry;  // < 10^19
-        carry = v / kLimbBase;
-        const std::uint64_t p = v - carry * kLimbBase + borrow;
-        borrow = theta.w[i] < p;
-        t.w[i] = borrow ? theta.w[i] + kLimbBase - p : theta.w[i] - p;
+        const std::uint64_t p = m * a.w[i];  // < 9 10^18
+        hi[i] = p / kLimbBase;
+        lo[i] = p - hi[i] * kLimbBase;
     }
-    if (borrow | carry) return false;
+    constexpr std::int64_t kBase = static_cast<std::int64_t>(kLimbBase);
+    Fixed4 t;
+    std::int64_t borrow = 0;
+    for (int i = 0; i < 4; ++i) {
+        std::int64_t v = static_cast<std::int64_t>(theta.w[i]) - static_cast<std::int64_t>(lo[i]) - borrow;
+        if (i > 0) v -= static_cast<std::int64_t>(hi[i - 1]);  // v > -2 10^18
+        borrow = v < 0 ? (v < -kBase ? 2 : 1) : 0;
+        t.w[i] = static_cast<std::uint64_t>(v + borrow * kBase);
+    }
+    if (borrow != 0 || hi[3] != 0) return false;
     theta = t;
     return true;
 }
@@ -121,7 +129,7 @@ void count_trials(Fixed4& theta, std::uint8_t (&n)[kSteps]) {
     const int last_greedy = exact < kSteps ? exact : kSteps - 1;
     for (int k = 0; k <= last_greedy; ++k) {
         const Fixed4& a = fx_atan_pow10(k);
-        const double q = approx(theta) / approx(a);
+        const double q = approx(theta) * (1.0 / approx(a));  // the reciprocal off the chain
         int c = q < 9 ? static_cast<int>(q) : 9;
         while (c > 0 && !sub_multiple(theta, a, c)) --c;
         while (fx_cmp(theta, a) >= 0) {

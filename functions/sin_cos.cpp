@@ -84,11 +84,38 @@ struct Rotation {
     bool moved;
 };
 
-// a to about 16 digits.
-inline double approx(const Fixed4& a) {
-    return ((static_cast<double>(a.w[3]) * 1e18 + static_cast<double>(a.w[2])) * 1e18 + static_cast<double>(a.w[1])) *
-               1e18 +
-           static_cast<double>(a.w[0]);
+// Theta at step k, below atan(10^-(k-1)) 10^63 < 10^(64-k), to about 17
+// digits in units of 10^(18 (L-1)) from its two limbs L = (63-k)/18 and L-1
+// (L = 1 from k = 46 on; every limb below 2^63): the limbs below add less
+// than 10^-17 to the quotient by the table entry.
+constexpr int head_limb(int k) { return k <= 45 ? (63 - k) / kLimbDigits : 1; }
+
+inline double theta_head(const Fixed4& a, int k) {
+    const int l = head_limb(k);
+    return static_cast<double>(static_cast<std::int64_t>(a.w[l])) * 1e18 +
+           static_cast<double>(static_cast<std::int64_t>(a.w[l - 1]));
+}
+
+// 10^(18 (L-1)) / (atan(10^-k) 10^63) to a few units of the last bit, the
+// arc tangent from pi/4 or the series x - x^3/3 + x^5/5 - ... for
+// x = 10^-k <= 0.1 (nine terms).
+constexpr double atan_unit_inverse(int k) {
+    double unit = 1;  // 10^(18 (L-1)) for theta_head
+    for (int i = 0; i < kLimbDigits * (head_limb(k) - 1); ++i) unit *= 10;
+    if (k == 0) return unit * 1e-63 / 0.78539816339744830962;
+    double x = 1;
+    for (int i = 0; i < k; ++i) x /= 10;
+    double sum = 0, p = x;
+    for (int i = 0; i < 9; ++i) {
+        sum += (i % 2 ? -p : p) / (2 * i + 1);
+        p *= x * x;
+    }
+    return unit * 1e-63 / sum;
+}
+
+template <int... K>
+constexpr std::array<double, sizeof...(K)> atan_inverses(std::integer_sequence<int, K...>) {
+    return {{atan_unit_inverse(K)...}};
 }
 
 // theta -= c a, c <= 9, unless c a > theta; false then, theta unchanged.
@@ -124,12 +151,14 @@ inline bool sub_multiple(Fixed4& theta, const Fixed4& a, int c) {
 // step's count is floor(Theta / atan(10^-k)): estimated in floating point (off
 // by at most one, the quotient being below 13), taken off at once, and
 // settled by the trials' own test.
+constexpr std::array<double, kSteps> kAtanInverse = atan_inverses(std::make_integer_sequence<int, kSteps>{});
+
 void count_trials(Fixed4& theta, std::uint8_t (&n)[kSteps]) {
     const int exact = fx_atan_pow10_exact_from();
     const int last_greedy = exact < kSteps ? exact : kSteps - 1;
     for (int k = 0; k <= last_greedy; ++k) {
         const Fixed4& a = fx_atan_pow10(k);
-        const double q = approx(theta) * (1.0 / approx(a));  // the reciprocal off the chain
+        const double q = theta_head(theta, k) * kAtanInverse[static_cast<std::size_t>(k)];
         int c = q < 9 ? static_cast<int>(q) : 9;
         while (c > 0 && !sub_multiple(theta, a, c)) --c;
         while (fx_cmp(theta, a) >= 0) {

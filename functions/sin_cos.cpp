@@ -340,16 +340,19 @@ void to_halves(const Fixed<N>& a, std::uint64_t (&h)[2 * N]) {
 // limbs must be zero.
 template <int M, int NA, int NB>
 Fixed<M> mul_halves(const std::uint64_t (&a)[NA], const std::uint64_t (&b)[NB], int from) {
-    static_assert(NA <= 16 || NB <= 16, "a column sum could pass 64 bits");
-    std::uint64_t h[NA + NB + 1] = {};
+    static_assert(NA <= 18 || NB <= 18, "a column sum could pass 64 bits");
+    std::uint64_t h[NA + NB + 1] = {};  // column sums: at most 18 products below 10^18
+#pragma GCC unroll 16
+    for (int i = 0; i < NA; ++i) {
+#pragma GCC unroll 16
+        for (int j = 0; j < NB; ++j) h[i + j] += a[i] * b[j];
+    }
     std::uint64_t carry = 0;
+#pragma GCC unroll 24
     for (int c = 0; c < NA + NB; ++c) {
-        std::uint64_t v = carry;  // at most 16 products below 10^18 and a carry below 10^11
-        for (int i = 0; i < NA; ++i) {
-            if (c - i >= 0 && c - i < NB) v += a[i] * b[c - i];
-        }
-        h[c] = v % kHalf;
+        const std::uint64_t v = h[c] + carry;  // the carry is below 10^11
         carry = v / kHalf;
+        h[c] = v - carry * kHalf;
     }
     Fixed<M> r{};
     for (int i = 0; i < M; ++i) {

@@ -34,6 +34,7 @@
 #include "functions/sin_cos.h"
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "functions/fixed_point.h"
@@ -83,6 +84,14 @@ struct Rotation {
     Fixed4 d;
     bool moved;
 };
+
+// a to about 16 digits (every limb below 2^63).
+template <int N>
+inline double approx(const Fixed<N>& a) {
+    double v = 0;
+    for (int i = N - 1; i >= 0; --i) v = v * 1e18 + static_cast<double>(static_cast<std::int64_t>(a.w[i]));
+    return v;
+}
 
 // Theta at step k, below atan(10^-(k-1)) 10^63 < 10^(64-k), to about 17
 // digits in units of 10^(18 (L-1)) from its two limbs L = (63-k)/18 and L-1
@@ -370,73 +379,107 @@ int fx_length(const Fixed<N>& a) {
     return top * kLimbDigits + fx_digits(a.w[top]);
 }
 
-// From step 32 on the trials run without a loop. Let Y' and X be the
-// registers before step 32, and number the later trials t, trial t in step
+// From step 26 on the trials run without a loop. Let Y' and X be the
+// registers before step 26, and number the later trials t, trial t in step
 // k(t) with D_t, X_t and Y'_t as it starts. Each trial's X_t goes into Y' and
 // is multiplied by ten at the end of every step from its own on, so
-//   Y'_final = Y' 10^27 + X M - W,  M = sum_t 10^(59 - k(t)),
+//   Y'_final = Y' 10^33 + X M - W,  M = sum_t 10^(59 - k(t)),
 //   W = sum_t E_t 10^(59 - k(t)),   E_t = X - X_t = sum of the D before t,
 //   X_final  = X - S,               S = sum_t D_t,
-// M being the step counts n_32 .. n_58 read as a decimal number, times ten.
+// M being the step counts n_26 .. n_58 read as a decimal number, times ten.
 // D_t = floor(Y'_t / 10^2k) and Y'_t = A_t - C_t with
-//   A_t = Y' 10^(k-32) + X m_t,  m_t = sum over t' < t of 10^(k - k(t')),
+//   A_t = Y' 10^(k-26) + X m_t,  m_t = sum over t' < t of 10^(k - k(t')),
 //   C_t = sum over t' < t of E_t' 10^(k - k(t')) >= 0,
-// so S = sum A_t / 10^2k - sum C_t / 10^2k - (the cuts' fractions, each in
-// [0, 1)). With Y' < 10^98, X < 10^63 and U = floor(Y'' N / 10^36), Y'' =
-// floor(Y' / 10^54), N = M / 10 (all checked or made so below):
-//   sum A_t / 10^2k = Y' N / 10^90 + X sum_t m_t / 10^2k,
-//   where Y' N / 10^90 < U + 1 + 10^-9 (the digits of Y' below 10^54 add
-//   less than 10^-9) and X sum_t m_t / 10^2k < 4.55 (its largest value,
-//   every count 9, with X = 10^63);
-//   sum C_t / 10^2k < 10^-27 (E_t <= S < 10^33 and m_t < 10^(k - 31)).
-// So U - T <= S <= U + 5, T the number of trials, and 0 <= W <= (U + 5) M.
-// Where neither range reaches across a cut of its record (X_final's 58th
-// digit, Y'_final's), the records are those of the trials; otherwise false.
-constexpr int kLateFrom = 32;
+// so D_t = Y' 10^(-k-26) + X m_t / 10^2k - C_t / 10^2k - f_t, the cut's
+// fraction f_t in [0, 1). With Y' < 10^91, X < 10^63 and S < 10^39 (checked
+// below; E_t <= S, m_t < 10^(k-25)), C_t / 10^2k < 10^-12, and
+//   S = U' + X s - c - f,  U' = Y' N / 10^84 (N = M / 10), s = sum_t m_t / 10^2k,
+//   W = Y' q / 10^26 + X r - c' - f',  q = sum_t 10^(59-k(t)) sum_(t'<t) 10^-k(t'),
+// with 0 <= r <= s M, c < 10^-12 T, 0 <= f < T, 0 <= c' + f' < T M (T the
+// number of trials). U = floor(U') is exact; X s < 4.6e12 (every count 9,
+// X = 10^63) and Y' q / 10^26 are taken in floating point with a relative
+// error far below 10^-13. Where neither range reaches across a cut of its
+// record (X_final's 58th digit, Y'_final's), the records are those of the
+// trials; otherwise false.
+constexpr int kLateFrom = 26;
 
 bool late_records(const Rotation& s, const std::uint8_t (&n)[kSteps], DecReal& y, DecReal& x) {
     using fx_detail::kPow10;
-    if (s.y.w[6] != 0 || s.y.w[5] >= kPow10[8] || s.x.w[3] >= kPow10[9]) return false;  // Y' < 10^98, X < 10^63
-    std::uint64_t nh[3] = {}, mh[4] = {};  // N and M in halves
+    if (s.y.w[6] != 0 || s.y.w[5] >= kPow10[1] || s.x.w[3] >= kPow10[9]) return false;  // Y' < 10^91, X < 10^63
+    std::uint64_t nh[4] = {}, mh[4] = {};  // N and M in halves
     std::uint64_t trials = 0;
+    // s and q by the steps: P = sum of earlier counts n_k' 10^(k-k'), F = sum n_k' 10^-k'.
+    double sigma = 0, q = 0, p = 0, f = 0, tenth = 1, ten59 = 1;  // 10^-k, 10^(59-k)
+    for (int k = 0; k < kLateFrom; ++k) tenth *= 0.1;
+    for (int k = kLateFrom; k < 59; ++k) ten59 *= 10;
     for (int k = kLateFrom; k < kSteps; ++k) {
         const std::uint64_t c = n[k];
+        const double cd = static_cast<double>(c), pairs = cd * (cd - 1) / 2;
         trials += c;
         nh[(58 - k) / 9] += c * kPow10[(58 - k) % 9];
         mh[(59 - k) / 9] += c * kPow10[(59 - k) % 9];
+        // the step's trials: m_t = P + j, sum_(t'<t) 10^-k(t') = F + j 10^-k, j < c
+        sigma += (cd * p + pairs) * tenth * tenth;
+        q += ten59 * (cd * f + pairs * tenth);
+        f += cd * tenth;
+        p = (p + cd) * 10;
+        tenth *= 0.1;
+        ten59 *= 0.1;
     }
-    // Y'_final without W: Y' 10^27 + X M, below 10^126.
+    // Y'_final without W: Y' 10^33 + X M, below 10^126.
     std::uint64_t xh[8];
     to_halves(s.x, xh);
     Fixed7 z;
-    fx_shift_up_by<27>(z, s.y);
+    fx_shift_up_by<59 - kLateFrom>(z, s.y);
     fx_add_low(z, mul_halves<6>(xh, mh, 0));
-    // U = floor(Y'' N / 10^36), below 10^33.
-    const std::uint64_t yh[6] = {s.y.w[3] % kHalf, s.y.w[3] / kHalf, s.y.w[4] % kHalf,
-                                 s.y.w[4] / kHalf, s.y.w[5] % kHalf, s.y.w[5] / kHalf};
-    Fixed4 u = mul_halves<4>(yh, nh, 4);
-    if (u.w[3] != 0 || u.w[2] != 0 || u.w[1] >= kPow10[15]) return false;
-    fx_add_low(u, Fixed<1>{{5}});  // U + 5
-    // X_final in [X - U - 5, X - U + T]: lo = X - (U + 5), hi = lo + T + 5.
+    // U = floor(Y' N / 10^84), S below 10^39.
+    std::uint64_t yh[12];
+    const Fixed<6> y6{{s.y.w[0], s.y.w[1], s.y.w[2], s.y.w[3], s.y.w[4], s.y.w[5]}};
+    to_halves(y6, yh);
+    Fixed4 u;
+    fx_shift_down(u, mul_halves<8>(yh, nh, 0), 58 + kLateFrom);
+    if (u.w[3] != 0 || u.w[2] >= kPow10[2]) return false;
+    const double xd = approx(s.x);
+    const double xs = xd * sigma;
+    const std::uint64_t xs_int = static_cast<std::uint64_t>(xs);
+    const std::uint64_t margin = static_cast<std::uint64_t>(xs * 1e-13) + 2;
+    // S in [U + xs - margin - 1 - T, U + xs + margin + 2]; X_final in
+    // [X - (U + xs + margin + 2), that + T + 2 margin + 3].
+    fx_add_low(u, Fixed<1>{{xs_int + margin + 2}});
     if (fx_cmp(s.x, u) < 0) return false;
     Fixed4 hi = s.x;
     fx_sub(hi, u);
-    fx_add_low(hi, Fixed<1>{{trials + 5}});
+    const std::uint64_t width = trials + 2 * margin + 3;
+    fx_add_low(hi, Fixed<1>{{width}});
     const int cx = fx_length(hi) - 58;
-    if (cx < 1 || cx > 17 || hi.w[0] % kPow10[cx] < trials + 5) return false;
-    // Y'_final in [z - (U + 5) M, z]: z's digits below its 58th hold that.
+    if (cx < 1 || cx > 17 || hi.w[0] % kPow10[cx] < width) return false;
+    // Y'_final = z - W, W in [w1 - T M - 1, w1 + xs M] around w1 = Y' q / 10^26.
     const int cz = fx_length(z) - 58;
-    if (cz < 1) return false;
-    if (cz > 4 * kLimbDigits) return false;
+    if (cz < 1 || cz > 4 * kLimbDigits) return false;
     Fixed4 rest{};
     for (int i = 0; i < 4 && i * kLimbDigits < cz; ++i) {
         const int left = cz - i * kLimbDigits;
         rest.w[i] = left >= kLimbDigits ? z.w[i] : z.w[i] % kPow10[left];
     }
-    std::uint64_t uh[8];
-    to_halves(u, uh);
-    if (fx_cmp(mul_halves<4>(uh, mh, 0), rest) > 0) return false;
-    fx_to_record(z, 59 + 62, y);
+    const double md = approx(Fixed4{{mh[0] + kHalf * mh[1], mh[2] + kHalf * mh[3], 0, 0}});
+    double w1 = approx(s.y) * q;
+    for (int k = 0; k < kLateFrom; ++k) w1 *= 0.1;
+    const double w_lo = w1 * (1 - 1e-13) - static_cast<double>(trials) * md * (1 + 1e-13) - 1;
+    const double w_hi = w1 * (1 + 1e-13) + xs * md * (1 + 1e-13) + 1;
+    double unit = 1;
+    for (int i = 0; i < cz; ++i) unit *= 10;
+    const double rd = approx(rest);
+    // floor((rest - W) / 10^cz), the same over the range (the quotient below
+    // 10^8 in magnitude, its rounding far below the 10^-6 kept clear).
+    const double g_lo = std::floor((rd - w_hi) / unit - 1e-6), g_hi = std::floor((rd - w_lo) / unit + 1e-6);
+    if (g_lo != g_hi || g_lo > 0 || g_lo < -1e8) return false;
+    Fixed4 top;
+    fx_shift_down(top, z, cz);
+    const Fixed4 borrow{{static_cast<std::uint64_t>(-g_lo), 0, 0, 0}};
+    if (fx_cmp(top, borrow) < 0) return false;
+    fx_sub(top, borrow);
+    if (fx_length(top) != 58) return false;
+    fx_to_record(top, 59 + 62 - cz, y);
     fx_to_record(hi, 62, x);
     return true;
 }

@@ -149,25 +149,20 @@ void k_exp() {
     RegR = steps::exp(x);
 }
 
-DecReal steps::exp(const DecReal& x) {
-    if (k_is_zero(x)) return DR_ONE;
+namespace {
+
+// e^|x| for a non-zero x into y; false when |x| is past the range (n >= 10^4),
+// where e^|x| saturates and e^-|x| underflows.
+bool exp_of_magnitude(const DecReal& x, DecReal& y) {
     DecReal a = x;
     a.bytes[0] &= static_cast<std::uint8_t>(~DR_NEG);  // e^-a = 1 / e^a
     RegA = a;
     k_split_argument();
     const DecReal n = Save3;
     const int n_exp = k_exp_magnitude(n);
-    DecReal r;
-    if (!k_is_zero(n) && !k_is_expneg(n) && n_exp >= 4) {
-        if (k_is_neg(x)) {
-            k_set_underflow(r);
-        } else {
-            k_set_saturated(r, false);
-        }
-        return r;
-    }
+    if (!k_is_zero(n) && !k_is_expneg(n) && n_exp >= 4) return false;
     // e^r 10^n: the digits of n are the exponent, P rounded at its 59th digit.
-    DecReal y{};
+    y = DecReal{};
     if (!k_is_zero(n)) {
         for (int i = 0; i <= n_exp; ++i) ds_set_digit(y.bytes + 1, 3 - n_exp + i, ds_get_digit(n.bytes, 6 + i));
     }
@@ -177,12 +172,51 @@ DecReal steps::exp(const DecReal& x) {
         ds_copy(y.bytes + 3, Work2 + 2, 29);
         if (ds_get_digit(Work2, 62) >= 5) ds_add_digit(y.bytes, 3, 63, 1);
     }
-    if (!k_is_neg(x)) return y;
+    return true;
+}
+
+// e^-|x| from y = e^|x|.
+DecReal exp_reciprocal(const DecReal& y) {
     if (y.bytes[1] == 0x99 && y.bytes[2] == 0x99) {
+        DecReal r;
         k_set_underflow(r);
         return r;
     }
     return steps::div(DR_ONE, y);
+}
+
+}  // namespace
+
+DecReal steps::exp(const DecReal& x) {
+    if (k_is_zero(x)) return DR_ONE;
+    DecReal y, r;
+    if (!exp_of_magnitude(x, y)) {
+        if (k_is_neg(x)) {
+            k_set_underflow(r);
+        } else {
+            k_set_saturated(r, false);
+        }
+        return r;
+    }
+    if (!k_is_neg(x)) return y;
+    return exp_reciprocal(y);
+}
+
+void exp_pair(const DecReal& x, DecReal& p, DecReal& q) {
+    if (k_is_zero(x)) {
+        p = q = DR_ONE;
+        return;
+    }
+    DecReal y, up, down;
+    if (exp_of_magnitude(x, y)) {
+        up = y;
+        down = exp_reciprocal(y);
+    } else {
+        k_set_saturated(up, false);
+        k_set_underflow(down);
+    }
+    p = k_is_neg(x) ? down : up;
+    q = k_is_neg(x) ? up : down;
 }
 
 // a^b = e^(b ln |a|), the sign of an odd integer b on a negative a.

@@ -17,6 +17,8 @@ void k_pseudo_multiply();   // Work2 = P ~ e^R
 void k_pow();               // RegR = RegA ^ RegB, or a substitute
 void k_poly(const DecReal* c, int n);  // RegR = c[0] + c[1] RegA + ... + c[n] RegA^n
 
+// p = e^x and q = e^-x, each as steps::exp gives it, from one exponential.
+void exp_pair(const DecReal& x, DecReal& p, DecReal& q);
 DecReal power(const DecReal& a, const DecReal& b);                // a^b, or a substitute
 DecReal polynomial(const DecReal* c, const DecReal& x, int n);  // c[0] + c[1] x + ... + c[n] x^n
 

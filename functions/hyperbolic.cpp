@@ -4,6 +4,8 @@
 // the kernel operations, no series of their own.
 //   sinh, cosh, tanh   from p = e^x and q = e^-x: (p - q)/2, (q + p)/2,
 //                      (p - q)/(q + p); csch, sech, coth one division more.
+//                      One exponential gives both: the exponential takes
+//                      e^-|x| as 1 / e^|x| anyway (exp_pair).
 //   asinh, acosh       ln(x + sqrt(x^2 +- 1)); asech, acsch the same on 1/x;
 //                      from |x| = 10^5000 on, where x^2 leaves the exponent
 //                      range, ln(x + |x|).
@@ -82,8 +84,8 @@ DecReal half_of_saturated_exp(const DecReal& x) {
 
 void k_sinh() {
     const DecReal x = RegA;
-    const DecReal p = steps::exp(x);
-    const DecReal q = steps::exp(steps::negated(x));
+    DecReal p, q;
+    exp_pair(x, p, q);  // e^x and e^-x
     if (is_saturated(k_is_neg(x) ? q : p)) {
         RegR = half_of_saturated_exp(x);
         if (k_is_neg(x)) k_toggle_sign(RegR);
@@ -94,8 +96,8 @@ void k_sinh() {
 
 void k_cosh() {
     const DecReal x = RegA;
-    const DecReal p = steps::exp(x);
-    const DecReal q = steps::exp(steps::negated(x));
+    DecReal p, q;
+    exp_pair(x, p, q);  // e^x and e^-x
     if (is_saturated(k_is_neg(x) ? q : p)) {
         RegR = half_of_saturated_exp(x);
         return;
@@ -109,8 +111,8 @@ void k_tanh() {
         RegR = k_is_neg(x) ? DR_MINUS_ONE : DR_ONE;  // |x| >= 100
         return;
     }
-    const DecReal p = steps::exp(x);
-    const DecReal q = steps::exp(steps::negated(x));
+    DecReal p, q;
+    exp_pair(x, p, q);  // e^x and e^-x
     RegR = steps::div(steps::add(p, steps::negated(q)), steps::add(q, p));  // (p - q) / (q + p)
 }
 

@@ -3,10 +3,11 @@
 // The loop (k_pseudo_multiply in functions/exp.cpp) takes ln(1 + 10^-k) from
 // R as often as it fits and multiplies P by (1 + 10^-k) each time, with a
 // floor division in every step. Whether a trial is accepted depends on R
-// alone, so the 59 counts c(k) come first: a quotient estimate from doubles
-// and one exact multiple subtracted for k < 32; from k = 32 on the table
-// entries are exactly 10^(64-k) (tests/test_exp.cpp checks this), so those
-// counts are the digits of R.
+// alone, so the 59 counts c(k) come first: for k < 32 on R and the entries
+// as exact binary integers (the loop's integers in units of 10^-64), a
+// quotient estimate from doubles and one exact multiple subtracted; from
+// k = 32 on the table entries are exactly 10^(64-k) (tests/test_exp.cpp
+// checks this), so those counts are the digits of R.
 //
 // The product then comes in two parts. The steps k = 0..6 cut P after 59
 // fraction digits and lose up to 10^6 units of its last digit each; they run
@@ -24,7 +25,9 @@
 // floor(Q) and the loop need not run.
 #include "functions/exp_product.h"
 
+#include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "functions/exp_tables.h"
 #include "functions/fixed_point.h"
@@ -46,52 +49,115 @@ struct Bin4 {
     std::uint64_t w[4];
 };
 
-double to_double(const Fixed4& a) {
-    return ((static_cast<double>(a.w[3]) * 1e18 + static_cast<double>(a.w[2])) * 1e18 +
-            static_cast<double>(a.w[1])) * 1e18 +
+Bin4 to_binary(const Fixed4& p) {
+    Bin4 b{};
+    for (int i = 3; i >= 0; --i) {  // b = b 10^18 + p.w[i]
+        std::uint64_t carry = p.w[i];
+        for (std::uint64_t& v : b.w) {
+            const u128 t = static_cast<u128>(v) * kLimbBase + carry;
+            v = static_cast<std::uint64_t>(t);
+            carry = static_cast<std::uint64_t>(t >> 64);
+        }
+    }
+    return b;
+}
+
+double to_double(const Bin4& a) {
+    constexpr double k2p64 = 18446744073709551616.0;
+    return ((static_cast<double>(a.w[3]) * k2p64 + static_cast<double>(a.w[2])) * k2p64 +
+            static_cast<double>(a.w[1])) * k2p64 +
            static_cast<double>(a.w[0]);
 }
 
-// The reciprocals of the loop's table entries k < 32, for the quotient
-// estimates; built from the digit table, which is constant-initialised.
-struct EstimateTable {
+// (hi 2^64 + lo) / 10^18 for hi < 10^18, the remainder in rem.
+inline std::uint64_t div_limb(std::uint64_t hi, std::uint64_t lo, std::uint64_t& rem) {
+#if defined(__x86_64__)
+    std::uint64_t q;
+    __asm__("divq %4" : "=a"(q), "=d"(rem) : "a"(lo), "d"(hi), "r"(kLimbBase));
+    return q;
+#else
+    const u128 v = (static_cast<u128>(hi) << 64) | lo;
+    rem = static_cast<std::uint64_t>(v % kLimbBase);
+    return static_cast<std::uint64_t>(v / kLimbBase);
+#endif
+}
+
+// Before step k the residue is below the entry of step k - 1, under
+// 10^(65 - k) units (2.31 10^64 at k = 0): the 64-bit words it takes.
+constexpr int residue_words(int k) {
+    const double bits = (k == 0 ? 64.37 : 65 - k) * 3.3219281 + 1;
+    return bits <= 128 ? 2 : bits <= 192 ? 3 : 4;
+}
+
+// The loop's table entries k < 32 as binary integers, and the quotient
+// estimate's factors for the residue's top two words (2^(64(w - 2)) over the
+// entry); built from the digit table, which is constant-initialised.
+struct EntryTable {
+    Bin4 entry[kDigitSteps];
     double inv[kDigitSteps];
-    EstimateTable() {
-        for (int k = 0; k < kDigitSteps; ++k) inv[k] = 1.0 / to_double(fx_load<4>(TabLnOnePlusPow10[k], 0, 64));
+    EntryTable() {
+        for (int k = 0; k < kDigitSteps; ++k) {
+            entry[k] = to_binary(fx_load<4>(TabLnOnePlusPow10[k], 0, 64));
+            inv[k] = std::ldexp(1.0 / to_double(entry[k]), 64 * (residue_words(k) - 2));
+        }
     }
 };
 
-const EstimateTable kEstimates;
+const EntryTable kEntries;
 
-// r -= c t, c <= 9, the difference known to be non-negative.
-inline void sub_multiple(Fixed4& r, const Fixed4& t, std::uint64_t c) {
-    std::uint64_t borrow = 0;
-    for (int i = 0; i < 4; ++i) {
-        // v in [10^18 - 1, 11 10^18): 10^19 covers any c t.w[i] + borrow.
-        const std::uint64_t v = r.w[i] + 10 * kLimbBase - (c * t.w[i] + borrow);
-        const std::uint64_t q = v / kLimbBase;
-        r.w[i] = v - q * kLimbBase;
-        borrow = 10 - q;
+// r >= t on the low W words.
+template <int W>
+inline bool at_least(const Bin4& r, const Bin4& t) {
+    for (int i = W - 1; i > 0; --i) {
+        if (r.w[i] != t.w[i]) return r.w[i] > t.w[i];
     }
+    return r.w[0] >= t.w[0];
+}
+
+// r -= c t on the low W words, the difference known to be non-negative.
+template <int W>
+inline void sub_multiple(Bin4& r, const Bin4& t, std::uint64_t c) {
+    std::uint64_t carry = 0;
+    unsigned char borrow = 0;
+    for (int i = 0; i < W; ++i) {
+        const u128 m = static_cast<u128>(c) * t.w[i] + carry;
+        carry = static_cast<std::uint64_t>(m >> 64);
+        borrow = __builtin_sub_overflow(r.w[i], static_cast<std::uint64_t>(m), &r.w[i]) |
+                 __builtin_sub_overflow(r.w[i], borrow, &r.w[i]);
+    }
+}
+
+// Step k of the trial counts: R in its words, the estimate from the top two.
+template <int K>
+inline __attribute__((always_inline)) int trial_count(Bin4& r) {
+    constexpr int W = residue_words(K);
+    const Bin4& entry = kEntries.entry[K];
+    // The estimate errs by under 10^-14; taken 10^-9 low it never
+    // overshoots, and one comparison catches the count it misses.
+    const double top = static_cast<double>(r.w[W - 1]) * 18446744073709551616.0 + static_cast<double>(r.w[W - 2]);
+    int n = static_cast<int>(top * kEntries.inv[K] - 1e-9);
+    if (n > 0) sub_multiple<W>(r, entry, static_cast<std::uint64_t>(n));
+    while (at_least<W>(r, entry)) {
+        sub_multiple<W>(r, entry, 1);
+        ++n;
+    }
+    return n;
+}
+
+template <int... K>
+inline void early_counts(Bin4& r, int (&c)[kSteps], std::integer_sequence<int, K...>) {
+    ((c[K] = trial_count<K>(r)), ...);
 }
 
 // The trial counts of the loop for the residue R (units 10^-64); returns
 // N, the accepts from k = 7 on.
-int trial_counts(Fixed4 r, int (&c)[kSteps]) {
-    for (int k = 0; k < kDigitSteps; ++k) {
-        const Fixed4& entry = fx_ln_one_plus_pow10(k);
-        // The estimate errs by under 10^-13; taken 10^-9 low it never
-        // overshoots, and one comparison catches the count it misses.
-        int n = static_cast<int>(to_double(r) * kEstimates.inv[k] - 1e-9);
-        if (n > 0) sub_multiple(r, entry, static_cast<std::uint64_t>(n));
-        while (fx_cmp(r, entry) >= 0) {
-            fx_sub(r, entry);
-            ++n;
-        }
-        c[k] = n;
-    }
+int trial_counts(const Fixed4& residue, int (&c)[kSteps]) {
+    Bin4 r = to_binary(residue);
+    early_counts(r, c, std::make_integer_sequence<int, kDigitSteps>{});
     // R < 10^33: the digit of 10^(64-k) is the count of step k.
-    std::uint64_t lo = r.w[0] / 1000000, hi = r.w[1];
+    std::uint64_t lo;
+    std::uint64_t hi = div_limb(r.w[1], r.w[0], lo);
+    lo /= 1000000;
     for (int k = 58; k >= 47; --k) {
         c[k] = static_cast<int>(lo % 10);
         lo /= 10;
@@ -146,45 +212,30 @@ inline void mul_full(const Bin4& a, const Bin4& b, std::uint64_t (&r)[8]) {
     }
 }
 
-// a b for a fraction b: the integer part of the product, truncated.
+// a b for a fraction b: the integer part of the product, truncated, from the
+// partial products a_i b_j with i + j >= 3 only. Those left out sum to under
+// 4 2^256, so the result is at most 4 units below floor(a b).
 inline Bin4 mul_frac(const Bin4& a, const Bin4& b) {
-    std::uint64_t r[8];
-    mul_full(a, b, r);
+    std::uint64_t r[8] = {};
+    for (int i = 0; i < 4; ++i) {
+        std::uint64_t carry = 0;
+        for (int j = i < 3 ? 3 - i : 0; j < 4; ++j) {
+            const u128 t = static_cast<u128>(a.w[i]) * b.w[j] + r[i + j] + carry;
+            r[i + j] = static_cast<std::uint64_t>(t);
+            carry = static_cast<std::uint64_t>(t >> 64);
+        }
+        r[i + 4] = carry;
+    }
     return {{r[4], r[5], r[6], r[7]}};
 }
 
-// e^y - 1 for a fraction y < 2^-19.9, truncated: below the true value by a
-// few units of 2^-256.
+// e^y - 1 for a fraction y < 2^-19.9, truncated: below the true value by
+// under 16 units of 2^-256 (each product up to 5 units low, the inner ones
+// scaled down by y).
 Bin4 exp_minus_one(const Bin4& y) {
     Bin4 s = row(TabInvFactorialBin[10 - 2]);
     for (int n = 9; n >= 2; --n) s = add(row(TabInvFactorialBin[n - 2]), mul_frac(y, s));
     return add(y, mul_frac(y, mul_frac(y, s)));  // y + y^2 (1/2! + y/3! + ...)
-}
-
-Bin4 to_binary(const Fixed4& p) {
-    Bin4 b{};
-    for (int i = 3; i >= 0; --i) {  // b = b 10^18 + p.w[i]
-        std::uint64_t carry = p.w[i];
-        for (std::uint64_t& v : b.w) {
-            const u128 t = static_cast<u128>(v) * kLimbBase + carry;
-            v = static_cast<std::uint64_t>(t);
-            carry = static_cast<std::uint64_t>(t >> 64);
-        }
-    }
-    return b;
-}
-
-// (hi 2^64 + lo) / 10^18 for hi < 10^18, the remainder in rem.
-inline std::uint64_t div_limb(std::uint64_t hi, std::uint64_t lo, std::uint64_t& rem) {
-#if defined(__x86_64__)
-    std::uint64_t q;
-    __asm__("divq %4" : "=a"(q), "=d"(rem) : "a"(lo), "d"(hi), "r"(kLimbBase));
-    return q;
-#else
-    const u128 v = (static_cast<u128>(hi) << 64) | lo;
-    rem = static_cast<std::uint64_t>(v % kLimbBase);
-    return static_cast<std::uint64_t>(v / kLimbBase);
-#endif
 }
 
 // b < 10^72 in base-10^18 limbs.

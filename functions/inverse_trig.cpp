@@ -167,9 +167,12 @@ inline void ratio_steps(Fixed4& y, Fixed4& xc, std::uint64_t& xl, int (&counts)[
 // near an integer), then settled by the exact remainder.
 template <int C>
 std::uint64_t divide_chunk(Fixed4& r, const Fixed4& x) {
-    constexpr double kLimb = 1e18;
-    const double rd = (static_cast<double>(r.w[3]) * kLimb + static_cast<double>(r.w[2])) * kLimb + static_cast<double>(r.w[1]);
-    const double xd = (static_cast<double>(x.w[3]) * kLimb + static_cast<double>(x.w[2])) * kLimb + static_cast<double>(x.w[1]);
+    auto lead = [](const Fixed4& a) {
+        constexpr double kLimb = 1e18;
+        const double top = static_cast<double>(a.w[3]) * kLimb + static_cast<double>(a.w[2]);
+        return top * kLimb + static_cast<double>(a.w[1]);
+    };
+    const double rd = lead(r), xd = lead(x);
     double qd = rd * static_cast<double>(fx_detail::kPow10[C]) / xd;
     if (qd > 999999999.0) qd = 999999999.0;
     std::uint64_t q = qd > 0 ? static_cast<std::uint64_t>(qd) : 0;
@@ -187,12 +190,15 @@ std::uint64_t divide_chunk(Fixed4& r, const Fixed4& x) {
     p.w[4] = carry;
     Fixed<5> xw;
     fx_shift_up_by<0>(xw, x);
-    while (fx_cmp(p, t) > 0) {
+    // The estimate is within 10^-5 of R 10^C / X (the dropped limbs and the
+    // roundings), so one correction at most; the bound keeps a malformed
+    // record from looping.
+    for (int i = 0; i < 2 && fx_cmp(p, t) > 0; ++i) {
         --q;
         fx_sub(p, xw);
     }
     fx_sub(t, p);
-    while (fx_cmp(t, xw) >= 0) {
+    for (int i = 0; i < 2 && fx_cmp(t, xw) >= 0; ++i) {
         ++q;
         fx_sub(t, xw);
     }
@@ -266,7 +272,10 @@ Fixed4 ratio_angle(Fixed4 y) {
     int counts[kFixedXStep] = {};
     ratio_steps<0>(y, xc, xl, counts, std::make_integer_sequence<int, kQuotientStep>{});
     const bool decided = quotient_steps(y, xc, theta);
-    if (!decided) ratio_steps<kQuotientStep>(y, xc, xl, counts, std::make_integer_sequence<int, kFixedXStep - kQuotientStep>{});
+    if (!decided) {
+        ratio_steps<kQuotientStep>(y, xc, xl, counts,
+                                   std::make_integer_sequence<int, kFixedXStep - kQuotientStep>{});
+    }
     // theta += the sum of counts[k] arctan(10^-k) modulo 10^72: limb sums in
     // 128 bits (below 34 20 10^18), carried once; floor(s / 10^18) is
     // floor(floor(s / 2^18) / 5^18).

@@ -466,6 +466,14 @@ void k_atan_series(int n) {
     n = clamp_terms(n, 2, 20);
     const DecReal a = RegA;
     const DecReal q = steps::mul(a, a);
+    if (k_is_expneg(q) && k_exp_magnitude(q) >= 60) {
+        // q < 10^-59: every term c(i) q + ... is below |q|, at least 58 places
+        // under c(i) (exponent -1 or -2) and under 1, and the kernel's sum
+        // returns the operand 58 or more places larger whole; so each Horner
+        // sum is c(i) and 1 + (...) is 1.
+        RegR = steps::mul(a, DR_ONE);
+        return;
+    }
     RegR = steps::mul(a, steps::add(DR_ONE, series_in(q, n, series_coef)));  // a (1 - q/3 + ...)
 }
 

@@ -95,9 +95,14 @@ inline std::int64_t low_limb(double x) {
 // small. The second case needs no repair: E then exceeds its usual bound,
 // and the next estimate comes out above 10^8 by the missing unit, P staying
 // the exact root of N - E. The carry settles when the limbs are stored.
-// The subtraction is sub_step's with its top two limbs merged into limb
-// kTop - 1 at once (the top product whole, not split), which is what the
-// next estimate reads first.
+//
+// The products are subtracted whole, not split at 10^8: a limb of E holds a
+// sum of a few of them (below 10^18) until it matters to an estimate. The
+// next estimate reads limb 7+J (the top two merged here exactly), limb 6+J
+// at weight B c0 and limb 5+J at weight c0 (whole sums are fine there, some
+// 10^7 at most after weighting), and drops the limbs below, of which only
+// 4+J could weigh in. So limbs 6+J and 4+J are brought back within 10^8 by
+// one split each, their carries passed up; the others keep their sums.
 template <int J>
 void step(std::int64_t* e, std::int64_t* q, const Weights& w, double inv2p) {
     constexpr int kTop = kRootLimbs + J;
@@ -105,18 +110,20 @@ void step(std::int64_t* e, std::int64_t* q, const Weights& w, double inv2p) {
     double x = estimate(e, kTop, w);
     if (J == 5) x -= x * x * inv2p;  // below 10^-9 from the second step on
     const std::int64_t d = low_limb(x);
-    const std::uint64_t ud = static_cast<std::uint64_t>(d);
-    std::uint64_t t[kLen];
-    t[0] = ud * ud;
-    for (int k = 1; k < kLen; ++k) t[k] = 2 * static_cast<std::uint64_t>(q[J + k]) * ud;
-    std::uint64_t carry = 0;
-    for (int k = 0; k < kLen - 1; ++k) {
-        const std::uint64_t hi = t[k] / kLimbBase, lo = t[k] - hi * kLimbBase;
-        e[2 * J + k] -= static_cast<std::int64_t>(lo + carry);
-        carry = hi;
-    }
-    e[kTop - 1] += e[kTop] * kB - static_cast<std::int64_t>(t[kLen - 1] + carry);
+    std::int64_t t[kLen];
+    t[0] = d * d;
+    for (int k = 1; k < kLen; ++k) t[k] = 2 * q[J + k] * d;
+    for (int k = 0; k < kLen - 1; ++k) e[2 * J + k] -= t[k];
+    e[kTop - 1] += e[kTop] * kB - t[kLen - 1];
     e[kTop] = 0;
+    const std::int64_t c6 = e[6 + J] / kB;
+    e[6 + J] -= c6 * kB;
+    e[7 + J] += c6;
+    if (J <= 4) {
+        const std::int64_t c4 = e[4 + J] / kB;
+        e[4 + J] -= c4 * kB;
+        e[5 + J] += c4;
+    }
     q[J] = d;
 }
 

@@ -110,11 +110,11 @@ void step(std::int64_t* e, std::int64_t* q, const Weights& w, double inv2p) {
     double x = estimate(e, kTop, w);
     if (J == 5) x -= x * x * inv2p;  // below 10^-9 from the second step on
     const std::int64_t d = low_limb(x);
-    std::int64_t t[kLen];
-    t[0] = d * d;
-    for (int k = 1; k < kLen; ++k) t[k] = 2 * q[J + k] * d;
-    for (int k = 0; k < kLen - 1; ++k) e[2 * J + k] -= t[k];
-    e[kTop - 1] += e[kTop] * kB - t[kLen - 1];
+    // Each product goes straight into its limb (no array of products, which
+    // the compiler would reload as vectors from scalar stores).
+    e[2 * J] -= d * d;
+    for (int k = 1; k < kLen - 1; ++k) e[2 * J + k] -= 2 * q[J + k] * d;
+    e[kTop - 1] += e[kTop] * kB - 2 * q[kRootLimbs - 1] * d;
     e[kTop] = 0;
     const std::int64_t c6 = e[6 + J] / kB;
     e[6 + J] -= c6 * kB;

@@ -8,6 +8,7 @@
 
 #include "functions/tables.h"
 #include "kernel/digits.h"
+#include "kernel/packed_words.h"
 #include "kernel/registers.h"
 
 namespace decreal {
@@ -56,17 +57,35 @@ void fx_cut_to_record(const std::uint8_t* area, int units, DecReal& r) {
     k_set_exponent(r, units - p);
 }
 
+namespace {
+
+// The value of a packed byte as a digit pair, 10 (b >> 4) + (b & 15).
+inline std::uint64_t byte_pair(std::uint8_t b) { return static_cast<std::uint64_t>(b) - 6 * (b >> 4); }
+
+// Eight packed bytes (the first most significant) as sum pair_j 100^(7-j),
+// the byte pairs as byte_pair gives them, merged two lanes at a time: bytes
+// to pairs, pairs of lanes to base 100, then 10^4, then 10^8. A pair is at
+// most 165 and no lane product or sum leaves its lane.
+inline std::uint64_t load_sixteen(const std::uint8_t* p) {
+    std::uint64_t x = pw_load_be64(p);
+    x -= 6 * ((x >> 4) & 0x0F0F0F0F0F0F0F0FULL);
+    x -= 156 * ((x >> 8) & 0x00FF00FF00FF00FFULL);
+    x -= 55536 * ((x >> 16) & 0x0000FFFF0000FFFFULL);
+    return (x >> 32) * 100000000ULL + (x & 0xFFFFFFFFULL);
+}
+
+}  // namespace
+
 // Mantissa digit 57 - 18 i is the unit of limb i; each limb's 18 digits fill
-// nine whole bytes (digits 40..57, 22..39, 4..21 and 0..3 for limb 3).
+// nine whole bytes (digits 40..57, 22..39, 4..21 and 0..3 for limb 3): the
+// first eight at once, then the ninth.
 Fixed4 fx_load_mantissa(const DecReal& x) {
-    Fixed4 m{};
-    for (int i = 0; i < 4; ++i) {
-        const int last = 57 - kLimbDigits * i;         // digit index of the unit
-        const int first = i == 3 ? 0 : last - 17;      // even: a byte boundary
-        std::uint64_t v = 0;
-        for (int b = 3 + first / 2; b <= 3 + last / 2; ++b) v = v * 100 + (x.bytes[b] >> 4) * 10 + (x.bytes[b] & 15);
-        m.w[i] = v;
+    Fixed4 m;
+    for (int i = 0; i < 3; ++i) {
+        const std::uint8_t* b = x.bytes + 23 - 9 * i;
+        m.w[i] = load_sixteen(b) * 100 + byte_pair(b[8]);
     }
+    m.w[3] = byte_pair(x.bytes[3]) * 100 + byte_pair(x.bytes[4]);
     return m;
 }
 

@@ -227,6 +227,31 @@ const Fixed4 kLn10Digits = fx_load_mantissa(DR_LN10);
 // exact P = |E| M (M the digits of ln 10, P < 10^63) is E ln 10 in units of
 // 10^-57; its digits below the 58th are dropped with that rounding. False
 // (r untouched) where the kernel's own rounding decides.
+// The rounding of e_ln10 for P with 58 + D digits (D = 0..5 dropped).
+template <int D>
+bool e_ln10_round(const Fixed4& p, bool from_ten, bool negative, DecReal& r) {
+    constexpr std::uint64_t kUnit = fx_detail::kPow10[D];
+    const std::uint64_t rest = p.w[0] % kUnit;
+    // The two (below 10) or three leading dropped digits, padded with zeros.
+    const std::uint64_t head = from_ten ? rest * 1000 / kUnit : rest * 100 / kUnit;
+    if (head == (from_ten ? 500U : 50U)) return false;
+    Fixed4 m;
+    fx_shift_down_by<D>(m, p);
+    int exponent = D;
+    if (2 * rest >= kUnit) {
+        const Fixed4 one{{1, 0, 0, 0}};
+        fx_add(m, one);
+        if (m.w[3] == fx_detail::kPow10[58 - 3 * kLimbDigits]) {  // 10^58
+            m = Fixed4{{0, 0, 0, fx_detail::kPow10[57 - 3 * kLimbDigits]}};
+            ++exponent;
+        }
+    }
+    r.bytes[0] = negative ? DR_NEG : 0;
+    fx_store_mantissa(r, m);
+    k_set_exponent(r, exponent);
+    return true;
+}
+
 bool e_ln10(int e, DecReal& r) {
     const std::uint64_t a = static_cast<std::uint64_t>(e < 0 ? -e : e);
     __extension__ typedef unsigned __int128 u128;
@@ -239,29 +264,17 @@ bool e_ln10(int e, DecReal& r) {
         p.w[i] = static_cast<std::uint64_t>(v) - c * kLimbBase;
     }
     const int len = 3 * kLimbDigits + fx_digits(p.w[3]);
-    const int dropped = len - 58;  // 0..5
-    const int e_digits = fx_digits(a);
-    const std::uint64_t unit = fx_detail::kPow10[dropped];
-    const std::uint64_t rest = p.w[0] % unit;
-    const bool from_ten = len > e_digits + 57;
-    const int lead = from_ten ? 3 : 2;  // the leading dropped digits that decide, padded with zeros
-    const std::uint64_t head = rest * fx_detail::kPow10[lead] / unit;
-    if (head == (from_ten ? 500U : 50U)) return false;
-    Fixed4 m;
-    fx_shift_down(m, p, dropped);
-    int exponent = dropped;
-    if (2 * rest >= unit) {
-        Fixed4 one{{1, 0, 0, 0}};
-        fx_add(m, one);
-        if (m.w[3] == fx_detail::kPow10[58 - 3 * kLimbDigits]) {  // 10^58
-            m = Fixed4{{0, 0, 0, fx_detail::kPow10[57 - 3 * kLimbDigits]}};
-            ++exponent;
-        }
+    const bool from_ten = len > fx_digits(a) + 57;
+    const bool negative = e < 0;
+    switch (len - 58) {
+        case 0: return e_ln10_round<0>(p, from_ten, negative, r);
+        case 1: return e_ln10_round<1>(p, from_ten, negative, r);
+        case 2: return e_ln10_round<2>(p, from_ten, negative, r);
+        case 3: return e_ln10_round<3>(p, from_ten, negative, r);
+        case 4: return e_ln10_round<4>(p, from_ten, negative, r);
+        case 5: return e_ln10_round<5>(p, from_ten, negative, r);
+        default: return false;
     }
-    r.bytes[0] = e < 0 ? DR_NEG : 0;
-    fx_store_mantissa(r, m);
-    k_set_exponent(r, exponent);
-    return true;
 }
 
 // RegR = the integer held in four BCD digits (exponent layout, bytes hi, lo)

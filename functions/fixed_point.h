@@ -296,7 +296,7 @@ void fx_cut_to_record(const std::uint8_t* area, int units, DecReal& r);
 
 // Records to and from integers directly, without a work area.
 //   fx_load_mantissa: the 58 mantissa digits of x as an integer (d57 the
-//     unit).
+//     unit; a nibble above 9 counts with its value at its place).
 //   fx_to_record: a * 10^-f as a positive 58-digit record: the first
 //     non-zero digit becomes d0, the digits after the 58th are dropped, zero
 //     for a = 0. The same record as fx_cut_to_record of an area holding a's

@@ -4,6 +4,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "kernel/packed_words.h"
 #include "kernel/registers.h"
 
@@ -14,11 +18,13 @@ namespace {
 // Sixteen packed digits (the first in the top nibble) as two limbs: the first
 // eight digits' value in the upper half, the last eight's in the lower. Pairs
 // of digits, then pairs of pairs, then halves; every lane keeps its sum even
-// for nibbles above 9 (at most 166 666 665 a limb).
+// for nibbles above 9 (at most 166 666 665 a limb). A lane holding 16 a + b
+// becomes 10 a + b by taking 6 a off it (then 156 a of 256 a + b, and
+// 55 536 a of 65 536 a + b), so only the upper part is masked.
 inline std::uint64_t bcd16_to_limb_pair(std::uint64_t w) {
-    w = ((w >> 4) & 0x0F0F0F0F0F0F0F0Full) * 10 + (w & 0x0F0F0F0F0F0F0F0Full);
-    w = ((w >> 8) & 0x00FF00FF00FF00FFull) * 100 + (w & 0x00FF00FF00FF00FFull);
-    return ((w >> 16) & 0x0000FFFF0000FFFFull) * 10000 + (w & 0x0000FFFF0000FFFFull);
+    w -= ((w >> 4) & 0x0F0F0F0F0F0F0F0Full) * 6;
+    w -= ((w >> 8) & 0x00FF00FF00FF00FFull) * 156;
+    return w - ((w >> 16) & 0x0000FFFF0000FFFFull) * 55536;
 }
 
 // A value below 10^8 as eight packed digits, the first in the top nibble.
@@ -70,8 +76,10 @@ inline void carry_columns(const std::uint64_t* col, Limb* p) {
     bool over = false;
 #pragma GCC unroll 16
     for (int k = 0; k < N; ++k) {
-        const std::uint64_t h = s[k] / kLimbBase;
-        const std::uint64_t v = s[k] - h * kLimbBase + up;
+        // Below 2^32: a limb and a carry of at most 2.2 * 10^9.
+        const std::uint32_t sk = static_cast<std::uint32_t>(s[k]);
+        const std::uint32_t h = sk / static_cast<Limb>(kLimbBase);
+        const std::uint64_t v = sk - h * static_cast<Limb>(kLimbBase) + up;
         up = h;
         over |= v >= kLimbBase;
         p[k] = static_cast<Limb>(v);
@@ -145,7 +153,44 @@ void lb_mul_high(const Limb* a, const Limb* b, Limb* p) {
     carry_columns<n + 1>(col, p);
 }
 
+#if defined(__SSE2__)
+namespace {
+
+// Two limbs as four 16-bit lanes of four digits each, the first limb's
+// upper half in the top lane: v = 10^4 q + m becomes 2^16 q + m.
+inline std::uint64_t limb_pair_quads(Limb hi, Limb lo) {
+    const std::uint64_t h = hi + static_cast<std::uint64_t>(hi / 10000) * 55536;
+    const std::uint64_t l = lo + static_cast<std::uint64_t>(lo / 10000) * 55536;
+    return (h << 32) | l;
+}
+
+// Each 16-bit lane n < 10^4 as four packed digits: n = 100 h + l becomes
+// 256 (h + 6 th) + (l + 6 tl) with th, tl the tens of h and l.
+inline __m128i quads_to_bcd(__m128i n) {
+    const __m128i h = _mm_srli_epi16(_mm_mulhi_epu16(n, _mm_set1_epi16(5243)), 3);  // n / 100
+    const __m128i l = _mm_sub_epi16(n, _mm_mullo_epi16(h, _mm_set1_epi16(100)));
+    const __m128i tenth = _mm_set1_epi16(6554);  // m / 10 for m < 100 from the high half
+    const __m128i th = _mm_mulhi_epu16(h, tenth), tl = _mm_mulhi_epu16(l, tenth);
+    __m128i x = _mm_add_epi16(n, _mm_mullo_epi16(h, _mm_set1_epi16(156)));
+    x = _mm_add_epi16(x, _mm_mullo_epi16(th, _mm_set1_epi16(1536)));
+    return _mm_add_epi16(x, _mm_mullo_epi16(tl, _mm_set1_epi16(6)));
+}
+
+}  // namespace
+
+PackedWords lb_pack(const Limb* r) {
+    const __m128i a = quads_to_bcd(_mm_set_epi64x(static_cast<long long>(limb_pair_quads(r[7], r[6])),
+                                                  static_cast<long long>(limb_pair_quads(r[5], r[4]))));
+    const __m128i b = quads_to_bcd(_mm_set_epi64x(static_cast<long long>(limb_pair_quads(r[3], r[2])),
+                                                  static_cast<long long>(limb_pair_quads(r[1], r[0]))));
+    return {static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(a, a))),
+            static_cast<std::uint64_t>(_mm_cvtsi128_si64(a)),
+            static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(b, b))),
+            static_cast<std::uint64_t>(_mm_cvtsi128_si64(b))};
+}
+#else
 PackedWords lb_pack(const Limb* r) { return {bcd16(r[7], r[6]), bcd16(r[5], r[4]), bcd16(r[3], r[2]), bcd16(r[1], r[0])}; }
+#endif
 
 void lb_mul(const Limb* a, const Limb* b, Limb* p, int n) {
     if (n == kMantLimbs) {

@@ -74,12 +74,13 @@ void estimate_quotient(const Limb* tb, const Limb* td, Limb* q) {
     for (int i = 0; i < kMantLimbs; ++i) w[kMantLimbs + i] = tb[i];
     const double inv =
         1.0 / (static_cast<double>(td[7]) * 1e8 + static_cast<double>(td[6]) + static_cast<double>(td[5]) * 1e-8);
+    const double inv8 = inv * 1e8, inv16 = inv * 1e16;
     std::int64_t ql[kMantLimbs + 1];
 #pragma GCC unroll 9
     for (int j = kMantLimbs; j >= 0; --j) {
-        const double top = static_cast<double>(w[j + 8]) * 1e16 +
-                           (static_cast<double>(w[j + 7]) * 1e8 + static_cast<double>(w[j + 6]));
-        double est = top * inv;
+        // The top three limbs over the divisor's, each scaled on its own.
+        double est = static_cast<double>(w[j + 8]) * inv16 +
+                     (static_cast<double>(w[j + 7]) * inv8 + static_cast<double>(w[j + 6]) * inv);
         est = est < -4e8 ? -4e8 : est;
         est = est > 4e8 ? 4e8 : est;
         // Truncated: one too large or too small is taken up by the next limb.

@@ -136,6 +136,7 @@ void div_values(const DecReal& b, const DecReal& d, DecReal& r) {
     lb_load_top(b, tb);
     const bool below = lb_cmp(tb, td, kMantLimbs) < 0;
     const int e = k_exponent(b) - k_exponent(d) - (below ? 1 : 0);
+    // The operands are not read after this: r may be b or d.
     r.bytes[0] = static_cast<std::uint8_t>((b.bytes[0] ^ d.bytes[0]) & DR_NEG);
     if (!in_range(tb, td) || !rounded_from_estimate(tb, td, below, r)) exact_quotient(tb, td, below, r);
     k_set_exponent(r, e);
@@ -145,8 +146,4 @@ void k_div() { div_values(RegB, RegA, RegR); }
 
 }  // namespace decreal
 
-void dec_div(const DecReal* a, const DecReal* b, DecReal* r) noexcept {
-    DecReal t;
-    decreal::div_values(*a, *b, t);
-    *r = t;
-}
+void dec_div(const DecReal* a, const DecReal* b, DecReal* r) noexcept { decreal::div_values(*a, *b, *r); }

@@ -108,7 +108,33 @@ void mul8(const Limb* a, const Limb* b, Limb* p) {
 
 }  // namespace
 
+#if defined(__SSE2__)
+namespace {
+
+// Sixteen bytes of packed digits (the first byte the most significant) as
+// four limbs, the first in lane 0: nibble pairs to bytes, byte pairs to
+// 16-bit lanes, then 16-bit pairs to 32-bit lanes by one multiply-add. Every
+// lane keeps its sum for nibbles above 9, as the word route does.
+inline __m128i bytes_to_limbs(__m128i x) {
+    const __m128i low = _mm_set1_epi8(0x0F);
+    const __m128i hi = _mm_and_si128(_mm_srli_epi16(x, 4), low);
+    x = _mm_add_epi8(_mm_and_si128(x, low), _mm_add_epi8(_mm_slli_epi16(hi, 3), _mm_slli_epi16(hi, 1)));
+    x = _mm_add_epi16(_mm_mullo_epi16(_mm_and_si128(x, _mm_set1_epi16(0xFF)), _mm_set1_epi16(100)),
+                      _mm_srli_epi16(x, 8));
+    return _mm_madd_epi16(x, _mm_set_epi16(1, 10000, 1, 10000, 1, 10000, 1, 10000));
+}
+
+}  // namespace
+
+void lb_load_top(const DecReal& x, Limb* t) {
+    const __m128i head = _mm_loadu_si128(reinterpret_cast<const __m128i*>(x.bytes + 3));  // d0..d31
+    const __m128i tail = _mm_srli_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(x.bytes + 16)), 3);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(t + 4), _mm_shuffle_epi32(bytes_to_limbs(head), 0x1B));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(t), _mm_shuffle_epi32(bytes_to_limbs(tail), 0x1B));
+}
+#else
 void lb_load_top(const DecReal& x, Limb* t) { load_top(x, t, ~0ull); }
+#endif
 
 void lb_load_top_high_digits(const DecReal& x, Limb* t) { load_top(x, t, 0xF0F0F0F0F0F0F0F0ull); }
 

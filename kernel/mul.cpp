@@ -112,8 +112,9 @@ void mul_values(const DecReal& a, const DecReal& b, DecReal& r) {
     lb_load_top(b, tb);
     Limb head[kMantLimbs + 1];
     lb_mul_high(ta, tb, head);  // limbs 7..15 of P'
+    // Every operand byte is read before r is written: r may be a or b.
     const int e = k_exponent(a) + k_exponent(b);
-    r.bytes[0] = static_cast<std::uint8_t>((a.bytes[0] ^ b.bytes[0]) & DR_NEG);
+    const std::uint8_t sign = static_cast<std::uint8_t>((a.bytes[0] ^ b.bytes[0]) & DR_NEG);
     int step;
     if (decided(head)) {
         // Digits of P' from position 127 down (nibble k = position 127 - k);
@@ -130,12 +131,14 @@ void mul_values(const DecReal& a, const DecReal& b, DecReal& r) {
             m = PackedWords{1ull << 60, 0, 0, 0};
             ++step;
         }
+        r.bytes[0] = sign;
         pw_store(m, r);
     } else {
         Limb p[2 * kMantLimbs], x[kMantLimbs], mant[kMantLimbs];
         lb_mul(ta, tb, p, kMantLimbs);  // A * B * 10^12
         exact_head(b, ta, p, x);
         step = finish(x, mant);
+        r.bytes[0] = sign;
         lb_store_bottom(mant, r);
     }
     k_set_exponent(r, e + step);
@@ -145,8 +148,4 @@ void k_mul() { mul_values(RegA, RegB, RegR); }
 
 }  // namespace decreal
 
-void dec_mul(const DecReal* a, const DecReal* b, DecReal* r) noexcept {
-    DecReal t;
-    decreal::mul_values(*a, *b, t);
-    *r = t;
-}
+void dec_mul(const DecReal* a, const DecReal* b, DecReal* r) noexcept { decreal::mul_values(*a, *b, *r); }

@@ -173,8 +173,8 @@ void k_clear_work1234();
 
 // The value-level engine behind the cores and the public operations: r may
 // be a or b only where noted (the public functions compute into a local).
-// Addition and subtraction read every operand byte before writing r, so r
-// may be a or b; so does the square root.
+// Addition, subtraction, multiplication and division read every operand
+// byte before writing r, so r may be a or b; so does the square root.
 void add_values(const DecReal& a, const DecReal& b, DecReal& r);  // a + b
 void sub_values(const DecReal& a, const DecReal& b, DecReal& r);  // a - b
 void mul_values(const DecReal& a, const DecReal& b, DecReal& r);  // a * b

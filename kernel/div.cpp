@@ -29,6 +29,8 @@
 // Flags: DR_NEG from the two signs and DR_EXPNEG; the operands' marks drop.
 #include <decreal/decreal.h>
 
+#include <algorithm>
+
 #include "kernel/limbs.h"
 #include "kernel/registers.h"
 
@@ -81,8 +83,7 @@ void estimate_quotient(const Limb* tb, const Limb* td, Limb* q) {
         // The top three limbs over the divisor's, each scaled on its own.
         double est = static_cast<double>(w[j + 8]) * inv16 +
                      (static_cast<double>(w[j + 7]) * inv8 + static_cast<double>(w[j + 6]) * inv);
-        est = est < -4e8 ? -4e8 : est;
-        est = est > 4e8 ? 4e8 : est;
+        est = std::min(std::max(est, -4e8), 4e8);
         // Truncated: one too large or too small is taken up by the next limb.
         const std::int64_t qj = static_cast<std::int64_t>(est);
         ql[j] = qj;
@@ -91,7 +92,14 @@ void estimate_quotient(const Limb* tb, const Limb* td, Limb* q) {
         for (int i = 0; i < kMantLimbs; ++i) w[j + i] -= qj * td[i];
         w[j + 7] += w[j + 8] * kBase;
     }
-    // Carry the quotient limbs into 0..10^8 - 1, rounding toward minus infinity.
+    // Carry the quotient limbs into 0..10^8 - 1, rounding toward minus
+    // infinity; a limb outside that range (after an estimate one off) is rare.
+    bool in_base = true;
+    for (int j = 0; j <= kMantLimbs; ++j) in_base &= static_cast<std::uint64_t>(ql[j]) < kLimbBase;
+    if (in_base) {
+        for (int j = 0; j <= kMantLimbs; ++j) q[j] = static_cast<Limb>(ql[j]);
+        return;
+    }
     std::int64_t c = 0;
     for (int j = 0; j <= kMantLimbs; ++j) {
         const std::int64_t v = ql[j] + c;
@@ -113,7 +121,7 @@ bool rounded_from_estimate(const Limb* tb, const Limb* td, bool below, DecReal& 
     if (!below) {
         pw_shift_down(m, 4);
         m.w0 |= static_cast<std::uint64_t>(q[kMantLimbs]) << 60;
-        pw_add(m, PackedWords{0, 0, 0, static_cast<std::uint64_t>(rounded >= 5000000) << 24});
+        pw_add_low(m, static_cast<std::uint64_t>(rounded >= 5000000) << 24);
     }
     pw_store(m, r);
     return true;

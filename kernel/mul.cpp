@@ -127,7 +127,7 @@ void mul_values(const DecReal& a, const DecReal& b, DecReal& r) {
             step = 0;
         }
         const bool up = ((m.w3 >> 20) & 0xF) >= 5;
-        if (pw_add(m, PackedWords{0, 0, 0, static_cast<std::uint64_t>(up) << 24}) != 0) {
+        if (pw_add_low(m, static_cast<std::uint64_t>(up) << 24) != 0) {
             m = PackedWords{1ull << 60, 0, 0, 0};
             ++step;
         }

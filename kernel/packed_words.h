@@ -118,6 +118,19 @@ inline unsigned pw_add(PackedWords& x, const PackedWords& y) {
     return c;
 }
 
+// x += y for y within the lowest word, with the carry out of the top digit
+// returned; the carry runs past the lowest word only after a run of nines.
+inline unsigned pw_add_low(PackedWords& x, std::uint64_t y) {
+    unsigned c = 0;
+    x.w3 = pw_bcd_add(x.w3, y, c);
+    if (c != 0) {
+        x.w2 = pw_bcd_add(x.w2, 0, c);
+        x.w1 = pw_bcd_add(x.w1, 0, c);
+        x.w0 = pw_bcd_add(x.w0, 0, c);
+    }
+    return c;
+}
+
 // x -= y as x + (nines' complement of y) + 1; returns 1 when x >= y (no
 // borrow), and x then holds the difference.
 inline unsigned pw_sub(PackedWords& x, const PackedWords& y) {

@@ -168,6 +168,36 @@ void lb_store_bottom_reduced(const Limb* r, DecReal& x) {
     std::memcpy(x.bytes + 28, b, 4);
 }
 
+#if defined(__SSE2__)
+// Two columns at a time: [a_i b_m, a_i b_(m+1)] is one unsigned multiply of
+// the 32-bit lanes 0 and 2, so each pair of columns (k, k + 1) is the sum
+// over i of a_i times the pair that starts at b_(k-i).
+void lb_mul_high(const Limb* a, const Limb* b, Limb* p) {
+    const __m128i a03 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
+    const __m128i a47 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 4));
+    const __m128i b03 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+    const __m128i b47 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 4));
+    // pair[m] holds b_m in lane 0 and b_(m+1) in lane 2 (b_8 = 0).
+    const __m128i pair[8] = {_mm_shuffle_epi32(b03, 0x10), _mm_shuffle_epi32(b03, 0x21),
+                             _mm_shuffle_epi32(b03, 0x32), _mm_unpacklo_epi64(_mm_srli_si128(b03, 12), b47),
+                             _mm_shuffle_epi32(b47, 0x10), _mm_shuffle_epi32(b47, 0x21),
+                             _mm_shuffle_epi32(b47, 0x32), _mm_srli_si128(b47, 12)};
+    const __m128i ai[8] = {_mm_shuffle_epi32(a03, 0x00), _mm_shuffle_epi32(a03, 0x55),
+                           _mm_shuffle_epi32(a03, 0xAA), _mm_shuffle_epi32(a03, 0xFF),
+                           _mm_shuffle_epi32(a47, 0x00), _mm_shuffle_epi32(a47, 0x55),
+                           _mm_shuffle_epi32(a47, 0xAA), _mm_shuffle_epi32(a47, 0xFF)};
+    std::uint64_t col[kMantLimbs + 1];  // columns 7..15; column 15 is zero
+#pragma GCC unroll 4
+    for (int k = 7; k < 15; k += 2) {
+        __m128i sum = _mm_setzero_si128();
+#pragma GCC unroll 8
+        for (int i = k - 7; i < 8; ++i) sum = _mm_add_epi64(sum, _mm_mul_epu32(ai[i], pair[k - i]));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(col + (k - 7)), sum);
+    }
+    col[kMantLimbs] = 0;
+    carry_columns<kMantLimbs + 1>(col, p);
+}
+#else
 void lb_mul_high(const Limb* a, const Limb* b, Limb* p) {
     constexpr int n = kMantLimbs, low = n - 1;
     std::uint64_t col[n + 1] = {};  // columns 7..15; column 15 stays zero
@@ -178,6 +208,7 @@ void lb_mul_high(const Limb* a, const Limb* b, Limb* p) {
     }
     carry_columns<n + 1>(col, p);
 }
+#endif
 
 #if defined(__SSE2__)
 namespace {

@@ -172,15 +172,29 @@ int trial_counts(const Fixed4& residue, int (&c)[kSteps]) {
 }
 
 // Step k < 7 of the loop, taken c times: P = P + P' 10^-k, P' = P cut after
-// 59 fraction digits.
+// 59 fraction digits, on P = A 10^6 + B (B < 10^6) with P' = A 10^6:
+//   P + A 10^(6-k) = (A + floor(A / 10^k) + carry) 10^6 + B',
+//   (A mod 10^k) 10^(6-k) + B = carry 10^6 + B',
+// and P kept to 66 digits, A to 60.
 template <int K>
-void cut_steps(Fixed4& p, int c) {
+void cut_steps(Fixed4& a, std::uint64_t& b, int c) {
     for (; c > 0; --c) {
-        Fixed4 cut, d;
-        fx_shift_down(cut, p, 6);
-        fx_shift_up(d, cut, 6 - K);
-        fx_add(p, d);
-        fx_keep<66>(p);
+        Fixed4 q;
+        std::uint64_t carry = 0;
+        if constexpr (K == 0) {
+            q = a;
+        } else {
+            fx_shift_down_by<K>(q, a);
+            const std::uint64_t t = a.w[0] % fx_detail::kPow10[K] * fx_detail::kPow10[6 - K] + b;
+            carry = t >= 1000000;
+            b = carry ? t - 1000000 : t;
+        }
+        for (int i = 0; i < 4; ++i) {  // a += q + carry
+            const std::uint64_t v = a.w[i] + q.w[i] + carry;
+            carry = v >= kLimbBase;
+            a.w[i] = carry ? v - kLimbBase : v;
+        }
+        fx_keep<60>(a);
     }
 }
 
@@ -267,15 +281,19 @@ bool exp_residue_digits(const DecReal& r, DecReal& y) {
     int c[kSteps];
     const int later = trial_counts(res, c);
 
-    Fixed4 p{};  // P = 1 in units of 10^-65
-    p.w[3] = 100000000000ULL;
-    cut_steps<0>(p, c[0]);
-    cut_steps<1>(p, c[1]);
-    cut_steps<2>(p, c[2]);
-    cut_steps<3>(p, c[3]);
-    cut_steps<4>(p, c[4]);
-    cut_steps<5>(p, c[5]);
-    cut_steps<6>(p, c[6]);
+    Fixed4 a{};  // P = 1 in units of 10^-65: A = 10^59, B = 0
+    a.w[3] = 100000;
+    std::uint64_t b = 0;
+    cut_steps<0>(a, b, c[0]);
+    cut_steps<1>(a, b, c[1]);
+    cut_steps<2>(a, b, c[2]);
+    cut_steps<3>(a, b, c[3]);
+    cut_steps<4>(a, b, c[4]);
+    cut_steps<5>(a, b, c[5]);
+    cut_steps<6>(a, b, c[6]);
+    Fixed4 p;  // P6 = A 10^6 + B
+    fx_shift_up_by<6>(p, a);
+    p.w[0] += b;
 
     // y = sum c(k) ln(1 + 10^-k), k >= 7, summed in columns of 128 bits.
     u128 col[4] = {};

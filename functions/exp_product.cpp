@@ -25,7 +25,6 @@
 // floor(Q) and the loop need not run.
 #include "functions/exp_product.h"
 
-#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -82,23 +81,24 @@ inline std::uint64_t div_limb(std::uint64_t hi, std::uint64_t lo, std::uint64_t&
 #endif
 }
 
-// Before step k the residue is below the entry of step k - 1, under
-// 10^(65 - k) units (2.31 10^64 at k = 0): the 64-bit words it takes.
+// The 64-bit words the residue takes before step k.
 constexpr int residue_words(int k) {
     const double bits = (k == 0 ? 64.37 : 65 - k) * 3.3219281 + 1;
     return bits <= 128 ? 2 : bits <= 192 ? 3 : 4;
 }
 
-// The loop's table entries k < 32 as binary integers, and the quotient
-// estimate's factors for the residue's top two words (2^(64(w - 2)) over the
-// entry); built from the digit table, which is constant-initialised.
+// The loop's table entries k < 32 as binary integers and as doubles, with
+// their reciprocals; built from the digit table, which is
+// constant-initialised.
 struct EntryTable {
     Bin4 entry[kDigitSteps];
+    double value[kDigitSteps];
     double inv[kDigitSteps];
     EntryTable() {
         for (int k = 0; k < kDigitSteps; ++k) {
             entry[k] = to_binary(fx_load<4>(TabLnOnePlusPow10[k], 0, 64));
-            inv[k] = std::ldexp(1.0 / to_double(entry[k]), 64 * (residue_words(k) - 2));
+            value[k] = to_double(entry[k]);
+            inv[k] = 1.0 / value[k];
         }
     }
 };
@@ -114,9 +114,9 @@ inline bool at_least(const Bin4& r, const Bin4& t) {
     return r.w[0] >= t.w[0];
 }
 
-// r -= c t on the low W words, the difference known to be non-negative.
+// r -= c t on the low W words; true when the difference went below zero.
 template <int W>
-inline void sub_multiple(Bin4& r, const Bin4& t, std::uint64_t c) {
+inline bool sub_multiple(Bin4& r, const Bin4& t, std::uint64_t c) {
     std::uint64_t carry = 0;
     unsigned char borrow = 0;
     for (int i = 0; i < W; ++i) {
@@ -125,28 +125,64 @@ inline void sub_multiple(Bin4& r, const Bin4& t, std::uint64_t c) {
         borrow = __builtin_sub_overflow(r.w[i], static_cast<std::uint64_t>(m), &r.w[i]) |
                  __builtin_sub_overflow(r.w[i], borrow, &r.w[i]);
     }
+    return borrow != 0;  // c t < 2^(64 W): no carry out of the top word
 }
 
-// Step k of the trial counts: R in its words, the estimate from the top two.
+// r += t on the low W words; true on a carry out (a negative r back at zero
+// or above).
+template <int W>
+inline bool add_back(Bin4& r, const Bin4& t) {
+    unsigned char carry = 0;
+    for (int i = 0; i < W; ++i) {
+        carry = __builtin_add_overflow(r.w[i], t.w[i], &r.w[i]) | __builtin_add_overflow(r.w[i], carry, &r.w[i]);
+    }
+    return carry != 0;
+}
+
+constexpr double power_of_two(int n) { return n == 0 ? 1.0 : 2.0 * power_of_two(n - 1); }
+
+// Every fourth step the estimate's residue d is read afresh from the top two
+// words of R; in between it follows R in doubles, d - n entry. Its error
+// stays under 4 10^-16 of R at the last reading, which R's fall by at most
+// 10^4 over the next steps turns into under 10^-11 of a count.
+constexpr int kReadEvery = 4;
+
+// Step k of the trial counts, on the words R takes: below the entry of step
+// k - 1, under 10^(65 - k) units (2.31 10^64 at k = 0).
 template <int K>
-inline __attribute__((always_inline)) int trial_count(Bin4& r) {
+inline __attribute__((always_inline)) int trial_count(Bin4& r, double& d) {
     constexpr int W = residue_words(K);
     const Bin4& entry = kEntries.entry[K];
-    // The estimate errs by under 10^-14; taken 10^-9 low it never
-    // overshoots, and one comparison catches the count it misses.
-    const double top = static_cast<double>(r.w[W - 1]) * 18446744073709551616.0 + static_cast<double>(r.w[W - 2]);
-    int n = static_cast<int>(top * kEntries.inv[K] - 1e-9);
-    if (n > 0) sub_multiple<W>(r, entry, static_cast<std::uint64_t>(n));
+    if constexpr (K % kReadEvery == 0) {
+        d = (static_cast<double>(r.w[W - 1]) * 18446744073709551616.0 + static_cast<double>(r.w[W - 2])) *
+            power_of_two(64 * (W - 2));
+    }
+    // Taken 10^-9 low the estimate does not overshoot; should it, the
+    // entry goes back on until R is no longer negative, and the comparison
+    // catches a count it misses.
+    int n = static_cast<int>(d * kEntries.inv[K] - 1e-9);
+    if (n > 0) {
+        bool below = sub_multiple<W>(r, entry, static_cast<std::uint64_t>(n));
+        while (below) {
+            below = !add_back<W>(r, entry);
+            --n;
+        }
+    } else {
+        n = 0;
+    }
+    d -= n * kEntries.value[K];
     while (at_least<W>(r, entry)) {
         sub_multiple<W>(r, entry, 1);
         ++n;
+        d -= kEntries.value[K];
     }
     return n;
 }
 
 template <int... K>
 inline void early_counts(Bin4& r, int (&c)[kSteps], std::integer_sequence<int, K...>) {
-    ((c[K] = trial_count<K>(r)), ...);
+    double d = 0;
+    ((c[K] = trial_count<K>(r, d)), ...);
 }
 
 // The trial counts of the loop for the residue R (units 10^-64); returns
@@ -194,7 +230,7 @@ void cut_steps(Fixed4& a, std::uint64_t& b, int c) {
             carry = v >= kLimbBase;
             a.w[i] = carry ? v - kLimbBase : v;
         }
-        fx_keep<60>(a);
+        if (a.w[3] >= 1000000) fx_keep<60>(a);  // A < 10^60 unless P reaches 10^66
     }
 }
 

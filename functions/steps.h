@@ -1,9 +1,8 @@
 // One kernel step as a value-returning call, so that a function of the
-// library reads as its formula. The four operations, the square root and the
-// comparison run their value-level engines on the operands and a local
-// result, leaving the registers alone; the integer and fractional parts load
-// RegA, run the core and take RegR out. The exponential and the logarithm add
-// theirs (steps::exp in functions/exp.h, steps::ln in functions/log.h).
+// library reads as its formula. Each runs its value-level engine on the
+// operands and a local result, leaving the registers alone. The exponential
+// and the logarithm add theirs (steps::exp in functions/exp.h, steps::ln in
+// functions/log.h).
 #ifndef DECREAL_FUNCTIONS_STEPS_H
 #define DECREAL_FUNCTIONS_STEPS_H
 
@@ -40,14 +39,14 @@ inline DecReal sqrt(const DecReal& a) {
     return r;
 }
 inline DecReal int_part(const DecReal& a) {
-    RegA = a;
-    k_int();
-    return RegR;
+    DecReal r;
+    int_values(a, r);
+    return r;
 }
 inline DecReal frac(const DecReal& a) {
-    RegA = a;
-    k_frac();
-    return RegR;
+    DecReal r;
+    frac_values(a, r);
+    return r;
 }
 inline int cmp(const DecReal& a, const DecReal& b) { return cmp_values(a, b); }
 

@@ -112,41 +112,46 @@ int cmp_values(const DecReal& a, const DecReal& b) {
 
 int k_cmp() { return cmp_values(RegA, RegB); }
 
-void k_int() {
-    if (k_is_expneg(RegA)) {
-        k_set_zero(RegR);
+void int_values(const DecReal& a, DecReal& r) {
+    if (k_is_expneg(a)) {
+        k_set_zero(r);
         return;
     }
-    RegR = RegA;
-    const int e = k_exp_magnitude(RegA);
+    r = a;
+    const int e = k_exp_magnitude(r);
     if (e >= 57) return;
     int pos = kFirstDigit + e + 1;  // d(E+1)
-    if (pos & 1) ds_set_digit(RegR.bytes, pos++, 0);
-    ds_clear(RegR.bytes + pos / 2, 32 - pos / 2);
+    if (pos & 1) ds_set_digit(r.bytes, pos++, 0);
+    ds_clear(r.bytes + pos / 2, 32 - pos / 2);
 }
 
-void k_frac() {
-    if (k_is_expneg(RegA)) {
-        RegR = RegA;
+void frac_values(const DecReal& a, DecReal& r) {
+    if (k_is_expneg(a)) {
+        r = a;
         return;
     }
-    const int e = k_exp_magnitude(RegA);
+    const int e = k_exp_magnitude(a);
     if (e >= 58) {
-        k_set_zero(RegR);
+        k_set_zero(r);
         return;
     }
     // Raw fraction: d(E+1)..d57 moved to f0.., zeros after; then its leading
     // zeros, so f0 = d(E+1+s) for the first non-zero digit.
-    RegR = RegA;
-    const int first = ds_first_nonzero(RegR.bytes, kFirstDigit + e + 1, kEndDigit);
+    const std::uint8_t sign = static_cast<std::uint8_t>(a.bytes[0] & DR_NEG);
+    r = a;
+    const int first = ds_first_nonzero(r.bytes, kFirstDigit + e + 1, kEndDigit);
     if (first == kEndDigit) {
-        k_set_zero(RegR);
+        k_set_zero(r);
         return;
     }
-    ds_shift_up_n(RegR.bytes, 3, 31, first - kFirstDigit);
-    RegR.bytes[0] = static_cast<std::uint8_t>(RegA.bytes[0] & DR_NEG);
-    k_set_exponent(RegR, -(first - kFirstDigit - e));  // -(1 + s)
+    ds_shift_up_n(r.bytes, 3, 31, first - kFirstDigit);
+    r.bytes[0] = sign;
+    k_set_exponent(r, -(first - kFirstDigit - e));  // -(1 + s)
 }
+
+void k_int() { int_values(RegA, RegR); }
+
+void k_frac() { frac_values(RegA, RegR); }
 
 }  // namespace decreal
 
@@ -160,16 +165,6 @@ void dec_min(const DecReal* a, const DecReal* b, DecReal* r) noexcept {
     *r = decreal::cmp_values(*a, *b) < 0 ? *a : *b;
 }
 
-void dec_int(const DecReal* x, DecReal* r) noexcept {
-    using namespace decreal;
-    RegA = *x;
-    k_int();
-    *r = RegR;
-}
+void dec_int(const DecReal* x, DecReal* r) noexcept { decreal::int_values(*x, *r); }
 
-void dec_frac(const DecReal* x, DecReal* r) noexcept {
-    using namespace decreal;
-    RegA = *x;
-    k_frac();
-    *r = RegR;
-}
+void dec_frac(const DecReal* x, DecReal* r) noexcept { decreal::frac_values(*x, *r); }

@@ -174,13 +174,16 @@ void k_clear_work1234();
 // The value-level engine behind the cores and the public operations: r may
 // be a or b only where noted (the public functions compute into a local).
 // Addition, subtraction, multiplication and division read every operand
-// byte before writing r, so r may be a or b; so does the square root.
+// byte before writing r, so r may be a or b; so do the square root and the
+// integer and fractional parts.
 void add_values(const DecReal& a, const DecReal& b, DecReal& r);  // a + b
 void sub_values(const DecReal& a, const DecReal& b, DecReal& r);  // a - b
 void mul_values(const DecReal& a, const DecReal& b, DecReal& r);  // a * b
 void div_values(const DecReal& b, const DecReal& d, DecReal& r);  // b / d
 void sqrt_values(const DecReal& a, DecReal& r);                   // sqrt(a)
 int cmp_values(const DecReal& a, const DecReal& b);               // sign of a - b
+void int_values(const DecReal& a, DecReal& r);                    // integer part of a
+void frac_values(const DecReal& a, DecReal& r);                   // fractional part of a
 
 void k_add();   // RegR = RegA + RegB
 void k_mul();   // RegR = RegA * RegB

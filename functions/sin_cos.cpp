@@ -127,12 +127,21 @@ constexpr std::array<double, sizeof...(K)> atan_inverses(std::integer_sequence<i
     return {{atan_unit_inverse(K)...}};
 }
 
+// a < b, from the borrow out of a - b (no branch on the limbs).
+inline bool below(const Fixed4& a, const Fixed4& b) {
+    std::uint64_t borrow = 0;
+#pragma GCC unroll 4
+    for (int i = 0; i < 4; ++i) borrow = (a.w[i] < b.w[i]) | ((a.w[i] == b.w[i]) & borrow);
+    return borrow != 0;
+}
+
 // theta -= c a, c <= 9, unless c a > theta; false then, theta unchanged.
 // The limbs of c a are taken as lo_i + hi_(i-1), up to 10^18 + 8, so that no
 // division runs along the borrow chain.
 inline bool sub_multiple(Fixed4& theta, const Fixed4& a, int c) {
     const std::uint64_t m = static_cast<std::uint64_t>(c);
     std::uint64_t lo[4], hi[4];
+#pragma GCC unroll 4
     for (int i = 0; i < 4; ++i) {
         const std::uint64_t p = m * a.w[i];  // < 9 10^18
         hi[i] = p / kLimbBase;
@@ -141,6 +150,7 @@ inline bool sub_multiple(Fixed4& theta, const Fixed4& a, int c) {
     constexpr std::int64_t kBase = static_cast<std::int64_t>(kLimbBase);
     Fixed4 t;
     std::int64_t borrow = 0;
+#pragma GCC unroll 4
     for (int i = 0; i < 4; ++i) {
         std::int64_t v = static_cast<std::int64_t>(theta.w[i]) - static_cast<std::int64_t>(lo[i]) - borrow;
         if (i > 0) v -= static_cast<std::int64_t>(hi[i - 1]);  // v > -2 10^18
@@ -162,7 +172,8 @@ inline bool sub_multiple(Fixed4& theta, const Fixed4& a, int c) {
 // settled by the trials' own test.
 constexpr std::array<double, kSteps> kAtanInverse = atan_inverses(std::make_integer_sequence<int, kSteps>{});
 
-void count_trials(Fixed4& theta, std::uint8_t (&n)[kSteps]) {
+void count_trials(Fixed4& theta_in, std::uint8_t (&n)[kSteps]) {
+    Fixed4 theta = theta_in;  // local, so that the counts' byte stores do not reload it
     const int exact = fx_atan_pow10_exact_from();
     const int last_greedy = exact < kSteps ? exact : kSteps - 1;
     for (int k = 0; k <= last_greedy; ++k) {
@@ -170,26 +181,29 @@ void count_trials(Fixed4& theta, std::uint8_t (&n)[kSteps]) {
         const double q = theta_head(theta, k) * kAtanInverse[static_cast<std::size_t>(k)];
         int c = q < 9 ? static_cast<int>(q) : 9;
         while (c > 0 && !sub_multiple(theta, a, c)) --c;
-        while (fx_cmp(theta, a) >= 0) {
+        while (!below(theta, a)) {
             fx_sub(theta, a);
             ++c;
         }
         n[k] = static_cast<std::uint8_t>(c);
     }
-    if (last_greedy == kSteps - 1) return;
+    if (last_greedy == kSteps - 1) {
+        theta_in = theta;
+        return;
+    }
     // Theta < 10^(63 - last_greedy): the digit at position 63 - k is step k's
     // count, and Theta keeps the digits below the last step's.
     std::uint8_t digit[4 * kLimbDigits];
+#pragma GCC unroll 4
     for (int i = 0; i < 4; ++i) {
-        std::uint64_t v = theta.w[i];
-        for (int d = 0; d < kLimbDigits; ++d) {
-            digit[i * kLimbDigits + d] = static_cast<std::uint8_t>(v % 10);
-            v /= 10;
+#pragma GCC unroll 18
+        for (int d = 0; d < kLimbDigits; ++d) {  // each digit by its own constant divisor, no chain
+            digit[i * kLimbDigits + d] = static_cast<std::uint8_t>(theta.w[i] / fx_detail::kPow10[d] % 10);
         }
     }
     for (int k = last_greedy + 1; k < kSteps; ++k) n[k] = digit[63 - k];
     constexpr int kLeft = 63 - (kSteps - 1);  // digits of Theta below the last step's
-    theta = Fixed4{{theta.w[0] % fx_detail::kPow10[kLeft], 0, 0, 0}};
+    theta_in = Fixed4{{theta.w[0] % fx_detail::kPow10[kLeft], 0, 0, 0}};
 }
 
 // Y' += X with the carry, modulo 10^126.
@@ -403,16 +417,29 @@ int fx_length(const Fixed<N>& a) {
 // trials; otherwise false.
 constexpr int kLateFrom = 26;
 
+// 10^i and 10^-i in floating point by repeated products, each within 80
+// roundings of the exact power (a relative error below 10^-14).
+template <int... I>
+constexpr std::array<double, sizeof...(I)> powers(double base, std::integer_sequence<int, I...>) {
+    return {{[](double b, int i) {
+        double v = 1;
+        for (int j = 0; j < i; ++j) v *= b;
+        return v;
+    }(base, I)...}};
+}
+constexpr std::array<double, 4 * kLimbDigits + 1> kTens = powers(10.0, std::make_integer_sequence<int, 4 * kLimbDigits + 1>{});
+constexpr std::array<double, kSteps + 1> kTenths = powers(0.1, std::make_integer_sequence<int, kSteps + 1>{});
+
 bool late_records(const Rotation& s, const std::uint8_t (&n)[kSteps], DecReal& y, DecReal& x) {
     using fx_detail::kPow10;
     if (s.y.w[6] != 0 || s.y.w[5] >= kPow10[1] || s.x.w[3] >= kPow10[9]) return false;  // Y' < 10^91, X < 10^63
     std::uint64_t nh[4] = {}, mh[4] = {};  // N and M in halves
     std::uint64_t trials = 0;
     // s and q by the steps: P = sum of earlier counts n_k' 10^(k-k'), F = sum n_k' 10^-k'.
-    double sigma = 0, q = 0, p = 0, f = 0, tenth = 1, ten59 = 1;  // 10^-k, 10^(59-k)
-    for (int k = 0; k < kLateFrom; ++k) tenth *= 0.1;
-    for (int k = kLateFrom; k < 59; ++k) ten59 *= 10;
+    double sigma = 0, q = 0, p = 0, f = 0;
+#pragma GCC unroll 33
     for (int k = kLateFrom; k < kSteps; ++k) {
+        const double tenth = kTenths[k], ten59 = kTens[59 - k];  // 10^-k, 10^(59-k)
         const std::uint64_t c = n[k];
         const double cd = static_cast<double>(c), pairs = cd * (cd - 1) / 2;
         trials += c;
@@ -423,8 +450,6 @@ bool late_records(const Rotation& s, const std::uint8_t (&n)[kSteps], DecReal& y
         q += ten59 * (cd * f + pairs * tenth);
         f += cd * tenth;
         p = (p + cd) * 10;
-        tenth *= 0.1;
-        ten59 *= 0.1;
     }
     // Y'_final without W: Y' 10^33 + X M, below 10^126.
     std::uint64_t xh[8];
@@ -462,12 +487,10 @@ bool late_records(const Rotation& s, const std::uint8_t (&n)[kSteps], DecReal& y
         rest.w[i] = left >= kLimbDigits ? z.w[i] : z.w[i] % kPow10[left];
     }
     const double md = approx(Fixed4{{mh[0] + kHalf * mh[1], mh[2] + kHalf * mh[3], 0, 0}});
-    double w1 = approx(s.y) * q;
-    for (int k = 0; k < kLateFrom; ++k) w1 *= 0.1;
+    const double w1 = approx(s.y) * q * kTenths[kLateFrom];
     const double w_lo = w1 * (1 - 1e-13) - static_cast<double>(trials) * md * (1 + 1e-13) - 1;
     const double w_hi = w1 * (1 + 1e-13) + xs * md * (1 + 1e-13) + 1;
-    double unit = 1;
-    for (int i = 0; i < cz; ++i) unit *= 10;
+    const double unit = kTens[cz];
     const double rd = approx(rest);
     // floor((rest - W) / 10^cz), the same over the range (the quotient below
     // 10^8 in magnitude, its rounding far below the 10^-6 kept clear).

@@ -2,6 +2,8 @@
 // registers. Accuracy against mpmath is tests/test_accuracy.cpp's.
 #include "functions/sin_cos.h"
 
+#include <cstring>
+
 #include "functions/tables.h"
 #include "kernel/digits.h"
 #include "kernel/registers.h"
@@ -142,6 +144,50 @@ TEST(SinCos, RotationRunsFiftyNineSteps) {
     EXPECT_EQ(DigitCount, 0);
     EXPECT_EQ(DigitCount2, 63 - 59);
     EXPECT_GE(ds_first_nonzero(Work1, 0, 128), 4 + 58);
+}
+
+// rotation_tan takes the late steps as one sum where its error bounds keep
+// both cuts and runs them otherwise: either way its ratio must be that of the
+// register rotation, which runs every trial. Random angles in [1e-3, pi/2),
+// full or short mantissas and tails of 9s and 0s (carries and borrows through
+// whole limbs, cuts next to a digit boundary).
+TEST(SinCos, RotationTanEqualsTheRegisterRotation) {
+    std::uint64_t state = 0x9E3779B97F4A7C15ULL;
+    auto next = [&state]() {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    int mismatches = 0;
+    for (int i = 0; i < 40000 && mismatches < 5; ++i) {
+        char text[80];
+        int len = 0;
+        const int e = static_cast<int>(next() % 4);  // 10^-e
+        text[len++] = e == 0 ? static_cast<char>('0' + next() % 2) : '0';
+        text[len++] = '.';
+        for (int k = 1; k < e; ++k) text[len++] = '0';
+        const int kind = static_cast<int>(next() % 4);
+        const int digits = kind == 0 ? 1 + static_cast<int>(next() % 20) : 57;
+        for (int k = 0; k < digits; ++k) {
+            int d = static_cast<int>(next() % 10);
+            if (kind == 1 && k > 10) d = next() % 3 ? 9 : 0;
+            if (kind == 2 && k > 20) d = 9;
+            text[len++] = static_cast<char>('0' + d);
+        }
+        text[len] = 0;
+        const DecReal r = num(text);
+        if (k_is_zero(r) || dec_cmp(&r, &DR_HALF_PI) >= 0) continue;
+        const DecReal t = rotation_tan(r);
+        RegA = r;
+        k_load_angle();
+        k_rotate_angle();
+        k_rotation_ratio();
+        if (std::memcmp(&t, &RegR, sizeof t) != 0) {
+            ++mismatches;
+            ADD_FAILURE() << "rotation_tan " << text;
+        }
+    }
 }
 
 }  // namespace

@@ -172,20 +172,86 @@ inline bool sub_multiple(Fixed4& theta, const Fixed4& a, int c) {
 // settled by the trials' own test.
 constexpr std::array<double, kSteps> kAtanInverse = atan_inverses(std::make_integer_sequence<int, kSteps>{});
 
+__extension__ typedef __int128 i128;
+
+constexpr std::uint64_t kTen10 = 10000000000ULL;
+constexpr double kTwo64 = 18446744073709551616.0;
+
+// floor(a / 10^28) and a mod 10^28.
+inline i128 head28(const Fixed4& a) {
+    return static_cast<i128>(a.w[3]) * 100000000 * kLimbBase + static_cast<i128>(a.w[2]) * 100000000 +
+           static_cast<i128>(a.w[1] / kTen10);
+}
+inline i128 tail28(const Fixed4& a) { return static_cast<i128>(a.w[1] % kTen10) * kLimbBase + a.w[0]; }
+
+// 10^28 / (atan(10^-k) 10^63), for heads in units of 10^28.
+constexpr double head_inverse(int k) {
+    double unit = 1;
+    for (int i = 0; i < kLimbDigits * (head_limb(k) - 1); ++i) unit *= 10;
+    return atan_unit_inverse(k) / unit * 1e28;
+}
+
+template <int... K>
+constexpr std::array<double, sizeof...(K)> head_inverses(std::integer_sequence<int, K...>) {
+    return {{head_inverse(K)...}};
+}
+
+constexpr std::array<double, kSteps> kHeadInverse = head_inverses(std::make_integer_sequence<int, kSteps>{});
+
+// The greedy steps 0..last on Theta = H 10^28 + T, H and T exact signed
+// 128-bit integers, T unnormalised: a step takes c atan(10^-k) off as c times
+// the entry's head off H and c times its tail off T, the count estimated from
+// H alone. |T| stays below 10^31 (22 tails below 9 10^28 each), so a new H at
+// least 1001 above 0 and 1001 below the entry's head puts Theta in
+// [0, atan(10^-k)): c is the trials' count. Any step that cannot show this
+// gives false, and the caller runs the exact steps from the start.
+bool head_counts(Fixed4& theta, std::uint8_t (&n)[kSteps], int last) {
+    constexpr i128 kTailBound = static_cast<i128>(kLimbBase) * kLimbBase / 100000;  // 10^31
+    i128 h = head28(theta), t = tail28(theta);
+    for (int k = 0; k <= last; ++k) {
+        const Fixed4& a = fx_atan_pow10(k);
+        const i128 ah = head28(a), at = tail28(a);
+        const double hd = static_cast<double>(static_cast<std::int64_t>(h >> 64)) * kTwo64 +
+                          static_cast<double>(static_cast<std::uint64_t>(h));
+        const double q = hd * kHeadInverse[static_cast<std::size_t>(k)];
+        const int c = q < 0 ? 0 : (q < 9 ? static_cast<int>(q) : 9);
+        h -= c * ah;
+        t -= c * at;
+        if (h < 1001 || h > ah - 1001 || t >= kTailBound || t <= -kTailBound) return false;
+        n[k] = static_cast<std::uint8_t>(c);
+    }
+    // Theta = H 10^28 + T = (H 10^10 + floor(T / 10^18)) 10^18 + T mod 10^18, below 10^64.
+    const i128 base = static_cast<i128>(kLimbBase);
+    i128 q18 = t / base, r18 = t % base;
+    if (r18 < 0) {
+        r18 += base;
+        --q18;
+    }
+    const i128 upper = h * static_cast<i128>(kTen10) + q18;  // Theta / 10^18, below 10^46
+    theta.w[0] = static_cast<std::uint64_t>(r18);
+    theta.w[1] = static_cast<std::uint64_t>(upper % base);
+    const i128 rest = upper / base;
+    theta.w[2] = static_cast<std::uint64_t>(rest % base);
+    theta.w[3] = static_cast<std::uint64_t>(rest / base);
+    return true;
+}
+
 void count_trials(Fixed4& theta_in, std::uint8_t (&n)[kSteps]) {
     Fixed4 theta = theta_in;  // local, so that the counts' byte stores do not reload it
     const int exact = fx_atan_pow10_exact_from();
     const int last_greedy = exact < kSteps ? exact : kSteps - 1;
-    for (int k = 0; k <= last_greedy; ++k) {
-        const Fixed4& a = fx_atan_pow10(k);
-        const double q = theta_head(theta, k) * kAtanInverse[static_cast<std::size_t>(k)];
-        int c = q < 9 ? static_cast<int>(q) : 9;
-        while (c > 0 && !sub_multiple(theta, a, c)) --c;
-        while (!below(theta, a)) {
-            fx_sub(theta, a);
-            ++c;
+    if (last_greedy > 21 || !head_counts(theta, n, last_greedy)) {
+        for (int k = 0; k <= last_greedy; ++k) {
+            const Fixed4& a = fx_atan_pow10(k);
+            const double q = theta_head(theta, k) * kAtanInverse[static_cast<std::size_t>(k)];
+            int c = q < 9 ? static_cast<int>(q) : 9;
+            while (c > 0 && !sub_multiple(theta, a, c)) --c;
+            while (!below(theta, a)) {
+                fx_sub(theta, a);
+                ++c;
+            }
+            n[k] = static_cast<std::uint8_t>(c);
         }
-        n[k] = static_cast<std::uint8_t>(c);
     }
     if (last_greedy == kSteps - 1) {
         theta_in = theta;

@@ -198,6 +198,25 @@ constexpr std::array<double, sizeof...(K)> head_inverses(std::integer_sequence<i
 
 constexpr std::array<double, kSteps> kHeadInverse = head_inverses(std::make_integer_sequence<int, kSteps>{});
 
+// floor(v / 10^18) into q and v mod 10^18 returned, for |v| < 2^115: the
+// quotient estimated in floating point and settled by the remainder, so
+// that no 128-bit division runs.
+inline std::uint64_t floor_limb(i128 v, std::int64_t& q) {
+    const double vd = static_cast<double>(static_cast<std::int64_t>(v >> 64)) * kTwo64 +
+                      static_cast<double>(static_cast<std::uint64_t>(v));
+    q = static_cast<std::int64_t>(std::floor(vd * 1e-18));
+    i128 r = v - static_cast<i128>(q) * static_cast<i128>(kLimbBase);
+    while (r < 0) {
+        r += kLimbBase;
+        --q;
+    }
+    while (r >= static_cast<i128>(kLimbBase)) {
+        r -= kLimbBase;
+        ++q;
+    }
+    return static_cast<std::uint64_t>(r);
+}
+
 // The greedy steps 0..last on Theta = H 10^28 + T, H and T exact signed
 // 128-bit integers, T unnormalised: a step takes c atan(10^-k) off as c times
 // the entry's head off H and c times its tail off T, the count estimated from
@@ -220,19 +239,17 @@ bool head_counts(Fixed4& theta, std::uint8_t (&n)[kSteps], int last) {
         if (h < 1001 || h > ah - 1001 || t >= kTailBound || t <= -kTailBound) return false;
         n[k] = static_cast<std::uint8_t>(c);
     }
-    // Theta = H 10^28 + T = (H 10^10 + floor(T / 10^18)) 10^18 + T mod 10^18, below 10^64.
-    const i128 base = static_cast<i128>(kLimbBase);
-    i128 q18 = t / base, r18 = t % base;
-    if (r18 < 0) {
-        r18 += base;
-        --q18;
-    }
-    const i128 upper = h * static_cast<i128>(kTen10) + q18;  // Theta / 10^18, below 10^46
-    theta.w[0] = static_cast<std::uint64_t>(r18);
-    theta.w[1] = static_cast<std::uint64_t>(upper % base);
-    const i128 rest = upper / base;
-    theta.w[2] = static_cast<std::uint64_t>(rest % base);
-    theta.w[3] = static_cast<std::uint64_t>(rest / base);
+    // Theta = H 10^28 + T = (H 10^10 + floor(T / 10^18)) 10^18 + T mod 10^18,
+    // below atan(10^-last) 10^63 < 10^64.
+    std::int64_t q18;
+    const std::uint64_t r18 = floor_limb(t, q18);
+    std::int64_t q36;
+    const std::uint64_t r36 = floor_limb(h * static_cast<i128>(kTen10) + q18, q36);  // Theta / 10^18
+    std::int64_t q54;
+    theta.w[0] = r18;
+    theta.w[1] = r36;
+    theta.w[2] = floor_limb(q36, q54);
+    theta.w[3] = static_cast<std::uint64_t>(q54);
     return true;
 }
 

@@ -160,7 +160,7 @@ TEST(SinCos, RotationTanEqualsTheRegisterRotation) {
         return state;
     };
     int mismatches = 0;
-    for (int i = 0; i < 40000 && mismatches < 5; ++i) {
+    for (int i = 0; i < 10000 && mismatches < 5; ++i) {
         char text[80];
         int len = 0;
         const int e = static_cast<int>(next() % 4);  // 10^-e

@@ -296,10 +296,22 @@ private:
 static_assert(sizeof(Real) == 32, "a Real is exactly one DecReal");
 static_assert(std::is_trivially_copyable<Real>::value, "a Real copies as its 32 bytes");
 
-inline Real operator+(Real a, const Real& b) noexcept { return a += b; }
-inline Real operator-(Real a, const Real& b) noexcept { return a -= b; }
-inline Real operator*(Real a, const Real& b) noexcept { return a *= b; }
-inline Real operator/(Real a, const Real& b) noexcept { return a /= b; }
+// Each operator forms its result in a record of its own: the in-place form
+// (a copy of a, the operation on that copy, a copy out) measured 10 to 25 ns
+// more than the C call.
+namespace detail {
+template <void (*F)(const DecReal*, const DecReal*, DecReal*)>
+inline Real operate(const Real& a, const Real& b) noexcept {
+    Real r;
+    F(&a.record(), &b.record(), &r.record());
+    return r;
+}
+}  // namespace detail
+
+inline Real operator+(const Real& a, const Real& b) noexcept { return detail::operate<dec_add>(a, b); }
+inline Real operator-(const Real& a, const Real& b) noexcept { return detail::operate<dec_sub>(a, b); }
+inline Real operator*(const Real& a, const Real& b) noexcept { return detail::operate<dec_mul>(a, b); }
+inline Real operator/(const Real& a, const Real& b) noexcept { return detail::operate<dec_div>(a, b); }
 inline Real operator+(const Real& a) noexcept { return a; }
 inline Real operator-(const Real& a) noexcept {
     Real r;

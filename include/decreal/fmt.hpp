@@ -1,7 +1,7 @@
 // Formatting a decreal::Real with {fmt} (fmt::formatter) and, where the
 // standard library has <format>, with std::format (std::formatter).
 //
-// The format specification is that of a double:
+// The format mini-language is that of a double:
 //   [[fill]align][sign][#][0][width][.precision][type]
 //   align      '<' left, '>' right (the default), '^' centred
 //   sign       '+' always, '-' only for negatives (the default), ' ' a blank
@@ -40,7 +40,7 @@ struct FormatField {
     int width = 0;
 };
 
-// Reads a specification up to its closing '}' (or the end) into f and sets
+// Reads the format options up to their closing '}' (or the end) into f and sets
 // it to the position reached; false for a malformed one.
 constexpr bool parse_field(const char*& it, const char* end, FormatField& f) {
     auto is_align = [](char c) { return c == '<' || c == '>' || c == '^'; };
@@ -96,7 +96,7 @@ Out put_repeated(Out out, std::uint64_t n, char c) {
     return out;
 }
 
-// Writes x under the field's specification to out.
+// Writes x under the field's format options to out.
 template <class Out>
 Out format_field(Out out, const Real& x, const FormatField& f) {
     TextLayout t;
@@ -144,7 +144,7 @@ struct fmt::formatter<decreal::Real> {
     constexpr auto parse(fmt::format_parse_context& ctx) -> decltype(ctx.begin()) {
         const char* it = ctx.begin();
         if (!decreal::detail::parse_field(it, ctx.end(), field)) {
-            throw fmt::format_error("invalid format specification for decreal::Real");
+            throw fmt::format_error("invalid format options for decreal::Real");
         }
         return it;
     }
@@ -164,7 +164,7 @@ struct std::formatter<decreal::Real, char> {
         const char* first = std::to_address(ctx.begin());
         const char* it = first;
         if (!decreal::detail::parse_field(it, std::to_address(ctx.end()), field)) {
-            throw std::format_error("invalid format specification for decreal::Real");
+            throw std::format_error("invalid format options for decreal::Real");
         }
         return ctx.begin() + (it - first);
     }

@@ -31,9 +31,11 @@ void load(const DecReal& x, Byte* s) {
     ds_copy(s + 2, x.bytes + 3, 29);
 }
 
-// s = s mod y, for s < 10 y.
+// s = s mod y, for s < 10 y: at most nine subtractions. The bound also ends
+// the loop for an invalid record (a divisor whose first digit is 0 could
+// otherwise take up to 10^58 of them); its result is unspecified.
 void reduce(Byte* s, const Byte* y) {
-    while (ds_cmp(s, y, kBytes) >= 0) ds_sub(s, y, kBytes);
+    for (int i = 0; i < 9 && ds_cmp(s, y, kBytes) >= 0; ++i) ds_sub(s, y, kBytes);
 }
 
 void fmod(const DecReal& x, const DecReal& y, DecReal& r) {

@@ -311,6 +311,15 @@ Limb lb_sub(Limb* x, const Limb* y, int n) {
     return static_cast<Limb>(borrow);
 }
 
+Limb lb_sub_small(Limb* x, int n, Limb v) {
+    for (int i = 0; i < n && v != 0; ++i) {
+        const bool under = x[i] < v;
+        x[i] = static_cast<Limb>(under ? x[i] + kLimbBase - v : x[i] - v);
+        v = under;
+    }
+    return v;
+}
+
 int lb_cmp(const Limb* a, const Limb* b, int n) {
     for (int i = n - 1; i >= 0; --i) {
         if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;

@@ -58,6 +58,8 @@ Limb lb_div_small(Limb* x, int n, Limb d);
 Limb lb_add_small(Limb* x, int n, Limb v);
 // x[0..n-1] -= y[0..n-1]; returns the borrow out.
 Limb lb_sub(Limb* x, const Limb* y, int n);
+// x[0..n-1] -= v (v < 10^8); returns the borrow out.
+Limb lb_sub_small(Limb* x, int n, Limb v);
 // -1, 0 or 1 as a[0..n-1] compares with b[0..n-1].
 int lb_cmp(const Limb* a, const Limb* b, int n);
 

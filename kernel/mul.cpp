@@ -95,7 +95,9 @@ void exact_head(const DecReal& b, const Limb* ta, const Limb* p, Limb* x) {
     h[kMantLimbs] = lb_mul_small(h, kMantLimbs, 9);
     Limb z[2 * kMantLimbs];
     for (int i = 0; i < 2 * kMantLimbs; ++i) z[i] = p[i];
-    lb_sub(z + 1, h, kMantLimbs + 1);
+    // The borrow out of limb 9 runs on through the limbs above: where P lies
+    // a hair above a power of ten, limbs 1..9 of P can be below 9 * 10^8 H.
+    lb_sub_small(z + kMantLimbs + 2, kMantLimbs - 2, lb_sub(z + 1, h, kMantLimbs + 1));
     for (int i = 0; i < kMantLimbs; ++i) x[i] = z[i + 8];
     lb_div_small(x, kMantLimbs, 100);
 }

@@ -34,14 +34,16 @@ bool any_digit(const DecReal& x, long long from) {
     return false;
 }
 
-bool rounds_up(DecRounding mode, bool neg, int first, bool rest, int last) {
-    const bool inexact = first != 0 || rest;
-    const bool above = first > 5 || (first == 5 && rest);
-    const bool tie = first == 5 && !rest;
+}  // namespace
+
+bool k_valid_rounding(int mode) { return mode >= DR_ROUND_HALF_EVEN && mode <= DR_ROUND_CEILING; }
+
+bool k_rounds_up(DecRounding mode, bool neg, Tail tail, bool last_odd) {
+    const bool inexact = tail != Tail::zero;
     switch (mode) {
-        case DR_ROUND_HALF_EVEN: return above || (tie && (last & 1));
-        case DR_ROUND_HALF_UP: return above || tie;
-        case DR_ROUND_HALF_DOWN: return above;
+        case DR_ROUND_HALF_EVEN: return tail == Tail::above_half || (tail == Tail::half && last_odd);
+        case DR_ROUND_HALF_UP: return tail == Tail::above_half || tail == Tail::half;
+        case DR_ROUND_HALF_DOWN: return tail == Tail::above_half;
         case DR_ROUND_TOWARD_ZERO: return false;
         case DR_ROUND_AWAY_FROM_ZERO: return inexact;
         case DR_ROUND_FLOOR: return inexact && neg;
@@ -49,10 +51,6 @@ bool rounds_up(DecRounding mode, bool neg, int first, bool rest, int last) {
     }
     return false;
 }
-
-}  // namespace
-
-bool k_valid_rounding(int mode) { return mode >= DR_ROUND_HALF_EVEN && mode <= DR_ROUND_CEILING; }
 
 void k_round_at(const DecReal& x, long long k, DecRounding mode, DecReal& r) {
     const int e = k_exponent(x);
@@ -62,7 +60,7 @@ void k_round_at(const DecReal& x, long long k, DecRounding mode, DecReal& r) {
     const int first = k >= -1 ? digit(x, k + 1) : 0;
     const bool rest = k >= -1 ? any_digit(x, k + 2) : true;
     const int last = k >= 0 ? digit(x, k) : 0;
-    const bool up = rounds_up(mode, neg, first, rest, last);
+    const bool up = k_rounds_up(mode, neg, k_tail_of(first, rest), (last & 1) != 0);
     k_set_zero(r);
     if (k < 0) {
         if (!up) return;

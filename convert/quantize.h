@@ -10,6 +10,21 @@ namespace decreal {
 // True for the seven rules of DecRounding.
 bool k_valid_rounding(int mode);
 
+// What the dropped part of a value is worth, in units of the last digit kept.
+enum class Tail { zero, below_half, half, above_half };
+
+// The dropped part of a digit string classed from its first dropped digit
+// and whether any digit after it is non-zero.
+inline Tail k_tail_of(int first, bool rest) {
+    if (first == 5) return rest ? Tail::above_half : Tail::half;
+    if (first > 5) return Tail::above_half;
+    return first != 0 || rest ? Tail::below_half : Tail::zero;
+}
+
+// True when `mode` moves a value of sign `neg` up one unit in magnitude at
+// its last kept digit, given the dropped part and the kept digit's parity.
+bool k_rounds_up(DecRounding mode, bool neg, Tail tail, bool last_odd);
+
 // r = x rounded by `mode` after mantissa digit k (d0..dk kept; k < 57, and
 // k < 0 rounds to 0 or to one unit of weight 10^(E - k)), exactly. x is a
 // non-zero record without DR_ERROR or DR_OVERFLOW. A carry past exponent

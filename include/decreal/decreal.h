@@ -156,16 +156,19 @@ DECREAL_BEGIN_C
  *   DR_FLAG_OVERFLOW   a result saturated to DR_MAX or DR_NEG_MAX (too large,
  *                      or a pole that the functions answer with DR_MAX)
  *   DR_FLAG_UNDERFLOW  a non-zero result below 1E-9999 became zero
+ *   DR_FLAG_INEXACT    a correctly rounded result (dec_cr_*) is not the exact
+ *                      value; the defined functions never raise it
  * ------------------------------------------------------------------------- */
 
 DECREAL_CONSTANT(unsigned, DR_FLAG_INVALID, 0x01);     /* a result was marked DR_ERROR */
 DECREAL_CONSTANT(unsigned, DR_FLAG_DIVZERO, 0x02);     /* a division had a zero divisor */
 DECREAL_CONSTANT(unsigned, DR_FLAG_OVERFLOW, 0x04);    /* a result saturated to DR_MAX or DR_NEG_MAX */
 DECREAL_CONSTANT(unsigned, DR_FLAG_UNDERFLOW, 0x08);   /* a non-zero result became zero */
+DECREAL_CONSTANT(unsigned, DR_FLAG_INEXACT, 0x10);     /* a correctly rounded result was rounded */
 
 /* The flags raised on this thread since the last clear. */
 DECREAL_API unsigned dec_flags(void) DECREAL_NOEXCEPT;
-/* Clears all four flags of this thread. */
+/* Clears every flag of this thread. */
 DECREAL_API void dec_clear_flags(void) DECREAL_NOEXCEPT;
 
 /* ---------------------------------------------------------------------------
@@ -342,6 +345,23 @@ DECREAL_API void dec_to_fixed(char* out, const DecReal* x, int f) DECREAL_NOEXCE
 /* the double's "%lg" text: six significant digits, not the exact binary value */
 DECREAL_API void dec_from_double(const double* d, DecReal* r) DECREAL_NOEXCEPT;
 DECREAL_API double dec_to_double(const DecReal* x) DECREAL_NOEXCEPT;  /* the nearest double to x */
+
+
+/* ---------------------------------------------------------------------------
+ * Correctly rounded functions
+ *
+ * Each dec_cr_ function gives the exact mathematical value of its function at
+ * the exact argument records, rounded once to 58 significant digits by
+ * `mode`. Exact results are exact. A result beyond 9.99...9E+9999 in
+ * magnitude saturates to DR_MAX or DR_NEG_MAX with DR_FLAG_OVERFLOW (or to
+ * the largest finite value where the mode rounds toward zero); a non-zero
+ * result below 1E-9999 in magnitude becomes 0 or +-1E-9999 as the mode
+ * requires, with DR_FLAG_UNDERFLOW; a domain error gives the error zero with
+ * DR_FLAG_INVALID; a pole gives DR_MAX or DR_NEG_MAX with DR_FLAG_DIVZERO;
+ * an operand marked DR_ERROR gives the error zero (other marks are ignored);
+ * an unknown mode gives the error zero. DR_FLAG_INEXACT is raised whenever
+ * the result is not exact. Operands and result may alias; no call allocates.
+ * ------------------------------------------------------------------------- */
 
 DECREAL_END_C
 

@@ -1,0 +1,238 @@
+// The finishing layer of the correctly rounded family: see cr/finish.h.
+//
+// Method: every entry reduces its value to d0.d1...d57 * 10^e and the class
+// of the rest (k_tail_of: the first dropped digit, whether any after it is
+// non-zero), then the core applies the mode (k_rounds_up, shared with
+// dec_quantize) and the range rule. The core works on flags it returns, so
+// that the Ziv test can round both ends of an interval without raising any.
+#include "cr/finish.h"
+
+#include <cstring>
+
+#include "kernel/limbs.h"
+#include "kernel/registers.h"
+
+namespace decreal {
+
+namespace {
+
+constexpr std::uint64_t kUnitD57 = 1ull << 24;  // one unit of nibble 57 in word 3
+constexpr std::int64_t kMaxExp = 9999;
+constexpr std::int64_t kMinExp = -9999;
+
+DecReal largest_finite(bool negative) {
+    DecReal r = negative ? DR_NEG_MAX : DR_MAX;
+    r.bytes[0] &= static_cast<std::uint8_t>(~DR_OVERFLOW);
+    return r;
+}
+
+// True when the mode takes a too large value of this sign toward zero.
+bool toward_zero(DecRounding mode, bool neg) {
+    return mode == DR_ROUND_TOWARD_ZERO || (mode == DR_ROUND_FLOOR && !neg) || (mode == DR_ROUND_CEILING && neg);
+}
+
+unsigned overflow_record(bool neg, DecRounding mode, DecReal& r) {
+    r = toward_zero(mode, neg) ? largest_finite(neg) : (neg ? DR_NEG_MAX : DR_MAX);
+    return DR_FLAG_OVERFLOW | DR_FLAG_INEXACT;
+}
+
+// The digits d1..d57 of m are all zero.
+bool rest_zero(const PackedWords& m) {
+    return (m.w0 << 4) == 0 && m.w1 == 0 && m.w2 == 0 && (m.w3 >> 24) == 0;
+}
+
+// The core: the record and the flags it raises.
+unsigned round_core(bool neg, PackedWords m, std::int64_t e, Tail tail, DecRounding mode, DecReal& r) {
+    if (e > kMaxExp) return overflow_record(neg, mode, r);
+    if (e < kMinExp) {
+        // Below 1E-9999: kept value 0 (even), dropped part in units of 1E-9999.
+        Tail t = Tail::below_half;
+        if (e == kMinExp - 1) {
+            const int d0 = static_cast<int>(m.w0 >> 60);
+            t = k_tail_of(d0, !rest_zero(m) || tail != Tail::zero);
+        }
+        std::memset(r.bytes, 0, sizeof r.bytes);
+        if (k_rounds_up(mode, neg, t, false)) {
+            r.bytes[0] = static_cast<std::uint8_t>((neg ? DR_NEG : 0) | DR_EXPNEG);
+            r.bytes[1] = 0x99;
+            r.bytes[2] = 0x99;
+            r.bytes[3] = 0x10;
+        }
+        return DR_FLAG_UNDERFLOW | DR_FLAG_INEXACT;
+    }
+    m.w3 &= ~(kUnitD57 - 1);  // nibbles 58..63 are not digits of the result
+    const bool odd = ((m.w3 >> 24) & 1) != 0;
+    if (k_rounds_up(mode, neg, tail, odd) && pw_add_low(m, kUnitD57) != 0) {
+        m = PackedWords{1ull << 60, 0, 0, 0};  // 9.99...9 + one unit
+        if (++e > kMaxExp) return overflow_record(neg, mode, r);
+    }
+    r.bytes[0] = static_cast<std::uint8_t>((neg ? DR_NEG : 0) | (e < 0 ? DR_EXPNEG : 0));
+    const int a = static_cast<int>(e < 0 ? -e : e);
+    r.bytes[1] = TabBinToBcd[a / 100];
+    r.bytes[2] = TabBinToBcd[a % 100];
+    pw_store(m, r);
+    return tail == Tail::zero ? 0u : DR_FLAG_INEXACT;
+}
+
+unsigned digits_core(bool neg, const CrDigits& d, DecRounding mode, DecReal& r) {
+    const int first = static_cast<int>((d.m.w3 >> 20) & 0xF);
+    const bool rest = (d.m.w3 & 0xFFFFF) != 0 || d.sticky;
+    return round_core(neg, d.m, d.e, k_tail_of(first, rest), mode, r);
+}
+
+// Number of decimal digits of v (1..10 for v < 2^32; 1 for 0).
+int digit_count(std::uint32_t v) {
+    int k = 1;
+    while (k < 9 && v >= kPow10[k]) ++k;
+    return v >= kPow10[8] ? k + 1 : k;
+}
+
+// Clamps an exponent into the range where the core's arithmetic is safe.
+std::int64_t clamp_exp(std::int64_t e) { return e > kCrExpClamp ? kCrExpClamp : (e < -kCrExpClamp ? -kCrExpClamp : e); }
+
+// The 64 leading digits of X * 10^q (+ sticky) for base-10^8 limbs; false
+// when X is zero.
+bool leading_digits(const std::uint32_t* x, int n, std::int64_t q, bool sticky, CrDigits& d) {
+    int t = n - 1;
+    while (t >= 0 && x[t] == 0) --t;
+    if (t < 0) return false;
+    // Limbs t .. t-8 (zeros below limb 0), the rest sticky.
+    Limb w[9];
+    for (int i = 0; i < 9; ++i) {
+        const int j = t - 8 + i;
+        w[i] = j >= 0 ? x[j] : 0;
+    }
+    for (int j = t - 9; j >= 0 && !sticky; --j) sticky = x[j] != 0;
+    const int k = digit_count(w[8]);  // digits of the top limb, 1..8
+    PackedWords m = lb_pack(w + 1);   // limbs t .. t-7: 8 - k leading zeros
+    if (k < 8) {
+        pw_shift_up(m, 4u * static_cast<unsigned>(8 - k));
+        const Limb low = w[0] / kPow10[k];  // the top 8 - k digits of limb t-8
+        sticky = sticky || w[0] % kPow10[k] != 0;
+        const Limb one[8] = {low, 0, 0, 0, 0, 0, 0, 0};
+        m.w3 |= lb_pack(one).w3;
+    } else {
+        sticky = sticky || w[0] != 0;
+    }
+    d.m = m;
+    d.e = clamp_exp(q) + 8 * static_cast<std::int64_t>(t) + k - 1;
+    d.sticky = sticky;
+    return true;
+}
+
+// Base-10^18 limbs (n <= kCrMaxLimbs18) to base-10^8 limbs; returns their count.
+constexpr int kMaxLimbs8 = (18 * kCrMaxLimbs18 + 7) / 8;
+int to_limbs8(const std::uint64_t* x, int n, Limb* out) {
+    int m = 0;  // out[0..m-1] holds the value of x[i+1..n-1]
+    for (int i = n - 1; i >= 0; --i) {
+        // out = out * 10^18 + x[i]: two whole limbs up, then * 100.
+        for (int j = m - 1; j >= 0; --j) out[j + 2] = out[j];
+        const std::uint64_t v = x[i];
+        const std::uint64_t hi = v / 10000000000000000ull;  // < 100 for a limb below 10^18
+        const std::uint64_t lo = v % 10000000000000000ull;
+        out[0] = static_cast<Limb>(lo % kLimbBase);
+        out[1] = static_cast<Limb>(lo / kLimbBase);
+        m += 2;
+        // Multiply the moved part (out[2..m-1]) by 100 and add hi at out[2].
+        std::uint64_t carry = hi;
+        for (int j = 2; j < m; ++j) {
+            const std::uint64_t s = static_cast<std::uint64_t>(out[j]) * 100 + carry;
+            out[j] = static_cast<Limb>(s % kLimbBase);
+            carry = s / kLimbBase;
+        }
+        if (carry != 0 && m < kMaxLimbs8 + 1) out[m++] = static_cast<Limb>(carry);
+        while (m > 0 && out[m - 1] == 0) --m;
+    }
+    return m;
+}
+
+unsigned limbs18_core(bool neg, const std::uint64_t* x, int n, std::int64_t q, bool sticky, DecRounding mode,
+                      DecReal& r) {
+    if (n > kCrMaxLimbs18) n = kCrMaxLimbs18;  // cannot happen for a caller keeping the contract
+    Limb w[kMaxLimbs8 + 2] = {};
+    const int m = to_limbs8(x, n, w);
+    CrDigits d;
+    if (!leading_digits(w, m > 0 ? m : 1, q, sticky, d)) {
+        if (sticky) {
+            std::memset(r.bytes, 0, sizeof r.bytes);
+            r.bytes[0] = DR_ERROR;
+            return DR_FLAG_INVALID;
+        }
+        std::memset(r.bytes, 0, sizeof r.bytes);
+        return 0;
+    }
+    return digits_core(neg, d, mode, r);
+}
+
+// y +- err on base-10^18 limbs; false when y - err would be negative.
+bool offset18(const std::uint64_t* y, int n, std::uint64_t err, bool add, std::uint64_t* out) {
+    constexpr std::uint64_t kBase = 1000000000000000000ull;
+    std::uint64_t c = err;
+    for (int i = 0; i < n; ++i) {
+        if (add) {
+            const std::uint64_t s = y[i] + c;
+            c = s >= kBase ? 1 : 0;
+            out[i] = s - c * kBase;
+        } else {
+            const bool borrow = y[i] < c;
+            out[i] = borrow ? y[i] + kBase - c : y[i] - c;
+            c = borrow ? 1 : 0;
+        }
+    }
+    out[n] = add ? c : 0;
+    return add || c == 0;
+}
+
+}  // namespace
+
+void cr_set_error(DecReal& r) { k_set_error_zero(r); }
+
+void cr_set_pole(DecReal& r, bool negative) {
+    r = negative ? DR_NEG_MAX : DR_MAX;
+    k_raise(DR_FLAG_DIVZERO);
+}
+
+void cr_set_overflow(DecReal& r, bool negative, DecRounding mode) { k_raise(overflow_record(negative, mode, r)); }
+
+void cr_round_tail(bool neg, const PackedWords& m, std::int64_t e, Tail tail, DecRounding mode, DecReal& r) {
+    k_raise(round_core(neg, m, e, tail, mode, r));
+}
+
+void cr_round_digits(bool neg, const CrDigits& d, DecRounding mode, DecReal& r) {
+    k_raise(digits_core(neg, d, mode, r));
+}
+
+void cr_round_limbs(bool neg, const std::uint32_t* x, int n, std::int64_t q, bool sticky, DecRounding mode,
+                    DecReal& r) {
+    CrDigits d;
+    if (leading_digits(x, n, q, sticky, d)) {
+        cr_round_digits(neg, d, mode, r);
+    } else if (sticky) {
+        cr_set_error(r);  // no exact value: cannot happen for a caller keeping the contract
+    } else {
+        k_set_zero(r);
+    }
+}
+
+void cr_round_limbs18(bool neg, const std::uint64_t* x, int n, std::int64_t q, bool sticky, DecRounding mode,
+                      DecReal& r) {
+    k_raise(limbs18_core(neg, x, n, q, sticky, mode, r));
+}
+
+bool cr_ziv_round(bool neg, const std::uint64_t* y, int n, std::int64_t q, std::uint64_t err, DecRounding mode,
+                  DecReal& r) {
+    if (n > kCrMaxLimbs18 - 1) return false;
+    std::uint64_t lo[kCrMaxLimbs18], hi[kCrMaxLimbs18];
+    if (!offset18(y, n, err, false, lo)) return false;  // the interval reaches zero
+    offset18(y, n, err, true, hi);
+    DecReal a, b;
+    const unsigned fa = limbs18_core(neg, lo, n + 1, q, false, mode, a);
+    const unsigned fb = limbs18_core(neg, hi, n + 1, q, false, mode, b);
+    if ((fa | DR_FLAG_INEXACT) != (fb | DR_FLAG_INEXACT) || std::memcmp(a.bytes, b.bytes, sizeof a.bytes) != 0 || k_is_zero(a)) return false;
+    if (a.bytes[0] & DR_ERROR) return false;
+    r = a;
+    k_raise(fa | DR_FLAG_INEXACT);
+    return true;
+}
+
+}  // namespace decreal

@@ -17,7 +17,7 @@
 
 #include <cstdint>
 
-#include "convert/quantize.h"
+#include "kernel/quantize.h"
 #include "kernel/digits.h"
 #include "kernel/registers.h"
 

@@ -11,7 +11,7 @@
 //                     non-zero below them);
 //   cr_round_limbs    an exact integer in base-10^8 limbs (the kernel's
 //                     limbs, kernel/limbs.h) times 10^q, plus a sticky bit;
-//   cr_round_limbs18  the same in base-10^18 limbs (functions/fixed_point.h);
+//   cr_round_limbs18  the same in base-10^18 limbs (engines/fixed_point.h);
 //   cr_ziv_round      an approximation y in base-10^18 limbs times 10^q with a
 //                     proven bound |value - y| <= err * 10^q: when every value
 //                     of [y - err, y + err] rounds to the same record in the
@@ -44,7 +44,7 @@
 
 #include <cstdint>
 
-#include "convert/quantize.h"
+#include "kernel/quantize.h"
 #include "kernel/packed_words.h"
 
 namespace decreal {

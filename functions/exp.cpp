@@ -12,7 +12,7 @@
 // Fixed-point registers: R in Work1 (units at digit position 3, exact over
 // 64 fraction digits), P in Work2 (units at position 4, 65 fraction digits),
 // D = P 10^-k in Work3, taken from P cut after 59 fraction digits and cut
-// after 65. The loop holds them as exact integers (functions/fixed_point.h)
+// after 65. The loop holds them as exact integers (engines/fixed_point.h)
 // and leaves the areas as described.
 //
 // Error: P falls short of e^r by under about 10^-57 relative, and P is
@@ -29,8 +29,8 @@
 // Horner's scheme, rounded as its additions and multiplications.
 #include "functions/exp.h"
 
-#include "functions/exp_product.h"
-#include "functions/fixed_point.h"
+#include "engines/exp_product.h"
+#include "engines/fixed_point.h"
 #include "functions/log.h"
 #include "functions/steps.h"
 #include "functions/tables.h"

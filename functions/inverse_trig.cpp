@@ -11,7 +11,7 @@
 // The pseudo-division needs no multiplication: Work1 holds the angle sum,
 // Work2 the scaled y-coordinate Y' = y 10^k, Work3 the x-coordinate and Work4
 // the copy of Y' shifted down 2k digits, all with the units digit at
-// position 4; the loop holds them as exact integers (functions/fixed_point.h)
+// position 4; the loop holds them as exact integers (engines/fixed_point.h)
 // and leaves the areas as described. The arc sine is arctan(x / sqrt(1 - x^2)); the other functions
 // are sums with pi/2, pi and 2pi.
 //
@@ -30,7 +30,7 @@
 // value the adder cannot tell from 1 counts as 1.
 #include "functions/inverse_trig.h"
 
-#include "functions/fixed_point.h"
+#include "engines/fixed_point.h"
 #include "functions/series.h"
 #include "functions/tables.h"
 #include "kernel/digits.h"

@@ -16,7 +16,7 @@
 // T = Y + D in Work3, and S exactly over 64 fraction digits in Work1 (units
 // at position 3). Each accepted trial is one addition of D and one of the
 // table entry, with no multiplication; the loop holds the registers as exact
-// integers (functions/fixed_point.h) and leaves the areas as described.
+// integers (engines/fixed_point.h) and leaves the areas as described.
 //
 // Error: the pseudo-division leaves S short of ln(10/m) by under about
 // 10^-58 and S is cut to 58 digits; with the rounding of E ln 10 and the
@@ -28,7 +28,7 @@
 // gives 32 zero bytes. Marks on a positive x play no part.
 #include "functions/log.h"
 
-#include "functions/fixed_point.h"
+#include "engines/fixed_point.h"
 #include "functions/series.h"
 #include "functions/steps.h"
 #include "functions/tables.h"

@@ -18,7 +18,7 @@
 // Step k tries Theta -= atan(10^-k); an accepted trial rotates (x, y) by that
 // angle with Y' += X and X -= D, a rejected one is undone and moves to k + 1
 // with Y' *= 10. Exactly 59 steps, k = 0..58; no multiplication. The loop
-// holds the registers as exact integers (functions/fixed_point.h) and leaves
+// holds the registers as exact integers (engines/fixed_point.h) and leaves
 // the areas as described. rotation_tan, which needs only the 58-digit cuts
 // of y and x, takes steps 32..58 as one sum where a bound on that sum's
 // error keeps both cuts, and runs them otherwise.
@@ -37,7 +37,7 @@
 #include <cmath>
 #include <utility>
 
-#include "functions/fixed_point.h"
+#include "engines/fixed_point.h"
 #include "functions/series.h"
 #include "functions/tables.h"
 #include "kernel/digits.h"

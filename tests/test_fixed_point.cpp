@@ -1,10 +1,10 @@
-// Records to and from the fixed-point integers (functions/fixed_point.h): the
+// Records to and from the fixed-point integers (engines/fixed_point.h): the
 // mantissa's digits as four base-10^18 limbs and back, against the digits
 // read one by one from the record.
 #include <cstring>
 #include <random>
 
-#include "functions/fixed_point.h"
+#include "engines/fixed_point.h"
 #include "support.h"
 
 namespace {

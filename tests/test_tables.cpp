@@ -1,7 +1,7 @@
 // The generated function tables: quoted entries, exact fractions checked by
 // an independent long division, and the generators reproducing their files.
 #include "functions/tables.h"
-#include "functions/fixed_point.h"
+#include "engines/fixed_point.h"
 #include "support.h"
 
 #include <cstdint>
@@ -170,7 +170,7 @@ TEST(Tables, GeneratorsReproduceCommittedFiles) {
         const char* file;
     } tables[] = {
         {"gen_tables.py", "functions/tables.cpp"},
-        {"gen_exp_tables.py", "functions/exp_tables.cpp"},
+        {"gen_exp_tables.py", "engines/exp_tables.cpp"},
         {"gen_pow10_table.py", "convert/pow10_table.cpp"},
     };
     for (const auto& t : tables) {

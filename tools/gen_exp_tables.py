@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Generate functions/exp_tables.cpp, the binary tables of the exponential's product.
+"""Generate engines/exp_tables.cpp, the binary tables of the exponential's product.
 
-Usage: python3 tools/gen_exp_tables.py [--out PATH]   (default: functions/exp_tables.cpp)
+Usage: python3 tools/gen_exp_tables.py [--out PATH]   (default: engines/exp_tables.cpp)
 
 Each entry is a non-negative value below 1 as a 256-bit binary fraction, four
 64-bit words, least significant first, rounded to nearest from mpmath at 120
@@ -25,7 +25,7 @@ SCALE = 2 ** 256
 LN_ROWS = 59                        # ln(1 + 10^-k), k = 0..58
 FACTORIAL_ROWS = range(2, 11)       # 1/n!, n = 2..10
 
-COMMAND = "python3 tools/gen_exp_tables.py --out functions/exp_tables.cpp"
+COMMAND = "python3 tools/gen_exp_tables.py --out engines/exp_tables.cpp"
 
 
 def round_mp(v):
@@ -67,7 +67,7 @@ def generate():
     out.append("//")
     out.append("// 256-bit binary fractions, least significant word first, rounded to")
     out.append("// nearest (the logarithms from values computed at %d digits)." % WORK_DPS)
-    out.append("#include \"functions/exp_tables.h\"")
+    out.append("#include \"engines/exp_tables.h\"")
     out.append("")
     out.append("namespace decreal {")
     out.append("")
@@ -88,7 +88,7 @@ def generate():
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--out", default=os.path.join(here, "..", "functions", "exp_tables.cpp"))
+    ap.add_argument("--out", default=os.path.join(here, "..", "engines", "exp_tables.cpp"))
     args = ap.parse_args()
     text = generate()
     with open(args.out, "w", encoding="ascii", newline="\n") as f:

@@ -13,7 +13,7 @@
 // asking for places at or below its last digit gives the error zero too,
 // never a silently wrong figure; coarser places round as usual (1E+60 to -3
 // places is 1E+60). A result below 1E-9999 is zero, above the range DR_MAX.
-#include "convert/quantize.h"
+#include "kernel/quantize.h"
 
 #include "kernel/digits.h"
 #include "kernel/registers.h"

@@ -1,7 +1,7 @@
 // The pseudo-multiplication's rounded product, found from its trial counts
-// without running the loop's steps one by one (functions/exp_product.cpp).
-#ifndef DECREAL_FUNCTIONS_EXP_PRODUCT_H
-#define DECREAL_FUNCTIONS_EXP_PRODUCT_H
+// without running the loop's steps one by one (engines/exp_product.cpp).
+#ifndef DECREAL_ENGINES_EXP_PRODUCT_H
+#define DECREAL_ENGINES_EXP_PRODUCT_H
 
 #include <decreal/decreal.h>
 
@@ -17,4 +17,4 @@ bool exp_residue_digits(const DecReal& r, DecReal& y);
 
 }  // namespace decreal
 
-#endif  // DECREAL_FUNCTIONS_EXP_PRODUCT_H
+#endif  // DECREAL_ENGINES_EXP_PRODUCT_H

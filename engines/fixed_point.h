@@ -14,8 +14,8 @@
 // Loads and stores go between these integers and the work areas, position by
 // position, so the loops' callers read the registers where they always did;
 // records go in and out of the areas at a digit position.
-#ifndef DECREAL_FUNCTIONS_FIXED_POINT_H
-#define DECREAL_FUNCTIONS_FIXED_POINT_H
+#ifndef DECREAL_ENGINES_FIXED_POINT_H
+#define DECREAL_ENGINES_FIXED_POINT_H
 
 #include <decreal/decreal.h>
 
@@ -341,4 +341,4 @@ void fx_to_record(const Fixed<N>& a, int f, DecReal& r) {
 
 }  // namespace decreal
 
-#endif  // DECREAL_FUNCTIONS_FIXED_POINT_H
+#endif  // DECREAL_ENGINES_FIXED_POINT_H

@@ -1,10 +1,10 @@
 // Records in and out of the work areas, and the loop tables as fixed-point
-// integers (functions/fixed_point.h).
+// integers (engines/fixed_point.h).
 //
 // The tables are built from the digit tables by dynamic initialisation before main: the
 // digit tables are constant-initialised, so they are ready by then, and no
 // loop runs during static initialisation.
-#include "functions/fixed_point.h"
+#include "engines/fixed_point.h"
 
 #include "functions/tables.h"
 #include "kernel/digits.h"

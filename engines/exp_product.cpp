@@ -23,13 +23,13 @@
 // 59th digit (P + 5 10^7 a multiple of 10^8) lies in that window, which
 // fails about once in 400 000 arguments, the rounded digits are those of
 // floor(Q) and the loop need not run.
-#include "functions/exp_product.h"
+#include "engines/exp_product.h"
 
 #include <cstdint>
 #include <utility>
 
-#include "functions/exp_tables.h"
-#include "functions/fixed_point.h"
+#include "engines/exp_tables.h"
+#include "engines/fixed_point.h"
 #include "functions/tables.h"
 #include "kernel/registers.h"
 

@@ -3,7 +3,7 @@
 // integer and comes back unchanged (as does a saturated one), as <cmath>'s
 // floor and ceil leave a large double. An error zero, a value carrying
 // DR_ERROR and an unknown rule give the error zero.
-#include "convert/quantize.h"
+#include "kernel/quantize.h"
 
 #include "kernel/registers.h"
 

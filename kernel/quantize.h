@@ -1,7 +1,7 @@
 // The rounding core shared by quantize, the integer roundings, the integer
 // conversion and the remainder.
-#ifndef DECREAL_CONVERT_QUANTIZE_H
-#define DECREAL_CONVERT_QUANTIZE_H
+#ifndef DECREAL_KERNEL_QUANTIZE_H
+#define DECREAL_KERNEL_QUANTIZE_H
 
 #include <decreal/decreal.h>
 
@@ -33,4 +33,4 @@ void k_round_at(const DecReal& x, long long k, DecRounding mode, DecReal& r);
 
 }  // namespace decreal
 
-#endif  // DECREAL_CONVERT_QUANTIZE_H
+#endif  // DECREAL_KERNEL_QUANTIZE_H

@@ -9,11 +9,8 @@
 // which is one shifted copy and one addition. P is rounded half up at its
 // 59th digit. A negative x takes the reciprocal.
 //
-// Fixed-point registers: R in Work1 (units at digit position 3, exact over
-// 64 fraction digits), P in Work2 (units at position 4, 65 fraction digits),
-// D = P 10^-k in Work3, taken from P cut after 59 fraction digits and cut
-// after 65. The loop holds them as exact integers (engines/fixed_point.h)
-// and leaves the areas as described.
+// The pseudo-multiplication itself is engines/exp_multiplication.cpp, its
+// rounded product without the steps engines/exp_product.cpp.
 //
 // Error: P falls short of e^r by under about 10^-57 relative, and P is
 // rounded at the 58th digit. The split keeps only the digits of |x|/ln 10
@@ -29,6 +26,7 @@
 // Horner's scheme, rounded as its additions and multiplications.
 #include "functions/exp.h"
 
+#include "engines/exp_multiplication.h"
 #include "engines/exp_product.h"
 #include "engines/fixed_point.h"
 #include "functions/log.h"
@@ -39,109 +37,11 @@
 
 namespace decreal {
 
-namespace {
-
-// R: units at position 3, 64 fraction digits = bytes 1..33.
-constexpr int kResFirst = 1;
-constexpr int kResBytes = 33;
-constexpr int kResLastPos = 67;
-// P and D: units at position 4, 65 fraction digits = positions 4..69.
-
-}  // namespace
-
 void k_split_argument() {
     const DecReal a = RegA;
     const DecReal q = steps::div(a, DR_LN10);  // q = a / ln 10
     Save3 = steps::int_part(q);                   // n
     RegA = steps::mul(steps::frac(q), DR_LN10);   // r = f ln 10
-}
-
-void k_load_residue() {
-    k_clear_work1234();
-    ds_set_digit(Work2, 4, 1);  // P = 1
-    if (k_is_zero(RegA)) return;
-    // d0 on the units digit for exponent 0, on the E-th fraction digit for
-    // exponent -E; digits past the 64th fraction digit are dropped.
-    int pos = 3;
-    if (k_is_expneg(RegA)) {
-        pos += k_exp_magnitude(RegA);
-    } else if (k_exp_magnitude(RegA) != 0) {
-        return;  // r >= 10 cannot come from the split
-    }
-    if (pos > kResLastPos) return;
-    fx_place_mantissa(Work1, RegA, pos);
-    ds_clear(Work1 + kResFirst + kResBytes, kWorkBytes - kResFirst - kResBytes);
-}
-
-void k_pseudo_multiply() {
-    // The registers as integers: R in units of 10^-64 (positions 2..67), P in
-    // units of 10^-65 (positions 4..69), P < 10^66.
-    Fixed4 r = fx_load<4>(Work1, 2, 66);
-    Fixed4 p = fx_load<4>(Work2, 4, 66);
-    Fixed4 p_cut, d;
-    bool moved = false;
-    constexpr int kSplit = 33;  // from here on D = floor(P / 10^k) < 10^k
-    int k = 0;
-    for (; k < kSplit; ++k) {
-        const Fixed4& entry = fx_ln_one_plus_pow10(k);
-        // Trial: R = R - ln(1 + 10^-k), kept while R does not go negative.
-        while (fx_cmp(r, entry) >= 0) {
-            fx_sub(r, entry);
-            // Accept: P = P + P' 10^-k, P' = P cut after 59 fraction digits.
-            if (k <= 6) {
-                fx_shift_down(p_cut, p, 6);
-                fx_shift_up(d, p_cut, 6 - k);
-            } else {
-                fx_shift_down(d, p, k);
-            }
-            fx_add(p, d);
-            fx_keep<66>(p);
-            moved = true;
-        }
-    }
-    // The late steps hold P as H 10^k + L with H = D < 10^k and L < 10^k:
-    // P + D = H 10^k + (L + H) needs no cut, and the next k moves the units
-    // digit of H into L.
-    Fixed4 h, l, top;
-    fx_shift_down(h, p, k);
-    fx_shift_up(top, h, k);
-    l = p;
-    fx_sub(l, top);
-    Fixed4 unit{}, unit_k;  // 1 and 10^k
-    unit.w[0] = 1;
-    fx_shift_up(unit_k, unit, k);
-    for (; k < 59; ++k) {
-        const Fixed4& entry = fx_ln_one_plus_pow10(k);
-        while (fx_cmp(r, entry) >= 0) {
-            fx_sub(r, entry);
-            d = h;
-            fx_add(l, h);
-            if (fx_cmp(l, unit_k) >= 0) {
-                fx_sub(l, unit_k);
-                fx_add(h, unit);
-            }
-            moved = true;
-        }
-        // k + 1: H = floor(H / 10), L = (H mod 10) 10^k + L.
-        Fixed4 digit{}, moved_digit;
-        digit.w[0] = h.w[0] % 10;
-        fx_shift_up(moved_digit, digit, k);
-        fx_add(l, moved_digit);
-        Fixed4 h10 = h;
-        fx_shift_down(h, h10, 1);
-        Fixed4 u = unit_k;
-        fx_shift_up(unit_k, u, 1);
-    }
-    fx_shift_up(top, h, k);  // P = H 10^59 + L
-    p = top;
-    fx_add(p, l);
-    DigitCount = 0;
-    fx_store(Work1, 2, 66, r);
-    fx_store(Work2, 4, 66, p);
-    if (moved) {
-        ds_clear(Work3, kWorkBytes);
-        fx_store(Work3, 4, 66, d);
-    }
 }
 
 void k_exp() {

@@ -12,8 +12,6 @@ namespace decreal {
 
 void k_exp();               // RegR = e^RegA, or a substitute
 void k_split_argument();    // RegA = a = |x| > 0: Save3 = n, RegA = r, a = (n + r/ln 10) ln 10
-void k_load_residue();      // Work1 = R = RegA (0 <= r < ln 10), Work2 = P = 1, Work3,4 = 0
-void k_pseudo_multiply();   // Work2 = P ~ e^R
 void k_pow();               // RegR = RegA ^ RegB, or a substitute
 void k_poly(const DecReal* c, int n);  // RegR = c[0] + c[1] RegA + ... + c[n] RegA^n
 

@@ -10,13 +10,7 @@
 // The series is ln v = -2w (1 + w^2/3 + ... + w^32/33), w = (1-v)/(1+v),
 // seventeen terms, for 0.99 <= v < 1.1.
 //
-// The pseudo-division keeps the scaled gap Y = (10 - m P) 10^k in Work2
-// (units at digit position 4, two integer and 59 fraction digits), the
-// shifted copy D = Y 10^-k cut after 59 fraction digits in Work4, the trial
-// T = Y + D in Work3, and S exactly over 64 fraction digits in Work1 (units
-// at position 3). Each accepted trial is one addition of D and one of the
-// table entry, with no multiplication; the loop holds the registers as exact
-// integers (engines/fixed_point.h) and leaves the areas as described.
+// The pseudo-division itself is engines/ln_division.cpp.
 //
 // Error: the pseudo-division leaves S short of ln(10/m) by under about
 // 10^-58 and S is cut to 58 digits; with the rounding of E ln 10 and the
@@ -29,6 +23,7 @@
 #include "functions/log.h"
 
 #include "engines/fixed_point.h"
+#include "engines/ln_division.h"
 #include "functions/series.h"
 #include "functions/steps.h"
 #include "functions/tables.h"
@@ -43,179 +38,8 @@ namespace decreal {
 namespace {
 
 constexpr int kSeriesTerms = 17;
-constexpr int kSteps = 59;
-
-// Y, T, D at digit positions 2..63 (tens digit at 3), S at 2..67 (units at 3).
 
 bool is_one(const DecReal& x) { return std::memcmp(x.bytes, DR_ONE.bytes, 32) == 0; }
-
-// The fast form of k_pseudo_divide_gap for the sum alone. Y and S as there
-// (Y in units of 10^-59, S in units of 10^-64), T = Y + D accepted when it
-// reaches 10^60.
-constexpr std::uint64_t kTensUnit = 1000000;  // 10^60 within the limb of 10^54 .. 10^71
-constexpr int kLateStep = 32;                 // from here on ln(1 + 10^-k) is 10^-k over 64 digits
-
-// Y = sum y_i 10^(18 i) with every limb brought below 10^18, the carries
-// moved up (limbs below 2^64 hold at most 18 of them).
-inline __attribute__((always_inline)) void gap_settle(std::uint64_t& y0, std::uint64_t& y1, std::uint64_t& y2,
-                                                      std::uint64_t& y3) {
-    std::uint64_t c = y0 / kLimbBase;
-    y0 -= c * kLimbBase;
-    y1 += c;
-    c = y1 / kLimbBase;
-    y1 -= c * kLimbBase;
-    y2 += c;
-    c = y2 / kLimbBase;
-    y2 -= c * kLimbBase;
-    y3 += c;
-}
-
-// One early step, its shift a constant; at most ten trials accepted. Y is
-// four limbs in registers, and the limbs take their sums without carrying
-// (they stay below 2^64: a step starts from limbs below 10^18 + 160 and
-// adds at most about 1.2 Y to each); floor(Y / 10^k) is still exact limb by limb: limb i of D is
-// floor(y_(i+q) / 10^r) plus y_(i+q+1) mod 10^r moved up, for k = 18 q + r
-// (for q = 1 the lowest limb is kept settled, so that floor(Y / 10^18) is
-// y1 + y2 10^18 + ...). T = Y + D reaches 10^60 when its top limb reaches
-// 10^6; the carries the lower limbs still owe it are at most 18, so only a
-// top limb within 18 below 10^6 needs them settled to decide.
-template <int K>
-inline __attribute__((always_inline)) int gap_trials(std::uint64_t& y0, std::uint64_t& y1, std::uint64_t& y2,
-                                                     std::uint64_t& y3) {
-    static_assert(K >= 0 && K < 2 * kLimbDigits, "early steps only");
-    constexpr int kQ = K / kLimbDigits, kR = K % kLimbDigits;
-    constexpr std::uint64_t kDiv = fx_detail::kPow10[kR];
-    constexpr std::uint64_t kUp = fx_detail::kPow10[kLimbDigits - kR];
-    constexpr std::uint64_t kOwed = 18;
-    int taken = 0;
-    for (; taken < 10; ++taken) {
-        std::uint64_t d0, d1, d2, d3;
-        if constexpr (kR == 0) {
-            d0 = kQ == 0 ? y0 : y1;
-            d1 = kQ == 0 ? y1 : y2;
-            d2 = kQ == 0 ? y2 : y3;
-            d3 = kQ == 0 ? y3 : 0;
-        } else {
-            // floor(y / 10^r) + (y_next mod 10^r) 10^(18-r), the remainder
-            // as y_next 10^(18-r) - floor(y_next / 10^r) 10^18 (mod 2^64).
-            const std::uint64_t q0 = y0 / kDiv, q1 = y1 / kDiv, q2 = y2 / kDiv, q3 = y3 / kDiv;
-            if constexpr (kQ == 0) {
-                d0 = q0 + (y1 * kUp - q1 * kLimbBase);
-                d1 = q1 + (y2 * kUp - q2 * kLimbBase);
-                d2 = q2 + (y3 * kUp - q3 * kLimbBase);
-                d3 = q3;
-            } else {
-                d0 = q1 + (y2 * kUp - q2 * kLimbBase);
-                d1 = q2 + (y3 * kUp - q3 * kLimbBase);
-                d2 = q3;
-                d3 = 0;
-            }
-        }
-        std::uint64_t t0 = y0 + d0, t1 = y1 + d1, t2 = y2 + d2, t3 = y3 + d3;
-        if constexpr (kQ == 1) {
-            const std::uint64_t c = t0 / kLimbBase;
-            t0 -= c * kLimbBase;
-            t1 += c;
-        }
-        if (t3 < kTensUnit) {
-            if (t3 + kOwed < kTensUnit) break;
-            gap_settle(t0, t1, t2, t3);
-            if (t3 < kTensUnit) break;
-        }
-        y0 = t0;  // Y = T - 10
-        y1 = t1;
-        y2 = t2;
-        y3 = t3 - kTensUnit;
-    }
-    // Y = 10 Y, limb by limb without a carry chain: the digits that 10 y_i
-    // pushes past 10^18 (at most 160) join limb i + 1, which then stays below
-    // 10^18 + 160; limb 0 is below 10^18.
-    constexpr std::uint64_t kTenth = kLimbBase / 10;
-    const std::uint64_t u0 = y0 / kTenth, u1 = y1 / kTenth, u2 = y2 / kTenth;
-    y0 = (y0 - u0 * kTenth) * 10;
-    y1 = (y1 - u1 * kTenth) * 10 + u0;
-    y2 = (y2 - u2 * kTenth) * 10 + u1;
-    y3 = y3 * 10 + u2;
-    return taken;
-}
-
-template <int... K>
-inline void gap_steps(Fixed4& y, int (&counts)[kLateStep], std::integer_sequence<int, K...>) {
-    std::uint64_t y0 = y.w[0], y1 = y.w[1], y2 = y.w[2], y3 = y.w[3];
-    ((counts[K] = gap_trials<K>(y0, y1, y2, y3)), ...);
-    gap_settle(y0, y1, y2, y3);
-    y.w[0] = y0;
-    y.w[1] = y1;
-    y.w[2] = y2;
-    y.w[3] = y3;
-}
-
-// The late steps 32..58 one trial at a time on Y < 10^61: S of those steps.
-Fixed4 gap_late_trials(Fixed4 y) {
-    Fixed4 s{};
-    for (int k = kLateStep; k < kSteps; ++k) {
-        int taken = 0;
-        for (; taken < 10; ++taken) {
-            Fixed4 t;
-            fx_shift_down(t, y, k);  // D = floor(Y / 10^k)
-            fx_add(t, y);            // T = Y + D
-            if (t.w[3] < kTensUnit) break;
-            t.w[3] -= kTensUnit;  // Y = T - 10
-            y = t;
-        }
-        fx_add_multiple(s, fx_ln_one_plus_pow10(k), taken);
-        fx_mul10(y);
-    }
-    return s;
-}
-
-// S for Y < 10^60 formed from m. From step 32 on write Y = H 10^k + L with
-// L < 10^k: a trial is T = H 10^k + (L + H), the next step keeps H and
-// takes 10 L, and while no L + H reaches 10^k an accepted trial only takes
-// 10^(60-k) from H: the counts are then the digits of H_32 from 10^28 down
-// to 10^2, and the late steps add 10^4 (H_32 - H_32 mod 100) to S. With
-// H < 10^(61-k) and at most nine trials accepted a step, the trials of
-// steps 32..58 add less than 10^(k-2) to L in all, so L_32 < 99 10^30 rules
-// out a carry; otherwise the late steps run trial by trial.
-Fixed4 gap_sum(Fixed4 y) {
-    int counts[kLateStep];
-    gap_steps(y, counts, std::make_integer_sequence<int, kLateStep>{});
-    constexpr std::uint64_t kLowDigits = 100000000000000ULL;  // 10^14: L_32 is limb 1 mod 10^14 and limb 0
-    Fixed4 s;
-    if (y.w[1] % kLowDigits < 99 * (kLowDigits / 100)) {
-        Fixed4 h;
-        fx_shift_down_by<kLateStep + 2>(h, y);  // floor(H_32 / 100)
-        fx_shift_up_by<6>(s, h);
-    } else {
-        s = gap_late_trials(y);
-    }
-    // Plus the early entries times their counts, each limb summed in 128 bits
-    // (32 counts of at most ten entries below 10^18 stay below 2^72). The
-    // entries are one array, entry k at fx_ln_one_plus_pow10(0) + k.
-    __extension__ typedef unsigned __int128 u128;
-    const Fixed4* entry = &fx_ln_one_plus_pow10(0);
-    u128 a0 = s.w[0], a1 = s.w[1], a2 = s.w[2], a3 = s.w[3];
-    for (int k = 0; k < kLateStep; ++k) {
-        const std::uint64_t n = static_cast<std::uint64_t>(counts[k]);
-        a0 += n * entry[k].w[0];
-        a1 += n * entry[k].w[1];
-        a2 += n * entry[k].w[2];
-        a3 += n * entry[k].w[3];
-    }
-    // Carries: floor(v / 10^18) = floor(floor(v / 2^18) / 5^18), v < 2^73.
-    constexpr std::uint64_t kFive18 = kLimbBase >> 18;
-    auto settle = [&](const u128& v, std::uint64_t& limb, std::uint64_t& c) {
-        const u128 w = v + c;
-        c = static_cast<std::uint64_t>(w >> 18) / kFive18;
-        limb = static_cast<std::uint64_t>(w) - c * kLimbBase;
-    };
-    std::uint64_t c = 0;
-    settle(a0, s.w[0], c);
-    settle(a1, s.w[1], c);
-    settle(a2, s.w[2], c);
-    settle(a3, s.w[3], c);
-    return s;
-}
 
 // The 58 digits of ln 10 as an integer (DR_LN10 is constant-initialised).
 const Fixed4 kLn10Digits = fx_load_mantissa(DR_LN10);
@@ -311,116 +135,6 @@ void k_get_exponent() { exponent_value(false); }
 
 void k_get_exponent_plus_one() { exponent_value(true); }
 
-void k_form_gap() {
-    RegA.bytes[0] = 0;
-    RegA.bytes[1] = 0;
-    RegA.bytes[2] = 0;
-    RegB = DR_ONE;  // -10
-    RegB.bytes[0] = DR_NEG;
-    RegB.bytes[2] = 0x01;
-    k_add();
-    RegA = RegR;
-}
-
-void k_load_gap() {
-    k_clear_work1234();
-    if (k_is_zero(RegA)) return;
-    // 10 - m lies in (0.1, 8.9]: exponent 0 puts d0 on the units digit,
-    // exponent -1 on the first fraction digit.
-    const int pos = 4 + (k_is_expneg(RegA) ? k_exp_magnitude(RegA) : 0);
-    if (pos <= 5) fx_place_mantissa(Work2, RegA, pos);
-}
-
-void k_pseudo_divide_gap() {
-    // The registers as integers: Y = (10 - m P) 10^k in units of 10^-59
-    // (positions 2..63, tens digit at 10^60), S in units of 10^-64
-    // (positions 2..67). Y stays below 10^61 and T = Y + D below 2 10^60,
-    // so the tens digit of T is not zero exactly when T >= 10^60.
-    Fixed4 y = fx_load<4>(Work2, 2, 62);
-    Fixed4 s = fx_load<4>(Work1, 2, 66);
-    Fixed4 t{}, d{};
-    constexpr std::uint64_t kTensUnit = 1000000;  // 10^60 within the limb of 10^54 .. 10^71
-    constexpr int kSplit = 31;                    // from here on D = floor(Y / 10^k) < 10^k
-    int k = 0;
-    for (; k < kSplit; ++k) {
-        const Fixed4& entry = fx_ln_one_plus_pow10(k);
-        for (int taken = 0;; ++taken) {
-            // D = Y 10^-k cut after the 59th fraction digit; T = Y + D, in y.
-            fx_shift_down(d, y, k);
-            fx_add(y, d);
-            fx_keep<62>(y);
-            const std::uint64_t tens = y.w[3] / kTensUnit % 10;
-            if (tens != 0 && taken < 10) {
-                // Accept: Y = T - 10, S = S + ln(1 + 10^-k).
-                y.w[3] -= kTensUnit;
-                fx_add(s, entry);
-                fx_keep<66>(s);
-                continue;
-            }
-            fx_sub(y, d);  // back to Y, exactly
-            fx_keep<62>(y);
-            fx_mul10(y);  // Y = 10 Y
-            fx_keep<62>(y);
-            break;
-        }
-    }
-    // The late steps hold Y as H 10^k + L, H = D < 10^k and L < 10^k: then
-    // T = H 10^k + (L + H) needs no cut, T >= 10^60 is H' >= 10^(60 - k) for
-    // the H' of T, and 10 Y at the next k keeps H and takes 10 L.
-    Fixed4 h, l, h_t, l_t;
-    fx_shift_down(h, y, k);
-    Fixed4 unit_k{};  // 10^k
-    unit_k.w[0] = 1;
-    Fixed4 scaled = unit_k;
-    fx_shift_up(unit_k, scaled, k);
-    l = y;
-    {
-        Fixed4 hk;
-        fx_shift_up(hk, h, k);
-        fx_sub(l, hk);
-    }
-    for (; k < kSteps; ++k) {
-        const Fixed4& entry = fx_ln_one_plus_pow10(k);
-        Fixed4 one{}, ten_unit;  // 10^(60 - k), the tens unit in units of 10^k
-        one.w[0] = 1;
-        fx_shift_up(ten_unit, one, 60 - k);
-        for (int taken = 0;; ++taken) {
-            l_t = l;
-            fx_add(l_t, h);
-            h_t = h;
-            if (fx_cmp(l_t, unit_k) >= 0) {
-                fx_sub(l_t, unit_k);
-                fx_add(h_t, one);
-            }
-            if (fx_cmp(h_t, ten_unit) >= 0 && taken < 10) {
-                fx_sub(h_t, ten_unit);  // Y = T - 10
-                h = h_t;
-                l = l_t;
-                fx_add(s, entry);
-                fx_keep<66>(s);
-                continue;
-            }
-            if (k == kSteps - 1) {
-                d = h;  // the last trial's D and T stay in Work4 and Work3
-                fx_shift_up(t, h_t, k);
-                fx_add(t, l_t);
-            }
-            fx_mul10(l);  // Y = 10 Y: H stays, L = 10 L
-            scaled = unit_k;
-            fx_shift_up(unit_k, scaled, 1);
-            break;
-        }
-    }
-    fx_shift_up(y, h, kSteps);  // Y = H 10^59 + L
-    fx_add(y, l);
-    DigitCount = 0;
-    fx_store(Work1, 2, 66, s);
-    fx_store(Work2, 2, 62, y);
-    fx_store(Work3, 2, 62, t);
-    ds_clear(Work4, kWorkBytes);
-    fx_store(Work4, 2, 62, d);
-}
-
 void k_ln_series(int n) {
     // Term counts outside 2..20 would index past TabOddRecip.
     n = clamp_terms(n, 2, 20);
@@ -491,7 +205,7 @@ DecReal steps::ln(const DecReal& x) {
     // Y = (10 - m) 10^59 = 10^60 - 100 M for the mantissa M = m 10^57, exact.
     Fixed4 y, hundred_m;
     fx_shift_up_by<2>(hundred_m, fx_load_mantissa(x));
-    y = Fixed4{{0, 0, 0, kTensUnit}};
+    y = Fixed4{{0, 0, 0, kGapTensUnit}};
     fx_sub(y, hundred_m);
     // -S, cut to 58 digits from its first non-zero digit (S >= 0.01).
     DecReal neg_s;

@@ -13,9 +13,6 @@ namespace decreal {
 void k_ln();                     // RegR = ln RegA, or a substitute
 void k_get_exponent();           // RegR = exponent e of RegA as a value
 void k_get_exponent_plus_one();  // RegR = e + 1 as a value
-void k_form_gap();               // RegA = m - 10 for RegA = x, 1.1 <= m < 9.9
-void k_load_gap();               // Work2 = Y = 10 - m from RegA = m - 10; Work1,3,4 = 0
-void k_pseudo_divide_gap();      // Work1 = S ~ ln(10/m)
 void k_ln_series(int n);         // RegR = ln RegA by n artanh terms (always 17; kept to 2..20)
 
 namespace steps {

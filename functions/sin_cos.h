@@ -24,17 +24,6 @@ DecReal sin(const DecReal& x);  // sin x as a value (functions/steps.h)
 DecReal cos(const DecReal& x);  // the sine of x + pi/2
 }  // namespace steps
 
-// The pseudo-rotation: k_load_angle takes RegA = r (exponent 0 or negative,
-// magnitude at most 3) into Work1 = r, Work3 = 1, Work2 = Work4 = 0;
-// k_rotate_angle then leaves Work2 = y * 10^59 and Work3 = x, y/x = tan r.
-void k_load_angle();
-void k_rotate_angle();
-// After k_rotate_angle: y and x each cut to 58 digits, RegR = y / x.
-void k_rotation_ratio();
-// The same rotation on integers without the work areas: y / x for r as
-// k_load_angle takes it, the record k_rotation_ratio leaves in RegR.
-DecReal rotation_tan(const DecReal& r);
-
 // Small record helpers of the trigonometric cores. None of them makes -0.
 inline void trig_negate(DecReal& x) { k_toggle_sign(x); }
 inline void trig_set_sign(DecReal& x, std::uint8_t s) {

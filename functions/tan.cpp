@@ -22,6 +22,7 @@
 // about 1e-57 relative. Kernel rounding adds a few units of the 58th digit.
 #include "functions/tan.h"
 
+#include "engines/rotation.h"
 #include "functions/series.h"
 #include "functions/sin_cos.h"
 #include "functions/tables.h"

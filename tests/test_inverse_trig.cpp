@@ -1,5 +1,6 @@
 // Inverse trigonometric functions: exact cases, branch boundaries, domain
 // errors, marks and aliasing.
+#include "engines/atan_division.h"
 #include "functions/inverse_trig.h"
 #include "functions/tables.h"
 #include "kernel/registers.h"

@@ -1,4 +1,5 @@
 // Natural and decimal logarithm and the exponent services.
+#include "engines/ln_division.h"
 #include "functions/log.h"
 #include "kernel/digits.h"
 #include "kernel/registers.h"

@@ -8,6 +8,10 @@
 #include <sstream>
 #include <string>
 
+#include "engines/atan_division.h"
+#include "engines/exp_multiplication.h"
+#include "engines/ln_division.h"
+#include "engines/rotation.h"
 #include "functions/exp.h"
 #include "functions/inverse_trig.h"
 #include "functions/log.h"

@@ -1,5 +1,6 @@
 // Sine and cosine: exact results of every branch, the pseudo-rotation's
 // registers. Accuracy against mpmath is tests/test_accuracy.cpp's.
+#include "engines/rotation.h"
 #include "functions/sin_cos.h"
 
 #include <cstring>

@@ -2,6 +2,7 @@
 // branch, the poles and their substitutes.
 #include "functions/tan.h"
 
+#include "engines/rotation.h"
 #include "functions/sin_cos.h"
 #include "kernel/digits.h"
 #include "kernel/registers.h"

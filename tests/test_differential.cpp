@@ -475,9 +475,9 @@ TEST(Differential, AddAtGuardDigits) {
     const long n = pair_count();
     Mismatch add, sub;
     for (long i = 0; i < n; ++i) {
-        const DecReal a = g.edge(g.below(19000) - 9500);
+        const DecReal a = g.edge(g.exponent(0));
         const int gap = g.below(4) == 0 ? g.below(3) : 55 + g.below(8);
-        const int e = exponent_of(a) - gap;
+        const int e = exponent_of(a) - gap < -9999 ? -9999 : exponent_of(a) - gap;
         const DecReal b = g.below(2) ? g.edge(e) : g.nonzero(e);
         const DecReal& x = g.below(2) ? a : b;
         const DecReal& y = &x == &a ? b : a;

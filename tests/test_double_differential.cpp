@@ -4,7 +4,8 @@
 // std::from_chars on the text form. The draws aim at the places where the
 // direct conversions decide a rounding: every binade and the subnormals,
 // doubles at and next to the six-digit ties (exact ties among them), records
-// at, just below and just above the midpoints between doubles, the ends of
+// at, just below and just above the midpoints between doubles (at the edges
+// of the binades too, where the spacing changes), the ends of
 // the double range and the +-9999 exponents, zeros, marked records and
 // nibbles above 9. DECREAL_DIFF_COUNT sets the number of draws per direction
 // (default 1 000 000); DECREAL_DIFF_SEED changes the draw.
@@ -180,8 +181,15 @@ public:
     // A record for dec_to_double.
     DecReal any_record() {
         const int kind = below(16);
-        if (kind < 4) return midpoint_record();
-        if (kind < 6) return exact_double_record();
+        if (kind < 4) return midpoint_record(positive_double());
+        if (kind < 6) return exact_double_record(positive_double());
+        if (kind == 11) {
+            // At a binade's edge: 2^k or the double next to it, where the
+            // spacing of the doubles halves or doubles.
+            double d = std::ldexp(1.0, in(-1074, 1023));
+            if (below(3) == 0) d = std::nextafter(d, below(2) ? INFINITY : 0.0);
+            return below(2) ? midpoint_record(d) : exact_double_record(d);
+        }
         DecReal x{};
         if (kind == 6) {
             for (auto& b : x.bytes) b = static_cast<std::uint8_t>(bits());  // nibbles above 9 too
@@ -232,8 +240,7 @@ private:
 
     // The midpoint between a double and the next, truncated to 58 digits,
     // or one unit of the last digit below or above that.
-    DecReal midpoint_record() {
-        const double d = positive_double();
+    DecReal midpoint_record(double d) {
         const double half_ulp = (std::nextafter(d, INFINITY) - d) / 2;
         DecReal x;
         if (half_ulp == 0 || !std::isfinite(half_ulp)) {
@@ -249,8 +256,7 @@ private:
 
     // A double's exact value (rounded at 58 digits where it is longer),
     // maybe one unit of the last digit away.
-    DecReal exact_double_record() {
-        const double d = positive_double();
+    DecReal exact_double_record(double d) {
         char buf[96];
         const std::to_chars_result t = std::to_chars(buf, buf + sizeof buf - 1, d, std::chars_format::scientific, 57);
         *t.ptr = '\0';

@@ -55,6 +55,29 @@ TEST(NoAllocation, EveryOperation) {
     EXPECT_EQ(g_allocations.load() - before, 0);
 }
 
+TEST(NoAllocation, CorrectlyRoundedFamily) {
+    DecReal vals[sizeof kOperands / sizeof kOperands[0]];
+    int n = 0;
+    for (const char* s : kOperands) vals[n++] = dtest::num(s);
+    DecReal r;
+    const long before = g_allocations.load();
+    for (int m = 0; m < 7; ++m) {
+        const DecRounding mode = static_cast<DecRounding>(m);
+        for (const DecReal& a : vals) {
+            dec_cr_sqrt(&a, mode, &r);
+            for (const DecReal& b : vals) {
+                dec_cr_add(&a, &b, mode, &r);
+                dec_cr_sub(&a, &b, mode, &r);
+                dec_cr_mul(&a, &b, mode, &r);
+                dec_cr_div(&a, &b, mode, &r);
+                dec_cr_hypot(&a, &b, mode, &r);
+                dec_cr_fma(&a, &b, &a, mode, &r);
+            }
+        }
+    }
+    EXPECT_EQ(g_allocations.load() - before, 0);
+}
+
 TEST(NoAllocation, RealOperatorsFunctionsAndTextConversions) {
     using decreal::Real;
     Real vals[sizeof kOperands / sizeof kOperands[0]];

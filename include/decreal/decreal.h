@@ -363,6 +363,15 @@ DECREAL_API double dec_to_double(const DecReal* x) DECREAL_NOEXCEPT;  /* the nea
  * the result is not exact. Operands and result may alias; no call allocates.
  * ------------------------------------------------------------------------- */
 
+DECREAL_API void dec_cr_add(const DecReal* a, const DecReal* b, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
+DECREAL_API void dec_cr_sub(const DecReal* a, const DecReal* b, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
+DECREAL_API void dec_cr_mul(const DecReal* a, const DecReal* b, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
+DECREAL_API void dec_cr_div(const DecReal* a, const DecReal* b, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
+/* x * y + z, rounded once */
+DECREAL_API void dec_cr_fma(const DecReal* x, const DecReal* y, const DecReal* z, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
+DECREAL_API void dec_cr_sqrt(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
+DECREAL_API void dec_cr_hypot(const DecReal* x, const DecReal* y, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
+
 DECREAL_END_C
 
 /* ---------------------------------------------------------------------------

@@ -1,0 +1,193 @@
+// Correctly rounded addition, subtraction, multiplication, division and
+// fused multiply-add: the exact result rounded once by the mode.
+//
+// Addition and subtraction (packed BCD, kernel/packed_words.h): the operand
+// of the larger exponent a in a 64-digit window, the other b moved d digits
+// down; digits leaving the window (d >= 7) only set the sticky bit.
+//   same signs       a + b, one carry digit at most, the digit it pushes out
+//                    joining the sticky bit: the 64 digits and the bit are exact.
+//   opposite signs   a - b, less one unit of the window's last digit when the
+//                    sticky bit is set (a - (b + t) = (a - b - 1) + (1 - t)),
+//                    then normalised. With the bit set, d >= 7 and the
+//                    difference keeps 63 digits or more, so the 59th digit
+//                    (the first dropped) is exact and the bit stands for
+//                    everything past it; d <= 6 is exact and may cancel to
+//                    zero.
+// Multiplication: the 116-digit product of the mantissas, whole (kernel's
+// 8 x 8 limb product). Division: Q = floor(A 10^64 / B) (64 or 65 digits)
+// by long division, the remainder the sticky bit. Fused multiply-add: the
+// whole product and z summed exactly (cr/exact.h), z or the product kept
+// with the sticky bit when the other lies wholly below its last digit.
+//
+// Special cases: a zero operand gives the other operand's value exactly
+// (x * 0 + z = z); x - x is 32 zero bytes in every mode; b = 0 in a / b is a
+// pole (DR_MAX with the sign of a, DR_FLAG_DIVZERO), 0 / 0 the error zero.
+// The range rule and the flags are the finishing layer's (cr/finish.h).
+#include <decreal/decreal.h>
+
+#include <utility>
+
+#include "cr/exact.h"
+#include "cr/finish.h"
+#include "kernel/registers.h"
+
+namespace decreal {
+
+namespace {
+
+bool same_words(const PackedWords& a, const PackedWords& b) {
+    return a.w0 == b.w0 && a.w1 == b.w1 && a.w2 == b.w2 && a.w3 == b.w3;
+}
+
+// r = x + y with y's sign toggled by flip (0 or DR_NEG).
+void add_signed(const DecReal& x, const DecReal& y, std::uint8_t flip, DecRounding mode, DecReal& r) {
+    if (k_is_zero(y)) {
+        r = cr_value(x);
+        return;
+    }
+    if (k_is_zero(x)) {
+        r = cr_value(y);
+        r.bytes[0] ^= flip;
+        return;
+    }
+    const DecReal* a = &x;
+    const DecReal* b = &y;
+    bool na = k_is_neg(x), nb = k_is_neg(y) != (flip != 0);
+    std::int64_t ea = k_exponent(x), eb = k_exponent(y);
+    if (ea < eb) {
+        std::swap(a, b);
+        std::swap(na, nb);
+        std::swap(ea, eb);
+    }
+    const std::int64_t d = ea - eb;
+    PackedWords wa = pw_load(*a), wb = pw_load(*b);
+    bool sticky = false;
+    if (d >= 64) {
+        wb = PackedWords{0, 0, 0, 0};
+        sticky = true;
+    } else if (d > 6) {
+        const PackedWords full = wb;
+        pw_shift_down(wb, 4u * static_cast<unsigned>(d));
+        PackedWords back = wb;
+        pw_shift_up(back, 4u * static_cast<unsigned>(d));
+        sticky = !same_words(back, full);
+    } else {
+        pw_shift_down(wb, 4u * static_cast<unsigned>(d));
+    }
+    CrDigits out;
+    out.e = ea;
+    if (na == nb) {
+        if (pw_add(wa, wb)) {
+            sticky = sticky || (wa.w3 & 0xF) != 0;
+            pw_shift_down(wa, 4);
+            wa.w0 |= 1ull << 60;
+            ++out.e;
+        }
+    } else {
+        if (sticky) pw_add_low(wb, 1);
+        PackedWords diff = wa;
+        if (!pw_sub(diff, wb)) {
+            // Only with d = 0: b's mantissa was the larger.
+            diff = wb;
+            pw_sub(diff, wa);
+            na = nb;
+        }
+        wa = diff;
+    }
+    const int s = pw_leading_zero_digits(wa);
+    if (s == 64) {
+        k_set_zero(r);
+        return;
+    }
+    pw_shift_up(wa, 4u * static_cast<unsigned>(s));
+    out.e -= s;
+    out.m = wa;
+    out.sticky = sticky;
+    cr_round_digits(na, out, mode, r);
+}
+
+void mul_exact(const DecReal& a, const DecReal& b, DecRounding mode, DecReal& r) {
+    if (k_is_zero(a) || k_is_zero(b)) {
+        k_set_zero(r);
+        return;
+    }
+    Limb ta[kMantLimbs], tb[kMantLimbs], p[2 * kMantLimbs];
+    lb_load_top(a, ta);  // A * 10^6
+    lb_load_top(b, tb);
+    lb_mul(ta, tb, p, kMantLimbs);
+    const std::int64_t q = static_cast<std::int64_t>(k_exponent(a)) + k_exponent(b) - 2 * 57 - 12;
+    cr_round_limbs(k_is_neg(a) != k_is_neg(b), p, 2 * kMantLimbs, q, false, mode, r);
+}
+
+void div_exact(const DecReal& a, const DecReal& b, DecRounding mode, DecReal& r) {
+    const bool neg = k_is_neg(a) != k_is_neg(b);
+    if (k_is_zero(b)) {
+        if (k_is_zero(a)) {
+            cr_set_error(r);
+        } else {
+            cr_set_pole(r, k_is_neg(a));
+        }
+        return;
+    }
+    if (k_is_zero(a)) {
+        k_set_zero(r);
+        return;
+    }
+    // num = A 10^6 10^64 over den = B 10^6: Q = floor(A 10^64 / B), nine
+    // limbs (the top one below 10), the top eight limbs of num below den.
+    Limb num[2 * kMantLimbs + 1] = {}, den[kMantLimbs], q[kMantLimbs + 1];
+    lb_load_top(a, num + kMantLimbs);
+    lb_load_top(b, den);
+    lb_divide(num, 2 * kMantLimbs + 1, den, kMantLimbs, q);
+    bool sticky = false;
+    for (int i = 0; i < kMantLimbs; ++i) sticky = sticky || num[i] != 0;
+    const std::int64_t e = static_cast<std::int64_t>(k_exponent(a)) - k_exponent(b) - 64;
+    cr_round_limbs(neg, q, kMantLimbs + 1, e, sticky, mode, r);
+}
+
+void fma_exact(const DecReal& x, const DecReal& y, const DecReal& z, DecRounding mode, DecReal& r) {
+    if (k_is_zero(x) || k_is_zero(y)) {
+        r = cr_value(z);
+        return;
+    }
+    if (k_is_zero(z)) {
+        mul_exact(x, y, mode, r);
+        return;
+    }
+    Limb tx[kMantLimbs], ty[kMantLimbs], p[2 * kMantLimbs], tz[kMantLimbs];
+    lb_load_top(x, tx);
+    lb_load_top(y, ty);
+    lb_load_top(z, tz);
+    lb_mul(tx, ty, p, kMantLimbs);
+    const std::int64_t qp = static_cast<std::int64_t>(k_exponent(x)) + k_exponent(y) - 2 * 57 - 12;
+    const std::int64_t qz = static_cast<std::int64_t>(k_exponent(z)) - 57 - 6;
+    Wide s;
+    wd_add(p, 2 * kMantLimbs, qp, k_is_neg(x) != k_is_neg(y), tz, kMantLimbs, qz, k_is_neg(z), s);
+    cr_round_limbs(s.neg, s.w, s.n > 0 ? s.n : 1, s.q, s.sticky, mode, r);
+}
+
+}  // namespace
+
+}  // namespace decreal
+
+using decreal::cr_reject;
+
+void dec_cr_add(const DecReal* a, const DecReal* b, DecRounding mode, DecReal* r) noexcept {
+    if (!cr_reject(mode, *r, *a, *b)) decreal::add_signed(*a, *b, 0, mode, *r);
+}
+
+void dec_cr_sub(const DecReal* a, const DecReal* b, DecRounding mode, DecReal* r) noexcept {
+    if (!cr_reject(mode, *r, *a, *b)) decreal::add_signed(*a, *b, DR_NEG, mode, *r);
+}
+
+void dec_cr_mul(const DecReal* a, const DecReal* b, DecRounding mode, DecReal* r) noexcept {
+    if (!cr_reject(mode, *r, *a, *b)) decreal::mul_exact(*a, *b, mode, *r);
+}
+
+void dec_cr_div(const DecReal* a, const DecReal* b, DecRounding mode, DecReal* r) noexcept {
+    if (!cr_reject(mode, *r, *a, *b)) decreal::div_exact(*a, *b, mode, *r);
+}
+
+void dec_cr_fma(const DecReal* x, const DecReal* y, const DecReal* z, DecRounding mode, DecReal* r) noexcept {
+    if (!cr_reject(mode, *r, *x, *y, *z)) decreal::fma_exact(*x, *y, *z, mode, *r);
+}

@@ -1,0 +1,219 @@
+// Exact wide integers of the correctly rounded arithmetic: see cr/exact.h.
+#include "cr/exact.h"
+
+#include "cr/finish.h"
+#include "kernel/registers.h"
+
+namespace decreal {
+
+namespace {
+
+int top_limb(const Limb* x, int n) {
+    while (n > 0 && x[n - 1] == 0) --n;
+    return n;
+}
+
+int digits_of(Limb v) {
+    int k = 1;
+    while (k < 8 && v >= kPow10[k]) ++k;
+    return k;
+}
+
+// out = x * 10^s (s >= 0) into out[0..width-1], zeros below; returns width.
+int place(const Limb* x, int n, std::int64_t s, Limb* out) {
+    const int l = static_cast<int>(s / 8), d = static_cast<int>(s % 8);
+    for (int i = 0; i < l; ++i) out[i] = 0;
+    for (int i = 0; i < n; ++i) out[l + i] = x[i];
+    out[l + n] = d != 0 ? lb_mul_small(out + l, n, kPow10[d]) : 0;
+    return l + n + 1;
+}
+
+// out[0..] = floor(x / 10^s) for 0 <= s < 8 n; returns the limbs written.
+int shift_down(const Limb* x, int n, int s, Limb* out) {
+    const int l = s / 8, d = s % 8;
+    const int m = n - l;
+    for (int i = 0; i < m; ++i) {
+        const Limb lo = x[l + i] / kPow10[d];
+        const Limb hi = (d != 0 && l + i + 1 < n) ? (x[l + i + 1] % kPow10[d]) * kPow10[8 - d] : 0;
+        out[i] = lo + hi;
+    }
+    return m;
+}
+
+int digit_at(const Limb* x, int n, int pos) {
+    const int l = pos / 8;
+    return l < n ? static_cast<int>(x[l] / kPow10[pos % 8] % 10) : 0;
+}
+
+// True when any of the digits 0..pos-1 of x is non-zero.
+bool any_below(const Limb* x, int n, int pos) {
+    const int l = pos / 8;
+    for (int i = 0; i < l && i < n; ++i) {
+        if (x[i] != 0) return true;
+    }
+    return l < n && x[l] % kPow10[pos % 8] != 0;
+}
+
+// The sign of 4 (x mod 10^k) - 10^k for k >= 1.
+int quarter_class(const Limb* x, int n, int k) {
+    if (k == 1) return 4 * digit_at(x, n, 0) > 10 ? 1 : -1;
+    const int head = 10 * digit_at(x, n, k - 1) + digit_at(x, n, k - 2);
+    if (head != 25) return head > 25 ? 1 : -1;
+    return any_below(x, n, k - 2) ? 1 : 0;
+}
+
+void copy_wide(const Limb* x, int n, std::int64_t q, bool neg, Wide& r) {
+    for (int i = 0; i < n; ++i) r.w[i] = x[i];
+    r.n = top_limb(r.w, n);
+    r.q = q;
+    r.neg = r.n != 0 && neg;
+    r.sticky = false;
+}
+
+}  // namespace
+
+void wd_mul(const Limb* a, int na, const Limb* b, int nb, Limb* p) {
+    // Column sums of at most sixteen products below 10^16 stay below 2^64.
+    std::uint64_t col[2 * 16] = {};
+    for (int i = 0; i < na; ++i) {
+        for (int j = 0; j < nb; ++j) col[i + j] += static_cast<std::uint64_t>(a[i]) * b[j];
+    }
+    std::uint64_t carry = 0;
+    for (int k = 0; k < na + nb; ++k) {
+        const std::uint64_t c = col[k] + carry;
+        p[k] = static_cast<Limb>(c % kLimbBase);
+        carry = c / kLimbBase;
+    }
+}
+
+void wd_add(const Limb* a, int na, std::int64_t qa, bool nega, const Limb* b, int nb, std::int64_t qb, bool negb,
+            Wide& r) {
+    na = top_limb(a, na);
+    nb = top_limb(b, nb);
+    if (na == 0) return copy_wide(b, nb, qb, negb, r);
+    if (nb == 0) return copy_wide(a, na, qa, nega, r);
+    // One wholly below the other's unit: the other, with sticky.
+    const bool b_below = qb + 8 * nb <= qa, a_below = qa + 8 * na <= qb;
+    if (b_below || a_below) {
+        const Limb* d = b_below ? a : b;
+        const int nd = b_below ? na : nb;
+        const bool negd = b_below ? nega : negb;
+        if (nega == negb) {
+            copy_wide(d, nd, b_below ? qa : qb, negd, r);
+        } else {
+            // D - t = (D * 10^8 - 1) * 10^(q - 8) + (something in (0, 1)).
+            r.w[0] = kLimbBase - 1;
+            for (int i = 0; i < nd; ++i) r.w[i + 1] = d[i];
+            for (int i = 1; i <= nd; ++i) {
+                if (r.w[i] != 0) {
+                    --r.w[i];
+                    break;
+                }
+                r.w[i] = kLimbBase - 1;
+            }
+            r.n = top_limb(r.w, nd + 1);
+            r.q = (b_below ? qa : qb) - 8;
+            r.neg = negd;
+        }
+        r.sticky = true;
+        return;
+    }
+    // Aligned on the lower unit: the shift is below 8 limbs of the other's
+    // width, so each fits in na + nb limbs.
+    const std::int64_t q = qa < qb ? qa : qb;
+    Limb x[kWideLimbs] = {}, y[kWideLimbs] = {};
+    const int wx = place(a, na, qa - q, x), wy = place(b, nb, qb - q, y);
+    const int n = (wx > wy ? wx : wy) + 1;
+    r.q = q;
+    r.sticky = false;
+    if (nega == negb) {
+        std::uint64_t c = 0;
+        for (int i = 0; i < n; ++i) {
+            const std::uint64_t s = static_cast<std::uint64_t>(x[i]) + y[i] + c;
+            c = s >= kLimbBase;
+            r.w[i] = static_cast<Limb>(c ? s - kLimbBase : s);
+        }
+        r.neg = nega;
+    } else {
+        const bool x_larger = lb_cmp(x, y, n) >= 0;
+        Limb* big = x_larger ? x : y;
+        lb_sub(big, x_larger ? y : x, n);
+        for (int i = 0; i < n; ++i) r.w[i] = big[i];
+        r.neg = x_larger ? nega : negb;
+    }
+    r.n = top_limb(r.w, n);
+    if (r.n == 0) r.neg = false;
+}
+
+void wd_load_mantissa(const DecReal& x, Limb* m) {
+    Limb t[kMantLimbs];
+    lb_load_top(x, t);
+    lb_shift_down_digits<6>(t, m, kMantLimbs);
+}
+
+void wd_sqrt_round(const Wide& v, DecRounding mode, DecReal& r) {
+    if (v.n == 0) {
+        k_set_zero(r);
+        return;
+    }
+    // v = (N + f) 10^(2h), N of 115 or 116 digits, f = (X mod 10^k) / 10^k.
+    const int digits = 8 * (v.n - 1) + digits_of(v.w[v.n - 1]);
+    int k = digits - 115;
+    if ((v.q + k) % 2 != 0) k = digits - 116;
+    const std::int64_t h = (v.q + k) / 2;
+    Limb n[kWideLimbs] = {};
+    int f_class = -2;  // no fraction; else the sign of 4 f - 1
+    if (k > 0) {
+        shift_down(v.w, v.n, k, n);
+        f_class = any_below(v.w, v.n, k) ? quarter_class(v.w, v.n, k) : -2;
+    } else {
+        place(v.w, v.n, -k, n);
+    }
+    // N < 10^116: sixteen limbs. The kernel's root of its leading 58 digits
+    // (N' = M 10^57, or M 10^58 with an odd exponent) is floor(sqrt(N')),
+    // and floor(sqrt(N)) exceeds it by at most 2 (N - N' < 10^58, sqrt(N) >
+    // 3 * 10^57).
+    const bool wide = digits - k == 116;
+    Limb m[kWideLimbs] = {};
+    shift_down(n, 16, wide ? 58 : 57, m);
+    DecReal radicand{};
+    lb_store_bottom(m, radicand);
+    radicand.bytes[2] = wide ? 0x01 : 0x00;
+    DecReal root;
+    sqrt_values(radicand, root);
+    Limb s[kMantLimbs + 1] = {};
+    wd_load_mantissa(root, s);
+    Limb sq[2 * kMantLimbs];
+    for (int step = 0; step < 3; ++step) {
+        Limb s1[kMantLimbs];
+        for (int i = 0; i < kMantLimbs; ++i) s1[i] = s[i];
+        lb_add_small(s1, kMantLimbs, 1);
+        wd_mul(s1, kMantLimbs, s1, kMantLimbs, sq);
+        if (lb_cmp(sq, n, 2 * kMantLimbs) > 0) break;
+        for (int i = 0; i < kMantLimbs; ++i) s[i] = s1[i];
+    }
+    // E = N - S^2 against S: sqrt(N + f) - S - 1/2 has the sign of
+    // E + f - S - 1/4, and E, S are integers.
+    wd_mul(s, kMantLimbs, s, kMantLimbs, sq);
+    Limb e[2 * kMantLimbs];
+    for (int i = 0; i < 2 * kMantLimbs; ++i) e[i] = n[i];
+    lb_sub(e, sq, 2 * kMantLimbs);
+    Limb s16[2 * kMantLimbs] = {};
+    for (int i = 0; i < kMantLimbs; ++i) s16[i] = s[i];
+    const int c = lb_cmp(e, s16, 2 * kMantLimbs);
+    Tail tail;
+    if (c > 0) {
+        tail = Tail::above_half;
+    } else if (c < 0) {
+        bool zero = f_class == -2;
+        for (int i = 0; i < 2 * kMantLimbs && zero; ++i) zero = e[i] == 0;
+        tail = zero ? Tail::zero : Tail::below_half;
+    } else {
+        tail = f_class > 0 ? Tail::above_half : (f_class == 0 ? Tail::half : Tail::below_half);
+    }
+    PackedWords w = lb_pack(s);
+    pw_shift_up(w, 24);
+    cr_round_tail(false, w, 57 + h, tail, mode, r);
+}
+
+}  // namespace decreal

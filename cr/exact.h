@@ -1,0 +1,53 @@
+// Exact wide integers of the correctly rounded arithmetic: signed sums of
+// limb numbers at any two exponents, products of any widths, and the square
+// root of a wide value with the exact class of what lies past its 58th
+// digit. Base-10^8 limbs, least significant first (kernel/limbs.h); a value
+// is X * 10^q with q an exponent of the value. Fixed-size arrays throughout.
+#ifndef DECREAL_CR_EXACT_H
+#define DECREAL_CR_EXACT_H
+
+#include <decreal/decreal.h>
+
+#include <cstdint>
+
+#include "kernel/limbs.h"
+
+namespace decreal {
+
+// Room for the widest exact value of the family: the sum of two 116-digit
+// products at exponents up to 128 digits apart (33 limbs), with margin.
+constexpr int kWideLimbs = 40;
+
+// A signed exact value (X + s) * 10^q, s in (0, 1) when sticky.
+struct Wide {
+    Limb w[kWideLimbs];
+    int n;  // limbs in use (0 for zero)
+    std::int64_t q;
+    bool neg;
+    bool sticky;
+};
+
+// p[0..na+nb-1] = a[0..na-1] * b[0..nb-1], na, nb <= 16.
+void wd_mul(const Limb* a, int na, const Limb* b, int nb, Limb* p);
+
+// r = (-1)^nega A 10^qa + (-1)^negb B 10^qb (na, nb <= 16, limbs below 10^8).
+// Exact, except where one lies wholly below the other's unit (below 10^qa
+// for B): the other is then kept, one unit of a new limb below it lower when
+// the signs differ, with sticky set. Those digits agree with the exact sum's
+// at and above the kept one's unit, so a caller rounding at a digit no lower
+// than that unit rounds the exact sum.
+void wd_add(const Limb* a, int na, std::int64_t qa, bool nega, const Limb* b, int nb, std::int64_t qb, bool negb,
+            Wide& r);
+
+// The mantissa of x (its 58 digits, bottom-aligned) as eight limbs.
+void wd_load_mantissa(const DecReal& x, Limb* m);
+
+// The square root of a non-negative exact value v (v.neg false), rounded
+// into r by `mode`. The root's 58 digits come from the kernel's truncated
+// square root of v's leading digits, settled against v exactly, and the
+// class of the rest from the exact remainder.
+void wd_sqrt_round(const Wide& v, DecRounding mode, DecReal& r);
+
+}  // namespace decreal
+
+#endif  // DECREAL_CR_EXACT_H

@@ -1,0 +1,306 @@
+#!/usr/bin/python3
+"""Random cases of the correctly rounded arithmetic, from exact integer
+arithmetic (Python's integers and fractions: no floating point).
+
+    /usr/bin/python3 tools/gen_cr_arith_cases.py > tests/cr/arith_random.txt
+
+Each line is one call in all its parts:
+    OP MODE OPERAND... -> FF:RESULT FLAGS
+OP is the dec_cr_ name without its prefix, MODE a DecRounding name without
+DR_ROUND_ in lower case, each operand and the result a record as FF: (its
+flags byte in hex) and its 66-character text form (powi's exponent is an
+integer), FLAGS the status flags the call raises, in hex. The exact value is
+rounded here by its own rules: the 58-digit floor of the value and the class
+of the rest found by exact comparisons (a root through integer roots of the
+scaled value, never an approximation).
+"""
+import random
+import sys
+from fractions import Fraction
+
+MODES = ["half_even", "half_up", "half_down", "toward_zero", "away_from_zero", "floor", "ceiling"]
+INVALID, DIVZERO, OVERFLOW, UNDERFLOW, INEXACT = 0x01, 0x02, 0x04, 0x08, 0x10
+NEG, EXPNEG, MARK_OVERFLOW, MARK_ERROR = 0x80, 0x40, 0x20, 0x02
+MAX_COEF = 10**58 - 1
+
+
+def form(flags, neg, coef, exp):
+    """The record text FF:+d.ddd...E+eeee (coef a 58-digit integer or 0)."""
+    if coef == 0:
+        return "%02X:+0.%sE+0000" % (flags, "0" * 57)
+    s = str(coef)
+    assert len(s) == 58
+    f = (NEG if neg else 0) | (EXPNEG if exp < 0 else 0) | flags
+    return "%02X:%s%s.%sE%s%04d" % (f, "-" if neg else "+", s[0], s[1:], "-" if exp < 0 else "+", abs(exp))
+
+
+def iroot(n, k):
+    """floor(n ** (1/k)) for an integer n >= 0."""
+    if n < 2:
+        return n
+    x = 1 << ((n.bit_length() + k - 1) // k)
+    while True:
+        y = ((k - 1) * x + n // x ** (k - 1)) // k
+        if y >= x:
+            return x
+        x = y
+
+
+class Target:
+    """sign * v ** (1/k) for a Fraction v > 0."""
+
+    def __init__(self, neg, v, k=1):
+        self.neg, self.v, self.k = neg, Fraction(v), k
+
+    def floor_scaled(self, s):
+        """floor(|target| * 10^s)."""
+        w = self.v * Fraction(10) ** (self.k * s)
+        return iroot(w.numerator // w.denominator, self.k)
+
+    def cmp_scaled(self, s, m):
+        """Sign of |target| * 10^s - m for a Fraction m >= 0."""
+        lhs = self.v * Fraction(10) ** (self.k * s)
+        rhs = Fraction(m) ** self.k
+        return (lhs > rhs) - (lhs < rhs)
+
+
+def rounds_up(mode, neg, tail, odd):
+    """tail: 0 zero, 1 below half, 2 half, 3 above half."""
+    if mode == "half_even":
+        return tail == 3 or (tail == 2 and odd)
+    if mode == "half_up":
+        return tail >= 2
+    if mode == "half_down":
+        return tail == 3
+    if mode == "toward_zero":
+        return False
+    if mode == "away_from_zero":
+        return tail != 0
+    if mode == "floor":
+        return tail != 0 and neg
+    return tail != 0 and not neg
+
+
+def toward_zero(mode, neg):
+    return mode == "toward_zero" or (mode == "floor" and not neg) or (mode == "ceiling" and neg)
+
+
+def overflow(mode, neg):
+    if toward_zero(mode, neg):
+        return form(0, neg, MAX_COEF, 9999), OVERFLOW | INEXACT
+    return form(MARK_OVERFLOW, neg, MAX_COEF, 9999), OVERFLOW | INEXACT
+
+
+def tail_class(t, s, T):
+    """The class of |t| * 10^s - T in units of the last digit."""
+    c0 = t.cmp_scaled(s, T)
+    if c0 == 0:
+        return 0
+    c = t.cmp_scaled(s, T + Fraction(1, 2))
+    return 1 if c < 0 else (2 if c == 0 else 3)
+
+
+def round_target(t, mode):
+    """(record text, flags) of the target rounded by mode."""
+    if t.v == 0:
+        return form(0, False, 0, 0), 0
+    # The exponent E of the leading digit: 10^E <= |t| < 10^(E+1).
+    bits = t.v.numerator.bit_length() - t.v.denominator.bit_length()
+    E = int(bits * 0.30102999566398120) // t.k
+    while t.floor_scaled(-E) == 0:
+        E -= 1
+    while t.floor_scaled(-(E + 1)) >= 1:
+        E += 1
+    if E > 9999:
+        return overflow(mode, t.neg)
+    if E < -9999:
+        # Kept value 0, the rest in units of 1E-9999.
+        tail = tail_class(t, 9999, 0)
+        if rounds_up(mode, t.neg, tail, False):
+            return form(0, t.neg, 10**57, -9999), UNDERFLOW | INEXACT
+        return form(0, False, 0, 0), UNDERFLOW | INEXACT
+    s = 57 - E
+    T = t.floor_scaled(s)
+    tail = tail_class(t, s, T)
+    if rounds_up(mode, t.neg, tail, T % 2 == 1):
+        T += 1
+        if T == 10**58:
+            T, E = 10**57, E + 1
+            if E > 9999:
+                return overflow(mode, t.neg)
+    return form(0, t.neg, T, E), (INEXACT if tail else 0)
+
+
+class Rec:
+    def __init__(self, neg, coef, exp, flags=0):
+        self.neg, self.coef, self.exp, self.flags = neg, coef, exp, flags
+
+    def text(self):
+        return form(self.flags, self.neg, self.coef, self.exp) if self.coef else form(self.flags, False, 0, 0)
+
+    def value(self):
+        if self.coef == 0:
+            return Fraction(0)
+        v = Fraction(self.coef) * Fraction(10) ** (self.exp - 57)
+        return -v if self.neg else v
+
+
+def exact(op, ops):
+    """The target of op at the operand values, or a substitute (text, flags)."""
+    v = [o.value() for o in ops if isinstance(o, Rec)]
+    if op == "add":
+        r = v[0] + v[1]
+    elif op == "sub":
+        r = v[0] - v[1]
+    elif op == "mul":
+        r = v[0] * v[1]
+    elif op == "fma":
+        r = v[0] * v[1] + v[2]
+    elif op == "div":
+        if v[1] == 0:
+            if v[0] == 0:
+                return form(MARK_ERROR, False, 0, 0), INVALID
+            return form(MARK_OVERFLOW, v[0] < 0, MAX_COEF, 9999), DIVZERO
+        r = v[0] / v[1]
+    elif op == "sqrt":
+        if v[0] < 0:
+            return form(MARK_ERROR, False, 0, 0), INVALID
+        return Target(False, v[0], 2)
+    elif op == "cbrt":
+        return Target(v[0] < 0, abs(v[0]), 3)
+    elif op == "hypot":
+        return Target(False, v[0] ** 2 + v[1] ** 2, 2)
+    elif op == "powi":
+        n = ops[1]
+        if v[0] == 0:
+            if n < 0:
+                return form(MARK_OVERFLOW, False, MAX_COEF, 9999), DIVZERO
+            return form(0, False, 0, 0) if n > 0 else form(0, False, 10**57, 0), 0
+        r = v[0] ** n
+    else:
+        raise ValueError(op)
+    return Target(r < 0, abs(r))
+
+
+def case(op, mode, ops):
+    if mode not in MODES or any(isinstance(o, Rec) and o.flags & MARK_ERROR for o in ops):
+        t = form(MARK_ERROR, False, 0, 0), INVALID
+    else:
+        t = exact(op, ops)
+    text, flags = round_target(t, mode) if isinstance(t, Target) else t
+    args = " ".join(o.text() if isinstance(o, Rec) else str(o) for o in ops)
+    return "%s %s %s -> %s %02X" % (op, mode, args, text, flags)
+
+
+def rand_rec(rng, exp_lo=-30, exp_hi=30):
+    """A random record: full or short mantissas, some with runs of 9s and 0s."""
+    kind = rng.random()
+    if kind < 0.5:
+        coef = rng.randrange(10**57, 10**58)
+    elif kind < 0.7:
+        digits = rng.randrange(1, 30)
+        coef = rng.randrange(10 ** (digits - 1), 10**digits) * 10 ** (58 - digits)
+    elif kind < 0.85:
+        k = rng.randrange(1, 57)
+        coef = (10**k - 1) * 10 ** (58 - k) + rng.randrange(0, 10 ** (58 - k))
+        coef = min(max(coef, 10**57), MAX_COEF)
+    else:
+        k = rng.randrange(1, 57)
+        coef = 10**57 + rng.randrange(0, 10 ** (58 - k))
+    return Rec(rng.random() < 0.5, coef, rng.randrange(exp_lo, exp_hi + 1))
+
+
+def rec_of(text):
+    """A record from a short decimal (\"FF:\" before it gives its flags byte)."""
+    flags = 0
+    if text[2:3] == ":":
+        flags, text = int(text[:2], 16), text[3:]
+    v = Fraction(text.replace("E", "e").split("e")[0])
+    e10 = int(text.lower().split("e")[1]) if "e" in text.lower() else 0
+    v *= Fraction(10) ** e10
+    if v == 0:
+        return Rec(False, 0, 0, flags)
+    t = round_target(Target(v < 0, abs(v)), "toward_zero")[0]
+    assert Target(v < 0, abs(v)).cmp_scaled(0, abs(v)) == 0
+    return Rec(v < 0, int(t[4] + t[6:63]), int(t[64:]), flags)
+
+
+NINES = "9." + "9" * 57
+# Hand cases: (operation, modes, operands); "all" runs the seven modes.
+HAND = [
+    ("sqrt", "all", ["4"]), ("sqrt", "all", ["2.25"]), ("sqrt", "all", ["1.524157875019052100"]),
+    ("sqrt", "all", ["2"]), ("sqrt", "all", ["1e-9999"]), ("sqrt", "all", [NINES + "e9999"]),
+    ("sqrt", "half_even", ["-1"]), ("sqrt", "half_even", ["0"]), ("sqrt", "half_even", ["20:" + NINES + "e9999"]),
+    ("add", "all", ["1", "5e-58"]), ("add", "all", ["-1", "-5e-58"]), ("add", "all", ["1.000000000000000000000000000000000000000000000000000000001", "5e-58"]),
+    ("add", "all", ["1", "1e-100"]), ("add", "all", ["1", "-1e-100"]), ("add", "all", ["-1", "1e-9999"]),
+    ("add", "all", [NINES, "5e-58"]), ("add", "half_even", [NINES, "1e-57"]), ("add", "all", [NINES, "4.9e-58"]),
+    ("sub", "all", ["1", "1"]), ("sub", "all", ["1.5", "1.5"]), ("sub", "all", ["1e10", "1e-60"]),
+    ("sub", "all", ["1", "0.999999999999999999999999999999999999999999999999999999999999"[:60]]),
+    ("add", "all", ["20:" + NINES + "e9999", "20:" + NINES + "e9999"]), ("add", "all", ["20:" + NINES + "e9999", "0"]),
+    ("sub", "all", ["A0:-" + NINES + "e9999", "5e9941"]), ("add", "all", [NINES + "e9999", "4e9941"]),
+    ("mul", "all", [NINES, NINES]), ("mul", "all", ["9e9999", "2"]), ("mul", "all", ["-9e9999", "2"]),
+    ("mul", "all", ["1e-9999", "0.5"]), ("mul", "all", ["-1e-9999", "0.3"]), ("mul", "all", ["1e-9999", "0.6"]),
+    ("mul", "all", ["1e-5000", "1e-5000"]), ("mul", "all", ["1.1", "1.1"]), ("mul", "half_even", ["0", "-5"]),
+    ("div", "all", ["1", "3"]), ("div", "all", ["-2", "3"]), ("div", "all", ["1", "8"]), ("div", "all", ["1", "7e-9999"]),
+    ("div", "all", ["1e-9999", "3"]), ("div", "half_even", ["1", "0"]), ("div", "half_even", ["-1", "0"]),
+    ("div", "half_even", ["0", "0"]), ("div", "half_even", ["0", "-5"]), ("div", "all", ["1e9999", "1e-9999"]),
+    ("fma", "all", ["1.1", "1.1", "-1.21"]), ("fma", "all", ["3", "0.3333333333333333333333333333333333333333333333333333333333", "-1"]),
+    ("fma", "all", ["1", "1", "1e-100"]), ("fma", "all", ["1", "1", "-1e-100"]), ("fma", "all", ["1e-9000", "1e-9000", "1"]),
+    ("fma", "all", ["1e-9000", "-1e-9000", "1"]), ("fma", "all", ["1e9000", "1e9000", "-1"]), ("fma", "all", ["0", "5", "-7"]),
+    ("fma", "all", ["2", "3", "0"]), ("fma", "all", [NINES, NINES, "-" + NINES + "e1"]),
+    ("fma", "all", ["1.000000000000000000000000000001", "1.000000000000000000000000000001", "-1"]),
+    ("hypot", "all", ["3", "4"]), ("hypot", "all", ["1.5", "-2"]), ("hypot", "all", ["1", "1e-70"]),
+    ("hypot", "all", ["1", "1"]), ("hypot", "all", ["20:" + NINES + "e9999", "20:" + NINES + "e9999"]),
+    ("hypot", "half_even", ["-3", "0"]), ("hypot", "half_even", ["0", "0"]), ("hypot", "all", ["1e-9999", "1e-9999"]),
+    ("add", "half_even", ["02:0", "1"]), ("mul", "half_even", ["1", "22:" + NINES + "e9999"]),
+    ("fma", "half_even", ["1", "1", "02:0"]), ("sqrt", "7", ["4"]), ("add", "-1", ["1", "1"]),
+]
+
+
+def hand():
+    out = ["# Hand cases of the correctly rounded arithmetic: exact results, ties, carries, the range rule,",
+           "# cancellation, marked operands and unknown modes; the expected records rounded from exact",
+           "# integer arithmetic by: /usr/bin/python3 tools/gen_cr_arith_cases.py --hand"]
+    for op, modes, texts in HAND:
+        for mode in (MODES if modes == "all" else [modes]):
+            out.append(case(op, mode, [rec_of(t) for t in texts]))
+    print("\n".join(out))
+
+
+def main():
+    if sys.argv[1:] == ["--hand"]:
+        return hand()
+    rng = random.Random(20270103)
+    out = ["# Random cases of the correctly rounded arithmetic, rounded from exact integer arithmetic.",
+           "# Generated by: /usr/bin/python3 tools/gen_cr_arith_cases.py (seed 20270103)"]
+    bands = [(-30, 30), (-9999, -9940), (9940, 9999), (-9999, 9999)]
+    for op, arity, count in [("add", 2, 700), ("sub", 2, 300), ("mul", 2, 600), ("div", 2, 600),
+                             ("fma", 3, 800), ("sqrt", 1, 500), ("hypot", 2, 500)]:
+        for i in range(count):
+            lo, hi = bands[i % len(bands)] if op != "fma" else bands[0]
+            ops = [rand_rec(rng, lo, hi) for _ in range(arity)]
+            if op == "sqrt" and rng.random() < 0.9:
+                ops[0].neg = False
+            if op in ("add", "sub", "fma", "hypot") and rng.random() < 0.5:
+                # Exponents close together: carries, cancellation, overlap.
+                base = ops[0].exp
+                for o in ops[1:]:
+                    o.exp = max(-9999, min(9999, base + rng.randrange(-70, 71)))
+            if op == "fma" and rng.random() < 0.3:
+                # z near -x*y: cancellation, down to exactly zero.
+                p = ops[0].value() * ops[1].value()
+                t = round_target(Target(p > 0, abs(p)), "toward_zero")[0]
+                neg = t[3] == "-"
+                coef = int(t[4] + t[6:63])
+                ops[2] = Rec(neg, coef, int(t[64:]))
+                if rng.random() < 0.5 and coef:
+                    ops[2].coef = max(10**57, coef - rng.randrange(0, 1000))
+            if op == "sub" and rng.random() < 0.3:
+                ops[1] = Rec(ops[0].neg, ops[0].coef, ops[0].exp)
+                ops[1].coef = max(10**57, min(MAX_COEF, ops[1].coef + rng.randrange(-10, 11)))
+            out.append(case(op, MODES[i % 7], ops))
+    print("\n".join(out))
+
+
+if __name__ == "__main__":
+    sys.exit(main())

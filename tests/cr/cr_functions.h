@@ -1,0 +1,67 @@
+// The correctly rounded family by name, for the tests that run every member
+// from one table: the committed cases (test_cr_cases), the differential test
+// against MPFR (test_cr_mpfr) and the fuzz targets. A member joins the table
+// when it lands in the header.
+#ifndef DECREAL_TESTS_CR_FUNCTIONS_H
+#define DECREAL_TESTS_CR_FUNCTIONS_H
+
+#include <decreal/decreal.h>
+
+#include <cstdint>
+#include <cstring>
+
+namespace dtest {
+
+struct CrFunction {
+    const char* name;
+    int arity;  // record operands: 1, 2 or 3; powi has 1 and its int64 exponent
+    void (*f1)(const DecReal*, DecRounding, DecReal*) noexcept;
+    void (*f2)(const DecReal*, const DecReal*, DecRounding, DecReal*) noexcept;
+    void (*f3)(const DecReal*, const DecReal*, const DecReal*, DecRounding, DecReal*) noexcept;
+    void (*fi)(const DecReal*, std::int64_t, DecRounding, DecReal*) noexcept;
+    bool powi() const { return fi != nullptr; }
+
+    // Calls the member on the operands x (x[0..arity-1]) with exponent n for powi.
+    void call(const DecReal* x, std::int64_t n, DecRounding mode, DecReal* r) const {
+        if (f1) f1(&x[0], mode, r);
+        else if (f2) f2(&x[0], &x[1], mode, r);
+        else if (f3) f3(&x[0], &x[1], &x[2], mode, r);
+        else fi(&x[0], n, mode, r);
+    }
+};
+
+inline constexpr CrFunction cr_unary(const char* name, void (*f)(const DecReal*, DecRounding, DecReal*) noexcept) {
+    return {name, 1, f, nullptr, nullptr, nullptr};
+}
+inline constexpr CrFunction cr_binary(const char* name,
+                                      void (*f)(const DecReal*, const DecReal*, DecRounding, DecReal*) noexcept) {
+    return {name, 2, nullptr, f, nullptr, nullptr};
+}
+
+// The seven modes in DecRounding's order, by the names the data use.
+inline constexpr const char* kCrModeNames[7] = {"half_even", "half_up", "half_down", "toward_zero",
+                                                "away_from_zero", "floor", "ceiling"};
+
+inline constexpr CrFunction cr_ternary(
+    const char* name, void (*f)(const DecReal*, const DecReal*, const DecReal*, DecRounding, DecReal*) noexcept) {
+    return {name, 3, nullptr, nullptr, f, nullptr};
+}
+inline constexpr CrFunction cr_powi(const char* name,
+                                    void (*f)(const DecReal*, std::int64_t, DecRounding, DecReal*) noexcept) {
+    return {name, 1, nullptr, nullptr, nullptr, f};
+}
+
+// Every member on main, then an end mark (a null name).
+inline const CrFunction kCrFunctions[] = {
+    {nullptr, 0, nullptr, nullptr, nullptr, nullptr},
+};
+
+inline const CrFunction* cr_function(const char* name) {
+    for (const CrFunction* f = kCrFunctions; f->name; ++f)
+        if (std::strcmp(f->name, name) == 0) return f;
+    return nullptr;
+}
+
+}  // namespace dtest
+
+#endif

@@ -53,6 +53,13 @@ inline constexpr CrFunction cr_powi(const char* name,
 
 // Every member on main, then an end mark (a null name).
 inline const CrFunction kCrFunctions[] = {
+    cr_binary("add", dec_cr_add),
+    cr_binary("sub", dec_cr_sub),
+    cr_binary("mul", dec_cr_mul),
+    cr_binary("div", dec_cr_div),
+    cr_ternary("fma", dec_cr_fma),
+    cr_unary("sqrt", dec_cr_sqrt),
+    cr_binary("hypot", dec_cr_hypot),
     {nullptr, 0, nullptr, nullptr, nullptr, nullptr},
 };
 

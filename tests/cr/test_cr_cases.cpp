@@ -101,9 +101,13 @@ TEST_P(CrCases, EveryRowInEveryModeExactly) {
         }
     }
     std::string summary;
-    for (const auto& [kind, n] : counts) summary += kind + " " + std::to_string(n) + " rows, " +
-                                                    std::to_string(failures[kind]) + " failing; ";
-    EXPECT_TRUE(failures.empty()) << GetParam() << ": " << summary;
+    int total = 0;
+    for (const auto& [kind, n] : counts) {
+        const int bad = failures.count(kind) ? failures.at(kind) : 0;
+        total += bad;
+        summary += kind + " " + std::to_string(n) + " rows, " + std::to_string(bad) + " failing; ";
+    }
+    EXPECT_EQ(total, 0) << GetParam() << ": " << summary;
     std::printf("%s: %s\n", GetParam(), summary.c_str());
 }
 

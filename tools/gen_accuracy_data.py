@@ -100,10 +100,16 @@ def dec_arg(s):
     return dec_text(s)
 
 
+# Arguments added to the hand-picked ones by a caller (tools/search_accuracy.py
+# measures its candidates through the same rows): name -> [Dec or tuple of Dec].
+EXTRA = {}
+
+
 def named(name):
     """The hand-picked arguments of tools/accuracy_points.py for one function
-    (pairs for a two-argument function)."""
-    return [tuple(dec_arg(a) for a in p) if isinstance(p, tuple) else dec_arg(p) for p in NAMED.get(name, [])]
+    (pairs for a two-argument function), and the caller's EXTRA ones."""
+    return [tuple(dec_arg(a) for a in p) if isinstance(p, tuple) else dec_arg(p)
+            for p in NAMED.get(name, [])] + list(EXTRA.get(name, []))
 
 
 def ref_text(v):
@@ -314,6 +320,12 @@ def trig_rows(name, f, cond, fold, region, tan=False, shift=0):
 # Row writers
 
 
+def row_line(reg, args, refs, cond):
+    """One row as the data files hold it."""
+    return "%s %s %s %s" % (reg, " ".join(a.form() for a in args), " ".join(ref_text(r) for r in refs),
+                            cond_text(cond))
+
+
 def write(outdir, name, rows, arity, nres):
     path = os.path.join(outdir, name + ".txt")
     with open(path, "w") as fh:
@@ -322,8 +334,7 @@ def write(outdir, name, rows, arity, nres):
                     " ".join(["ref"] * nres)))
         for reg, args, refs, cond in rows:
             assert len(args) == arity and len(refs) == nres
-            fh.write("%s %s %s %s\n" % (reg, " ".join(a.form() for a in args), " ".join(ref_text(r) for r in refs),
-                                        cond_text(cond)))
+            fh.write(row_line(reg, args, refs, cond) + "\n")
     return len(rows)
 
 
@@ -584,6 +595,7 @@ def gen_exp():
     for t in ("-9999.5", "-9998.99", "9999.99", "-9999.0000000001"):
         pts.append(dec_text(t))
     pts.append(dec_text("2.302585092994045684017991454684364207601101488628772976032e4"))
+    pts += named("exp10")
     rows = []
     for x in pts:
         v = x.value()
@@ -625,6 +637,7 @@ def gen_exp():
     for a, b in (("10", "10001"), ("10", "-10001"), ("2", "33300"), ("0.5", "33300"), ("-10", "10001"),
                  ("9.99", "9999.5"), ("1e-3", "-3333.3"), ("2", "10"), ("2", "0.5"), ("-2", "3")):
         pairs.append((dec_text(a), dec_text(b)))
+    pairs += named("pow")
     rows = []
     for ad, bd in pairs:
         a, b = ad.value(), bd.value()
@@ -951,13 +964,14 @@ def gen_hypot_lgamma():
     s = Sampler("sqrt")
     pts = [s.logu(-9999, 10000, sign=1) for _ in range(120)] + logu_many(s, 100, -120, 121, sign=1)
     pts += [dec_text("2"), dec_text("1e-9999"), Dec(False, 10 ** 58 - 1, 9999), Dec(False, 10 ** 58 - 1, 0)]
+    pts += named("sqrt")
     out["sqrt"] = [("all", [x], [mpmath.sqrt(x.value())], mpf(0.5)) for x in pts]
 
     for name in ("div", "mul"):
         s = Sampler(name)
         rows = []
-        for _ in range(300):
-            a, b = s.logu(-200, 201), s.logu(-200, 201)
+        pairs = [(s.logu(-200, 201), s.logu(-200, 201)) for _ in range(300)] + named(name)
+        for a, b in pairs:
             f = a.value() / b.value() if name == "div" else a.value() * b.value()
             reg = "all" if name == "mul" else ("rounded" if a.m >= b.m else "truncated")
             rows.append((reg, [a, b], [f], 2))
@@ -971,7 +985,7 @@ def gen_hypot_lgamma():
 
 def cx_rows(name, pairs, f, region):
     rows = []
-    for zs in pairs:
+    for zs in pairs + named(name):
         vals = [d.value() for d in zs]
         w = f(*vals)
         rows.append((region(*vals), list(zs), [w.real, w.imag], 0))
@@ -1102,7 +1116,7 @@ def gen_gamma():
             x = dec_near(-k + mpf(d))
             if x.value() < 0:
                 pts.append(x)
-    pts += [dec_text(t) for t in ("-3400.5", "-5000.5", "-1e-9999")]
+    pts += [dec_text(t) for t in ("-3400.5", "-5000.5", "-1e-9999")] + named("tgamma")
     rows = []
     for x in pts:
         v = x.value()
@@ -1126,13 +1140,15 @@ ARITY = {"atan2": 2, "pow": 2, "hypot": 2, "div": 2, "mul": 2, "cx_exp": 2, "cx_
          "cx_sin": 2, "cx_atan": 2}
 
 
+GROUPS = [gen_trig, gen_inverse_trig, gen_log, gen_exp, gen_hyperbolic, gen_hypot_lgamma, gen_gamma, gen_complex]
+
+
 def main():
     outdir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "tests", "data",
                                                                 "accuracy")
     os.makedirs(outdir, exist_ok=True)
-    groups = [gen_trig, gen_inverse_trig, gen_log, gen_exp, gen_hyperbolic, gen_hypot_lgamma, gen_gamma, gen_complex]
     only = set(sys.argv[2:])
-    for g in groups:
+    for g in GROUPS:
         if only and g.__name__ not in only:
             continue
         for name, rows in g().items():

@@ -115,7 +115,9 @@ int main(int argc, char** argv) {
     std::cout << "# made by tools/write-result-records from the library's own results; "
                  "rows: operation arguments = results\n";
     std::vector<std::filesystem::path> acc;
-    for (const auto& e : std::filesystem::directory_iterator(dir + "/accuracy")) acc.push_back(e.path());
+    for (const auto& e : std::filesystem::directory_iterator(dir + "/accuracy")) {
+        if (e.is_regular_file()) acc.push_back(e.path());  // worst/ holds the search's arguments
+    }
     std::sort(acc.begin(), acc.end());
     for (const auto& p : acc) accuracy_file(p);
     add_rows(dir + "/add_vectors.txt");

@@ -217,11 +217,15 @@ inline Measured measure_row(const Fn& fn, const Bound& bound, const Row& row) {
     p.v = fn.nargs > 3 ? as_double(row.args[3]) : 0;
     p.cond = row.cond;
     Num ref[2];
-    double lmod = -INFINITY;  // log10 of the true value's modulus
+    double lpart[2] = {-INFINITY, -INFINITY};  // log10 of each part's magnitude
+    double lmod = -INFINITY;                   // log10 of the true value's modulus
     for (int i = 0; i < fn.nres; ++i) {
         ref[i] = num_of(row.refs[i]);
-        if (!ref[i].zero) lmod = std::max(lmod, log10_of(ref[i]));
+        if (!ref[i].zero) lpart[i] = log10_of(ref[i]);
+        lmod = std::max(lmod, lpart[i]);
     }
+    if (fn.nres == 2 && std::isfinite(lpart[0]) && std::isfinite(lpart[1]))
+        lmod += 0.5 * std::log10(1 + std::pow(10.0, 2 * (std::min(lpart[0], lpart[1]) - lmod)));
     if (fn.nres == 1 && !ref[0].zero) p.f = (ref[0].neg ? -1 : 1) * pow10_clamped(lmod);
     const double allowed = b->fixed * (b->scale ? b->scale(p) : 1.0) + b->per_cond * std::max(1.0, row.cond);
     for (int i = 0; i < fn.nres; ++i) {

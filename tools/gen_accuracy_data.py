@@ -71,6 +71,10 @@ class Dec:
     def __neg__(self):
         return Dec(not self.neg, self.m, self.e)
 
+    def is_int(self):
+        """An integer, exactly (the binary value of a decimal fraction is not)."""
+        return self.m == 0 or self.e >= 57 or (self.e >= 0 and self.m % 10 ** (57 - self.e) == 0)
+
 
 def dec_near(v):
     """The 58-digit decimal nearest to v."""
@@ -942,7 +946,7 @@ def gen_hypot_lgamma():
     rows = []
     for x in pts:
         v = x.value()
-        if v <= 0 and (x.e >= 57 or v == mpmath.floor(v)):
+        if v <= 0 and x.is_int():
             continue
         if v > 0:
             f = mpmath.loggamma(v)
@@ -1120,13 +1124,13 @@ def gen_gamma():
     rows = []
     for x in pts:
         v = x.value()
-        if v <= 0 and (x.e >= 57 or v == mpmath.floor(v)):
+        if v <= 0 and x.is_int():
             continue
         f = mpmath.gamma(v)
         dist = abs(v - mpmath.nint(v))
         if abs(f) > MAX_VALUE or abs(f) < MIN_VALUE:
             reg = "range"
-        elif v > 0 and v == mpmath.floor(v):
+        elif v > 0 and x.is_int():
             reg = "factorial"
         elif v > 0:
             reg = "shifted" if v < 40 else "stirling"

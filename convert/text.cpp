@@ -11,7 +11,7 @@
 // position (less one when the point stands after the first digit), clamped
 // to -9999..+9999. Counters and the exponent accumulator saturate at 10^15,
 // far beyond any text that can exist, so no input overflows an integer.
-// The digit and fixed-point writers round with k_round first.
+// The digit and fixed-point writers round with dec_round first.
 //
 // Error: digits past the 58th are dropped, not rounded; an exponent outside
 // +-9999 is clamped without a mark; the n-digit and fixed forms are rounded

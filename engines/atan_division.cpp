@@ -31,7 +31,7 @@ constexpr int kSteps = 59;
 // a malformed record from looping for long.
 constexpr int kTrialGuard = 20;
 
-// The fast form of k_pseudo_divide for the angle alone, with Y' and theta as
+// The fast form of atan_division_steps for the angle alone, with Y' and theta as
 // there (units of 10^-63) and X kept as X' 100 + x, X' = X cut after its
 // 63rd fraction digit (the divisor of the trials) and x its last two digits.
 // A trial moves X by D = floor(Y' / 10^(2k-2)): X' gains floor(Y' / 10^2k),
@@ -241,7 +241,7 @@ bool quotient_steps(Fixed4 y, const Fixed4& xc, Fixed4& theta) {
 // X', at most 9 trials a step), and each entry arctan(10^-k) is 10^(63-k):
 // the steps add that quotient times 10^5 to theta, found here in three
 // divisions of 8, 9 and 7 digits.
-Fixed4 ratio_angle(Fixed4 y) {
+Fixed4 atan_division(Fixed4 y) {
     Fixed4 xc{}, theta{};
     xc.w[3] = 1000000000;  // X' = 10^63, X = 1
     std::uint64_t xl = 0;
@@ -298,24 +298,19 @@ Fixed4 ratio_angle(Fixed4 y) {
     return theta;
 }
 
-void k_load_ratio() {
-    k_clear_work1234();
-    if (!k_is_zero(RegA)) {
+// The work areas of the step-by-step loop, Y' and X loaded from a as the
+// comment at the top places them.
+void atan_division_load(const DecReal& a, std::uint8_t* y_area, std::uint8_t* x_area) {
+    if (!k_is_zero(a)) {
         // d0 on the units position, then moved down by the exponent's
         // magnitude (0, 1 or 2).
-        ds_copy(Work2 + 2, &RegA.bytes[3], 29);
-        ds_copy_shifted_down(Work2, Work2, 2, 31, k_exp_magnitude(RegA));
+        ds_copy(y_area + 2, &a.bytes[3], 29);
+        ds_copy_shifted_down(y_area, y_area, 2, 31, k_exp_magnitude(a));
     }
-    ds_set_digit(Work3, 4, 1);  // X = 1
+    ds_set_digit(x_area, 4, 1);  // X = 1
 }
 
-void k_pseudo_divide() {
-    // The registers as integers: Y' = y 10^k in units of 10^-63 (positions
-    // 2..67), X in units of 10^-65 (positions 2..69), theta in units of
-    // 10^-63 (positions 0..67, the carry above the units included).
-    Fixed4 y = fx_load<4>(Work2, 2, 66);
-    Fixed4 x = fx_load<4>(Work3, 2, 68);
-    Fixed4 theta = fx_load<4>(Work1, 0, 68);
+void atan_division_steps(Fixed4& y, Fixed4& x, Fixed4& theta) {
     Fixed4 x_cut, y_cut, d;
     for (int k = 0; k < kSteps; ++k) {
         const Fixed4& a = fx_atan_pow10(k);
@@ -348,12 +343,22 @@ void k_pseudo_divide() {
             }
         }
     }
-    DigitCount = 0;
-    DigitCount2 = 63 - kSteps;
-    fx_store(Work1, 0, 68, theta);
-    fx_store(Work2, 2, 66, y);
-    fx_store(Work3, 2, 68, x);
-    ds_clear(Work4, kWorkBytes);  // the last step's D: Y' moved 114 digits down
+}
+
+DecReal atan_division_stepwise(const DecReal& a) {
+    std::uint8_t theta_area[kWorkBytes] = {}, y_area[kWorkBytes] = {}, x_area[kWorkBytes] = {};
+    atan_division_load(a, y_area, x_area);
+    // The registers as integers: Y' = y 10^k in units of 10^-63 (positions
+    // 2..67), X in units of 10^-65 (positions 2..69), theta in units of
+    // 10^-63 (positions 0..67, the carry above the units included).
+    Fixed4 y = fx_load<4>(y_area, 2, 66);
+    Fixed4 x = fx_load<4>(x_area, 2, 68);
+    Fixed4 theta{};
+    atan_division_steps(y, x, theta);
+    fx_store(theta_area, 0, 68, theta);
+    DecReal angle;
+    fx_cut_to_record(theta_area, 4, angle);
+    return angle;
 }
 
 }  // namespace decreal

@@ -27,30 +27,29 @@ constexpr int kResLastPos = 67;
 
 }  // namespace
 
-void k_load_residue() {
-    k_clear_work1234();
-    ds_set_digit(Work2, 4, 1);  // P = 1
-    if (k_is_zero(RegA)) return;
+void exp_multiplication_load(const DecReal& r, std::uint8_t* r_area, std::uint8_t* p_area) {
+    ds_set_digit(p_area, 4, 1);  // P = 1
+    if (k_is_zero(r)) return;
     // d0 on the units digit for exponent 0, on the E-th fraction digit for
     // exponent -E; digits past the 64th fraction digit are dropped.
     int pos = 3;
-    if (k_is_expneg(RegA)) {
-        pos += k_exp_magnitude(RegA);
-    } else if (k_exp_magnitude(RegA) != 0) {
+    if (k_is_expneg(r)) {
+        pos += k_exp_magnitude(r);
+    } else if (k_exp_magnitude(r) != 0) {
         return;  // r >= 10 cannot come from the split
     }
     if (pos > kResLastPos) return;
-    fx_place_mantissa(Work1, RegA, pos);
-    ds_clear(Work1 + kResFirst + kResBytes, kWorkBytes - kResFirst - kResBytes);
+    fx_place_mantissa(r_area, r, pos);
+    ds_clear(r_area + kResFirst + kResBytes, kWorkBytes - kResFirst - kResBytes);
 }
 
-void k_pseudo_multiply() {
-    // The registers as integers: R in units of 10^-64 (positions 2..67), P in
-    // units of 10^-65 (positions 4..69), P < 10^66.
-    Fixed4 r = fx_load<4>(Work1, 2, 66);
-    Fixed4 p = fx_load<4>(Work2, 4, 66);
-    Fixed4 p_cut, d;
-    bool moved = false;
+void exp_multiplication_steps(ExpMultiplication& s) {
+    Fixed4& r = s.r;
+    Fixed4& p = s.p;
+    Fixed4& d = s.d;
+    bool& moved = s.moved;
+    moved = false;
+    Fixed4 p_cut;
     constexpr int kSplit = 33;  // from here on D = floor(P / 10^k) < 10^k
     int k = 0;
     for (; k < kSplit; ++k) {
@@ -106,13 +105,18 @@ void k_pseudo_multiply() {
     fx_shift_up(top, h, k);  // P = H 10^59 + L
     p = top;
     fx_add(p, l);
-    DigitCount = 0;
-    fx_store(Work1, 2, 66, r);
-    fx_store(Work2, 4, 66, p);
-    if (moved) {
-        ds_clear(Work3, kWorkBytes);
-        fx_store(Work3, 4, 66, d);
-    }
+}
+
+void exp_multiplication_digits(const DecReal& r, DecReal& y) {
+    std::uint8_t r_area[kWorkBytes] = {}, p_area[kWorkBytes] = {};
+    exp_multiplication_load(r, r_area, p_area);
+    // The registers as integers: R in units of 10^-64 (positions 2..67), P in
+    // units of 10^-65 (positions 4..69), P < 10^66.
+    ExpMultiplication s{fx_load<4>(r_area, 2, 66), fx_load<4>(p_area, 4, 66), Fixed4{}, false};
+    exp_multiplication_steps(s);
+    fx_store(p_area, 4, 66, s.p);
+    ds_copy(y.bytes + 3, p_area + 2, 29);
+    if (ds_get_digit(p_area, 62) >= 5) ds_add_digit(y.bytes, 3, 63, 1);
 }
 
 }  // namespace decreal

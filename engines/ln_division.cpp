@@ -12,7 +12,6 @@
 #include "engines/ln_division.h"
 
 #include "engines/fixed_point.h"
-#include "kernel/digits.h"
 #include "kernel/registers.h"
 
 #include <utility>
@@ -25,7 +24,7 @@ constexpr int kSteps = 59;
 
 // Y, T, D at digit positions 2..63 (tens digit at 3), S at 2..67 (units at 3).
 
-// The fast form of k_pseudo_divide_gap for the sum alone. Y and S as there
+// The loop for the sum alone, Y and S as the areas above hold them
 // (Y in units of 10^-59, S in units of 10^-64), T = Y + D accepted when it
 // reaches 10^60.
 constexpr int kLateStep = 32;  // from here on ln(1 + 10^-k) is 10^-k over 64 digits
@@ -154,7 +153,7 @@ Fixed4 gap_late_trials(Fixed4 y) {
 // H < 10^(61-k) and at most nine trials accepted a step, the trials of
 // steps 32..58 add less than 10^(k-2) to L in all, so L_32 < 99 10^30 rules
 // out a carry; otherwise the late steps run trial by trial.
-Fixed4 gap_sum(Fixed4 y) {
+Fixed4 ln_division(Fixed4 y) {
     int counts[kLateStep];
     gap_steps(y, counts, std::make_integer_sequence<int, kLateStep>{});
     constexpr std::uint64_t kLowDigits = 100000000000000ULL;  // 10^14: L_32 is limb 1 mod 10^14 and limb 0
@@ -192,115 +191,6 @@ Fixed4 gap_sum(Fixed4 y) {
     settle(a2, s.w[2], c);
     settle(a3, s.w[3], c);
     return s;
-}
-
-void k_form_gap() {
-    RegA.bytes[0] = 0;
-    RegA.bytes[1] = 0;
-    RegA.bytes[2] = 0;
-    RegB = DR_ONE;  // -10
-    RegB.bytes[0] = DR_NEG;
-    RegB.bytes[2] = 0x01;
-    k_add();
-    RegA = RegR;
-}
-
-void k_load_gap() {
-    k_clear_work1234();
-    if (k_is_zero(RegA)) return;
-    // 10 - m lies in (0.1, 8.9]: exponent 0 puts d0 on the units digit,
-    // exponent -1 on the first fraction digit.
-    const int pos = 4 + (k_is_expneg(RegA) ? k_exp_magnitude(RegA) : 0);
-    if (pos <= 5) fx_place_mantissa(Work2, RegA, pos);
-}
-
-void k_pseudo_divide_gap() {
-    // The registers as integers: Y = (10 - m P) 10^k in units of 10^-59
-    // (positions 2..63, tens digit at 10^60), S in units of 10^-64
-    // (positions 2..67). Y stays below 10^61 and T = Y + D below 2 10^60,
-    // so the tens digit of T is not zero exactly when T >= 10^60.
-    Fixed4 y = fx_load<4>(Work2, 2, 62);
-    Fixed4 s = fx_load<4>(Work1, 2, 66);
-    Fixed4 t{}, d{};
-    constexpr int kSplit = 31;                    // from here on D = floor(Y / 10^k) < 10^k
-    int k = 0;
-    for (; k < kSplit; ++k) {
-        const Fixed4& entry = fx_ln_one_plus_pow10(k);
-        for (int taken = 0;; ++taken) {
-            // D = Y 10^-k cut after the 59th fraction digit; T = Y + D, in y.
-            fx_shift_down(d, y, k);
-            fx_add(y, d);
-            fx_keep<62>(y);
-            const std::uint64_t tens = y.w[3] / kGapTensUnit % 10;
-            if (tens != 0 && taken < 10) {
-                // Accept: Y = T - 10, S = S + ln(1 + 10^-k).
-                y.w[3] -= kGapTensUnit;
-                fx_add(s, entry);
-                fx_keep<66>(s);
-                continue;
-            }
-            fx_sub(y, d);  // back to Y, exactly
-            fx_keep<62>(y);
-            fx_mul10(y);  // Y = 10 Y
-            fx_keep<62>(y);
-            break;
-        }
-    }
-    // The late steps hold Y as H 10^k + L, H = D < 10^k and L < 10^k: then
-    // T = H 10^k + (L + H) needs no cut, T >= 10^60 is H' >= 10^(60 - k) for
-    // the H' of T, and 10 Y at the next k keeps H and takes 10 L.
-    Fixed4 h, l, h_t, l_t;
-    fx_shift_down(h, y, k);
-    Fixed4 unit_k{};  // 10^k
-    unit_k.w[0] = 1;
-    Fixed4 scaled = unit_k;
-    fx_shift_up(unit_k, scaled, k);
-    l = y;
-    {
-        Fixed4 hk;
-        fx_shift_up(hk, h, k);
-        fx_sub(l, hk);
-    }
-    for (; k < kSteps; ++k) {
-        const Fixed4& entry = fx_ln_one_plus_pow10(k);
-        Fixed4 one{}, ten_unit;  // 10^(60 - k), the tens unit in units of 10^k
-        one.w[0] = 1;
-        fx_shift_up(ten_unit, one, 60 - k);
-        for (int taken = 0;; ++taken) {
-            l_t = l;
-            fx_add(l_t, h);
-            h_t = h;
-            if (fx_cmp(l_t, unit_k) >= 0) {
-                fx_sub(l_t, unit_k);
-                fx_add(h_t, one);
-            }
-            if (fx_cmp(h_t, ten_unit) >= 0 && taken < 10) {
-                fx_sub(h_t, ten_unit);  // Y = T - 10
-                h = h_t;
-                l = l_t;
-                fx_add(s, entry);
-                fx_keep<66>(s);
-                continue;
-            }
-            if (k == kSteps - 1) {
-                d = h;  // the last trial's D and T stay in Work4 and Work3
-                fx_shift_up(t, h_t, k);
-                fx_add(t, l_t);
-            }
-            fx_mul10(l);  // Y = 10 Y: H stays, L = 10 L
-            scaled = unit_k;
-            fx_shift_up(unit_k, scaled, 1);
-            break;
-        }
-    }
-    fx_shift_up(y, h, kSteps);  // Y = H 10^59 + L
-    fx_add(y, l);
-    DigitCount = 0;
-    fx_store(Work1, 2, 66, s);
-    fx_store(Work2, 2, 62, y);
-    fx_store(Work3, 2, 62, t);
-    ds_clear(Work4, kWorkBytes);
-    fx_store(Work4, 2, 62, d);
 }
 
 }  // namespace decreal

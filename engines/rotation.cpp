@@ -28,40 +28,8 @@ namespace decreal {
 
 namespace {
 
-// Fixed-point layout of the rotation registers: Theta's units digit at
-// position 4 (Work1 byte 2), X and D at positions 0..65 (4 integer, 62
-// fraction digits), Y' with its units digit at 63.
-constexpr int kThetaByte = 2;
-constexpr int kYUnits = 63 - 59;  // y = Y' * 10^-59 has its units digit at position 4
-constexpr int kXUnits = 3;
+constexpr int kSteps = kRotationSteps;
 
-}  // namespace
-
-void k_load_angle() {
-    k_clear_work1234();
-    // d0 on the units position for exponent 0, on the E-th fraction digit for
-    // exponent -E; only the magnitude is read. Digits pushed past the area are
-    // dropped, so no exponent can reach outside it.
-    ds_copy(Work1 + kThetaByte, RegA.bytes + 3, 29);
-    const int e = k_exp_magnitude(RegA);
-    if (e != 0) ds_copy_shifted_down(Work1, Work1, kThetaByte, kWorkBytes - 1, e);
-    ds_set_digit(Work3, kXUnits, 1);
-}
-
-namespace {
-
-constexpr int kSteps = 59;
-
-// The rotation registers as integers: Theta in units of 10^-63 (Work1
-// positions 4..67; the digits below take no part in a trial), Y' in units of
-// 10^-62 (positions 0..125), X and D in units of 10^-62 (positions 0..65).
-struct Rotation {
-    Fixed4 theta;
-    Fixed7 y;
-    Fixed4 x;
-    Fixed4 d;
-    bool moved;
-};
 
 // a to about 16 digits (every limb below 2^63).
 template <int N>
@@ -231,7 +199,9 @@ bool head_counts(Fixed4& theta, std::uint8_t (&n)[kSteps], int last) {
     return true;
 }
 
-void count_trials(Fixed4& theta_in, std::uint8_t (&n)[kSteps]) {
+}  // namespace
+
+void rotation_counts(Fixed4& theta_in, std::uint8_t (&n)[kRotationSteps]) {
     Fixed4 theta = theta_in;  // local, so that the counts' byte stores do not reload it
     const int exact = fx_atan_pow10_exact_from();
     const int last_greedy = exact < kSteps ? exact : kSteps - 1;
@@ -266,6 +236,8 @@ void count_trials(Fixed4& theta_in, std::uint8_t (&n)[kSteps]) {
     constexpr int kLeft = 63 - (kSteps - 1);  // digits of Theta below the last step's
     theta_in = Fixed4{{theta.w[0] % fx_detail::kPow10[kLeft], 0, 0, 0}};
 }
+
+namespace {
 
 // Y' += X with the carry, modulo 10^126.
 inline void add_x_chain(Fixed7& y, const Fixed4& x) {
@@ -394,19 +366,16 @@ constexpr std::array<StepFn, sizeof...(K)> step_table(std::integer_sequence<int,
 
 constexpr std::array<StepFn, kSteps> kRotateSteps = step_table(std::make_integer_sequence<int, kSteps>{});
 
-void rotate_steps(Rotation& s, const std::uint8_t (&n)[kSteps], int from, int to) {
+}  // namespace
+
+void rotation_steps(Rotation& s, const std::uint8_t (&n)[kRotationSteps], int from, int to) {
     for (int k = from; k < to; ++k) {
         s.moved |= n[k] != 0;
         kRotateSteps[static_cast<std::size_t>(k)](s, n[k]);
     }
 }
 
-void rotate(Rotation& s) {
-    std::uint8_t n[kSteps];
-    count_trials(s.theta, n);
-    s.moved = false;
-    rotate_steps(s, n, 0, kSteps);
-}
+namespace {
 
 // Products in nine-digit halves of limbs, so that no product passes 64 bits.
 constexpr std::uint64_t kHalf = 1000000000ULL;
@@ -570,28 +539,8 @@ bool late_records(const Rotation& s, const std::uint8_t (&n)[kSteps], DecReal& y
 
 }  // namespace
 
-void k_rotate_angle() {
-    Rotation s;
-    s.theta = fx_load<4>(Work1, 4, 64);
-    s.y = fx_load<7>(Work2, 0, 126);
-    s.x = fx_load<4>(Work3, 0, 66);
-    rotate(s);
-    DigitCount = 0;
-    DigitCount2 = 63 - 59;
-    fx_store(Work1, 4, 64, s.theta);
-    fx_store(Work2, 0, 126, s.y);
-    fx_store(Work3, 0, 66, s.x);
-    if (s.moved) fx_store(Work4, 0, 66, s.d);
-}
-
-void k_rotation_ratio() {
-    fx_cut_to_record(Work2, kYUnits, RegB);  // y
-    fx_cut_to_record(Work3, kXUnits, RegA);  // x
-    k_div();
-}
-
 DecReal rotation_tan(const DecReal& r) {
-    // As k_load_angle places r: d0 at Work1 position 4 + E, Theta's unit at 67.
+    // Theta = r in units of 10^-63: d0 at 10^(63 - E) for the exponent -E.
     Rotation s{};
     const Fixed4 m = fx_load_mantissa(r);
     const int e = k_exp_magnitude(r);
@@ -602,11 +551,11 @@ DecReal rotation_tan(const DecReal& r) {
     }
     s.x.w[3] = 100000000;  // X = 1: 10^62 units
     std::uint8_t n[kSteps];
-    count_trials(s.theta, n);
-    rotate_steps(s, n, 0, kLateFrom);
+    rotation_counts(s.theta, n);
+    rotation_steps(s, n, 0, kLateFrom);
     DecReal y, x;
     if (!late_records(s, n, y, x)) {
-        rotate_steps(s, n, kLateFrom, kSteps);
+        rotation_steps(s, n, kLateFrom, kSteps);
         fx_to_record(s.y, 59 + 62, y);
         fx_to_record(s.x, 62, x);
     }

@@ -5,18 +5,34 @@
 
 #include <decreal/decreal.h>
 
+#include <cstdint>
+
+#include "engines/fixed_point.h"
+
 namespace decreal {
 
-// The pseudo-rotation: k_load_angle takes RegA = r (exponent 0 or negative,
-// magnitude at most 3) into Work1 = r, Work3 = 1, Work2 = Work4 = 0;
-// k_rotate_angle then leaves Work2 = y * 10^59 and Work3 = x, y/x = tan r.
-void k_load_angle();
-void k_rotate_angle();
-// After k_rotate_angle: y and x each cut to 58 digits, RegR = y / x.
-void k_rotation_ratio();
-// The same rotation on integers without the work areas: y / x for r as
-// k_load_angle takes it, the record k_rotation_ratio leaves in RegR.
+// y / x = tan r for r of exponent 0 or negative and magnitude at most 3,
+// each of y and x cut to 58 digits and divided by the kernel.
 DecReal rotation_tan(const DecReal& r);
+
+// The steps of the rotation, k = 0..58.
+constexpr int kRotationSteps = 59;
+
+// The rotation registers as integers: Theta in units of 10^-63 (the digits
+// below take no part in a trial), Y' = y 10^k in units of 10^-62 and X and D
+// in units of 10^-62; moved is set once a step accepts a trial.
+struct Rotation {
+    Fixed4 theta;
+    Fixed7 y;
+    Fixed4 x;
+    Fixed4 d;
+    bool moved;
+};
+
+// The trial counts n[k] of the 59 steps for Theta (which they use up).
+void rotation_counts(Fixed4& theta, std::uint8_t (&n)[kRotationSteps]);
+// Steps from .. to - 1 with those counts on y, x and d.
+void rotation_steps(Rotation& s, const std::uint8_t (&n)[kRotationSteps], int from, int to);
 
 }  // namespace decreal
 

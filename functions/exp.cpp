@@ -37,28 +37,22 @@
 
 namespace decreal {
 
-void k_split_argument() {
-    const DecReal a = RegA;
-    const DecReal q = steps::div(a, DR_LN10);  // q = a / ln 10
-    Save3 = steps::int_part(q);                   // n
-    RegA = steps::mul(steps::frac(q), DR_LN10);   // r = f ln 10
-}
-
-void k_exp() {
-    const DecReal x = RegA;  // the steps below reload RegA
-    RegR = steps::exp(x);
-}
-
 namespace {
+
+// a = (n + r / ln 10) ln 10 for a = |x| > 0: the integer n and the residue r.
+void split_argument(const DecReal& a, DecReal& n, DecReal& r) {
+    const DecReal q = steps::div(a, DR_LN10);  // q = a / ln 10
+    n = steps::int_part(q);
+    r = steps::mul(steps::frac(q), DR_LN10);  // r = f ln 10
+}
 
 // e^|x| for a non-zero x into y; false when |x| is past the range (n >= 10^4),
 // where e^|x| saturates and e^-|x| underflows.
 bool exp_of_magnitude(const DecReal& x, DecReal& y) {
     DecReal a = x;
     a.bytes[0] &= static_cast<std::uint8_t>(~DR_NEG);  // e^-a = 1 / e^a
-    RegA = a;
-    k_split_argument();
-    const DecReal n = Save3;
+    DecReal n, r;
+    split_argument(a, n, r);
     const int n_exp = k_exp_magnitude(n);
     if (!k_is_zero(n) && !k_is_expneg(n) && n_exp >= 4) return false;
     // e^r 10^n: the digits of n are the exponent, P rounded at its 59th digit.
@@ -66,12 +60,7 @@ bool exp_of_magnitude(const DecReal& x, DecReal& y) {
     if (!k_is_zero(n)) {
         for (int i = 0; i <= n_exp; ++i) ds_set_digit(y.bytes + 1, 3 - n_exp + i, ds_get_digit(n.bytes, 6 + i));
     }
-    if (!exp_residue_digits(RegA, y)) {
-        k_load_residue();
-        k_pseudo_multiply();
-        ds_copy(y.bytes + 3, Work2 + 2, 29);
-        if (ds_get_digit(Work2, 62) >= 5) ds_add_digit(y.bytes, 3, 63, 1);
-    }
+    if (!exp_residue_digits(r, y)) exp_multiplication_digits(r, y);
     return true;
 }
 
@@ -102,7 +91,7 @@ DecReal steps::exp(const DecReal& x) {
     return exp_reciprocal(y);
 }
 
-void exp_pair(const DecReal& x, DecReal& p, DecReal& q) {
+void steps::exp_pair(const DecReal& x, DecReal& p, DecReal& q) {
     if (k_is_zero(x)) {
         p = q = DR_ONE;
         return;
@@ -120,7 +109,7 @@ void exp_pair(const DecReal& x, DecReal& p, DecReal& q) {
 }
 
 // a^b = e^(b ln |a|), the sign of an odd integer b on a negative a.
-DecReal power(const DecReal& a, const DecReal& b) {
+DecReal steps::pow(const DecReal& a, const DecReal& b) {
     DecReal r;
     if (k_is_zero(a)) {
         if (k_is_zero(b)) return DR_ONE;
@@ -150,14 +139,9 @@ DecReal power(const DecReal& a, const DecReal& b) {
     return r;
 }
 
-void k_pow() {
-    const DecReal a = RegA, b = RegB;
-    RegR = power(a, b);
-}
-
 // c[0] + x (c[1] + x (... + x c[n])) by Horner's rule, x first in the
 // first product and last in the others.
-DecReal polynomial(const DecReal* c, const DecReal& x, int n) {
+DecReal steps::poly(const DecReal* c, const DecReal& x, int n) {
     // Degree 0 is the constant c[0]; a negative degree has no polynomial and
     // reads no coefficient.
     if (n < 0) {
@@ -171,11 +155,6 @@ DecReal polynomial(const DecReal* c, const DecReal& x, int n) {
     return steps::add(p, c[0]);
 }
 
-void k_poly(const DecReal* c, int n) {
-    const DecReal x = RegA;
-    RegR = polynomial(c, x, n);
-}
-
 }  // namespace decreal
 
 void dec_exp(const DecReal* x, DecReal* r) noexcept {
@@ -185,7 +164,7 @@ void dec_exp(const DecReal* x, DecReal* r) noexcept {
 
 void dec_pow(const DecReal* a, const DecReal* b, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
-    *r = decreal::power(*a, *b);
+    *r = decreal::steps::pow(*a, *b);
 }
 
 void dec_exp10(const DecReal* x, DecReal* r) noexcept {
@@ -209,5 +188,5 @@ void dec_exp10(const DecReal* x, DecReal* r) noexcept {
 
 void dec_poly(const DecReal* c, const DecReal* x, DecReal* r, int n) noexcept {
     const decreal::FlagFrame frame(r);
-    *r = decreal::polynomial(c, *x, n);
+    *r = decreal::steps::poly(c, *x, n);
 }

@@ -54,7 +54,7 @@ ext::Num gamma_stirling(const ext::Num& z) {
     ext::Num e = ext::mul(ext::sub(z, half), ext::ln(z));
     e = ext::sub(e, z);
     e = ext::add(e, ext::kLnSqrt2Pi);
-    e = ext::add(e, ext::from_dec(k_stirling_sum(z58, kStirlingTerms)));
+    e = ext::add(e, ext::from_dec(lgamma_stirling_sum(z58, kStirlingTerms)));
     return ext::exp(e);
 }
 
@@ -102,11 +102,7 @@ ext::Num sin_pi(const DecReal& g) {
     return sum;
 }
 
-bool is_integer(const DecReal& x) {
-    RegA = x;
-    k_frac();
-    return k_is_zero(RegR);
-}
+bool is_integer(const DecReal& x) { return k_is_zero(steps::frac(x)); }
 
 // A pole: the saturated value, and true for the division-by-zero flag.
 bool pole(DecReal& r, bool negative) {
@@ -131,7 +127,7 @@ bool tgamma(const DecReal& x, DecReal& r) {
         (void)ext::to_dec(gamma_positive(ext::from_dec(x), x, is_integer(x)), r);
         return false;
     }
-    const Reflection f = k_reflection(x);
+    const Reflection f = lgamma_reflection(x);
     if (k_is_zero(f.g)) {
         return pole(r, !f.even);
     }

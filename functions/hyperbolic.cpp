@@ -82,38 +82,31 @@ DecReal half_of_saturated_exp(const DecReal& x) {
 
 }  // namespace
 
-void k_sinh() {
-    const DecReal x = RegA;
+DecReal steps::sinh(const DecReal& x) {
     DecReal p, q;
-    exp_pair(x, p, q);  // e^x and e^-x
+    steps::exp_pair(x, p, q);  // e^x and e^-x
     if (is_saturated(k_is_neg(x) ? q : p)) {
-        RegR = half_of_saturated_exp(x);
-        if (k_is_neg(x)) k_toggle_sign(RegR);
-        return;
+        DecReal r = half_of_saturated_exp(x);
+        if (k_is_neg(x)) k_toggle_sign(r);
+        return r;
     }
-    RegR = steps::mul(DR_HALF, steps::add(steps::negated(q), p));  // (p - q) / 2
+    return steps::mul(DR_HALF, steps::add(steps::negated(q), p));  // (p - q) / 2
 }
 
-void k_cosh() {
-    const DecReal x = RegA;
+DecReal steps::cosh(const DecReal& x) {
     DecReal p, q;
-    exp_pair(x, p, q);  // e^x and e^-x
-    if (is_saturated(k_is_neg(x) ? q : p)) {
-        RegR = half_of_saturated_exp(x);
-        return;
-    }
-    RegR = steps::mul(steps::add(q, p), DR_HALF);  // (q + p) / 2
+    steps::exp_pair(x, p, q);  // e^x and e^-x
+    if (is_saturated(k_is_neg(x) ? q : p)) return half_of_saturated_exp(x);
+    return steps::mul(steps::add(q, p), DR_HALF);  // (q + p) / 2
 }
 
-void k_tanh() {
-    const DecReal x = RegA;
+DecReal steps::tanh(const DecReal& x) {
     if (!k_is_zero(x) && !k_is_expneg(x) && k_exp_magnitude(x) >= 2) {
-        RegR = k_is_neg(x) ? DR_MINUS_ONE : DR_ONE;  // |x| >= 100
-        return;
+        return k_is_neg(x) ? DR_MINUS_ONE : DR_ONE;  // |x| >= 100
     }
     DecReal p, q;
-    exp_pair(x, p, q);  // e^x and e^-x
-    RegR = steps::div(steps::add(p, steps::negated(q)), steps::add(q, p));  // (p - q) / (q + p)
+    steps::exp_pair(x, p, q);  // e^x and e^-x
+    return steps::div(steps::add(p, steps::negated(q)), steps::add(q, p));  // (p - q) / (q + p)
 }
 
 }  // namespace decreal
@@ -123,14 +116,12 @@ using namespace decreal;
 namespace {
 
 // 1 / core(x), or DR_MAX at the pole x = 0 when pole_at_zero is set.
-void reciprocal_of(void (*core)(), const DecReal* x, DecReal* r, bool pole_at_zero) {
+void reciprocal_of(DecReal (*f)(const DecReal&), const DecReal* x, DecReal* r, bool pole_at_zero) {
     if (pole_at_zero && k_is_zero(*x)) {
         k_set_saturated(*r, false);
         return;
     }
-    RegA = *x;
-    core();
-    const DecReal t = RegR;
+    const DecReal t = f(*x);
     // e^x - e^-x is exactly zero for a non-zero |x| below about 1e-57, where
     // coth x and csch x are 1/x to the last digit.
     if (pole_at_zero && k_is_zero(t)) {
@@ -144,36 +135,30 @@ void reciprocal_of(void (*core)(), const DecReal* x, DecReal* r, bool pole_at_ze
 
 void dec_sinh(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
-    RegA = *x;
-    k_sinh();
-    *r = RegR;
+    *r = steps::sinh(*x);
 }
 
 void dec_cosh(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
-    RegA = *x;
-    k_cosh();
-    *r = RegR;
+    *r = steps::cosh(*x);
 }
 
 void dec_tanh(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
-    RegA = *x;
-    k_tanh();
-    *r = RegR;
+    *r = steps::tanh(*x);
 }
 
 void dec_coth(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
-    reciprocal_of(k_tanh, x, r, true);
+    reciprocal_of(steps::tanh, x, r, true);
 }
 void dec_csch(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
-    reciprocal_of(k_sinh, x, r, true);
+    reciprocal_of(steps::sinh, x, r, true);
 }
 void dec_sech(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
-    reciprocal_of(k_cosh, x, r, false);
+    reciprocal_of(steps::cosh, x, r, false);
 }
 
 void dec_asinh(const DecReal* x, DecReal* r) noexcept {

@@ -1,13 +1,17 @@
-// Register-level cores of the hyperbolic functions.
+// The hyperbolic sine, cosine and tangent as values.
 #ifndef DECREAL_FUNCTIONS_HYPERBOLIC_H
 #define DECREAL_FUNCTIONS_HYPERBOLIC_H
 
+#include <decreal/decreal.h>
+
 namespace decreal {
+namespace steps {
 
-void k_sinh();  // RegR = (e^x - e^-x) * 1/2, x in RegA
-void k_cosh();  // RegR = (e^-x + e^x) * 1/2
-void k_tanh();  // RegR = (e^x - e^-x) / (e^-x + e^x)
+DecReal sinh(const DecReal& x);  // (e^x - e^-x) * 1/2
+DecReal cosh(const DecReal& x);  // (e^-x + e^x) * 1/2
+DecReal tanh(const DecReal& x);  // (e^x - e^-x) / (e^-x + e^x)
 
+}  // namespace steps
 }  // namespace decreal
 
 #endif  // DECREAL_FUNCTIONS_HYPERBOLIC_H

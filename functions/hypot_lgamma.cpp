@@ -79,7 +79,7 @@ DecReal stirling(const DecReal& x, const DecReal& ln_x) {
     if (a.bytes[0] & DR_OVERFLOW) return saturated();  // beyond 10^9999
     a = steps::add(a, steps::negated(x));
     a = steps::add(a, DR_LN_SQRT_2PI);
-    return steps::add(a, k_stirling_sum(x, kStirlingTerms));
+    return steps::add(a, lgamma_stirling_sum(x, kStirlingTerms));
 }
 
 // ln Gamma(x) for x > 0. From 30 on the series takes ln x plainly, unless
@@ -102,9 +102,9 @@ DecReal lgamma_positive(const DecReal& x, bool steady) {
 
 // ln |Gamma(x)| for x < 0 by the reflection Gamma(x) Gamma(1 - x) = pi / sin(pi x).
 DecReal lgamma_negative(const DecReal& x) {
-    const Reflection f = k_reflection(x);
+    const Reflection f = lgamma_reflection(x);
     if (k_is_zero(f.g)) return saturated();  // a pole
-    const DecReal ls = ln_steady(k_sin_pi(f.g));
+    const DecReal ls = ln_steady(sin_pi(f.g));
     const DecReal lpi = steps::ln(DR_PI);
     const DecReal reflected = lgamma_positive(steps::add(DR_ONE, steps::negated(x)), true);
     const DecReal d = steps::add(lpi, steps::negated(ls));
@@ -131,13 +131,13 @@ void sin_cos_by_doubling(const DecReal& t, DecReal& s, DecReal& c) {
 
 }  // namespace
 
-DecReal k_stirling_sum(const DecReal& x, int terms) {
+DecReal lgamma_stirling_sum(const DecReal& x, int terms) {
     const DecReal w = steps::div(DR_ONE, steps::mul(x, x));
     const DecReal s = steps::add(TabStirling[0], series_in(w, terms, TabStirling));
     return steps::div(s, x);
 }
 
-DecReal k_sin_pi(const DecReal& g) {
+DecReal sin_pi(const DecReal& g) {
     const DecReal t = steps::mul(DR_PI, g);
     DecReal s, c;
     if (in_short_series_gap(t)) {
@@ -153,7 +153,7 @@ DecReal k_sin_pi(const DecReal& g) {
     return steps::sin(t);
 }
 
-Reflection k_reflection(const DecReal& x) {
+Reflection lgamma_reflection(const DecReal& x) {
     Reflection f{steps::frac(x), false};  // -1 < frac < 0, exact
     // The units digit of |x|; every |x| from 10^58 on is a multiple of ten.
     const int e = k_exponent(x);
@@ -164,9 +164,7 @@ Reflection k_reflection(const DecReal& x) {
     return f;
 }
 
-void k_hypot() {
-    DecReal x = RegA;
-    DecReal y = RegB;
+DecReal steps::hypot(DecReal x, DecReal y) {
     // Squares of operands beyond 10^+-4000 could leave the exponent range:
     // move both by the same power of ten first (exact; the radicand moves by
     // an even power, so the root keeps its digits) and move the root back.
@@ -179,12 +177,12 @@ void k_hypot() {
         if (!k_is_zero(x)) k_set_exponent(x, k_exponent(x) - shift);
         if (!k_is_zero(y)) k_set_exponent(y, k_exponent(y) - shift);
     }
-    RegR = steps::sqrt(steps::add(steps::mul(x, x), steps::mul(y, y)));
-    if (shift != 0 && !k_is_zero(RegR)) k_set_exponent(RegR, k_exponent(RegR) + shift);
+    DecReal r = steps::sqrt(steps::add(steps::mul(x, x), steps::mul(y, y)));
+    if (shift != 0 && !k_is_zero(r)) k_set_exponent(r, k_exponent(r) + shift);
+    return r;
 }
 
-void k_lgamma() {
-    const DecReal x = RegA;
+DecReal steps::lgamma(const DecReal& x) {
     DecReal result;
     if (k_is_zero(x)) {
         result = saturated();
@@ -193,8 +191,7 @@ void k_lgamma() {
     } else {
         result = lgamma_positive(x, false);
     }
-    RegR = result;
-    RegA = result;
+    return result;
 }
 
 }  // namespace decreal
@@ -203,28 +200,21 @@ using namespace decreal;
 
 void dec_hypot(const DecReal* x, const DecReal* y, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
-    RegA = *x;
-    RegB = *y;
-    k_hypot();
-    *r = RegR;
+    *r = steps::hypot(*x, *y);
 }
 
 void dec_lgamma(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
-    RegA = *x;
-    k_lgamma();
-    *r = RegR;
+    *r = steps::lgamma(*x);
 }
 
 void dec_lgamma_sign(const DecReal* x, DecReal* r, int* sign) noexcept {
     const decreal::FlagFrame frame(r);
     const DecReal v = *x;
-    RegA = v;
-    k_lgamma();
-    *r = RegR;
+    *r = steps::lgamma(v);
     int s = 1;
     if (k_is_neg(v)) {
-        const Reflection f = k_reflection(v);
+        const Reflection f = lgamma_reflection(v);
         if (!k_is_zero(f.g) && f.even) s = -1;
     }
     if (sign != nullptr) *sign = s;

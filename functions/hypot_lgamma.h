@@ -1,4 +1,5 @@
-// Register-level cores of the hypotenuse and the log-gamma function.
+// The hypotenuse and the log-gamma function as values, and the log-gamma
+// function's pieces.
 #ifndef DECREAL_FUNCTIONS_HYPOT_LGAMMA_H
 #define DECREAL_FUNCTIONS_HYPOT_LGAMMA_H
 
@@ -6,12 +7,14 @@
 
 namespace decreal {
 
-void k_hypot();   // RegR = sqrt(x^2 + y^2), x in RegA, y in RegB
-void k_lgamma();  // RegR = RegA = ln |Gamma(x)|, x in RegA
+namespace steps {
+DecReal hypot(DecReal x, DecReal y);  // sqrt(x^2 + y^2)
+DecReal lgamma(const DecReal& x);     // ln |Gamma(x)|
+}  // namespace steps
 
 // The sum of the Stirling series, sum B(2k) / (2k (2k-1) x^(2k-1)) for
 // k = 1..terms (terms <= 39), from the last coefficient.
-DecReal k_stirling_sum(const DecReal& x, int terms);
+DecReal lgamma_stirling_sum(const DecReal& x, int terms);
 
 // The reflection's split of an x < 0: g = the distance from x to the nearest
 // integer (exact; 0 at a pole, at most 1/2), and whether int |x| is even, so
@@ -21,10 +24,10 @@ struct Reflection {
     DecReal g;
     bool even;
 };
-Reflection k_reflection(const DecReal& x);
+Reflection lgamma_reflection(const DecReal& x);
 // sin(pi g) for 0 < g <= 1/2, to a few units of its 58th digit (also where
 // the sine's short series would keep fewer).
-DecReal k_sin_pi(const DecReal& g);
+DecReal sin_pi(const DecReal& g);
 
 }  // namespace decreal
 

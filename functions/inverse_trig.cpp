@@ -31,7 +31,6 @@
 #include "engines/fixed_point.h"
 #include "functions/series.h"
 #include "functions/tables.h"
-#include "kernel/digits.h"
 #include "kernel/registers.h"
 
 namespace decreal {
@@ -66,9 +65,11 @@ DecReal half_pi_minus(const DecReal& v) { return steps::add(DR_HALF_PI, steps::n
 // |v| compared with 1 by the sign of the kernel difference.
 int compare_magnitude_with_one(const DecReal& v) { return steps::cmp(magnitude(v), DR_ONE); }
 
+}  // namespace
+
 // arctan x: the reciprocal for |x| >= 10, then the series or the
 // pseudo-division, the sign of x last.
-DecReal atan_of(const DecReal& x) {
+DecReal steps::atan(const DecReal& x) {
     if (k_is_zero(x)) return DR_ZERO;
     DecReal a = magnitude(x);
     const bool reciprocal = !k_is_expneg(a) && k_exp_magnitude(a) != 0;  // a >= 10
@@ -85,21 +86,16 @@ DecReal atan_of(const DecReal& x) {
         }
     } else {
         if (e >= 3) {
-            RegA = a;
-            k_atan_series(kSeriesTerms);
-            angle = RegR;
+            angle = atan_series(a, kSeriesTerms);
         } else {
             // Y' = a 10^63 = M 10^(6-e) for the mantissa M, below 10^64 for a
             // valid record.
             Fixed4 y;
             fx_shift_up(y, fx_load_mantissa(a), 6 - e);
             if (y.w[3] < 10000000000ULL) {
-                fx_to_record(ratio_angle(y), 63, angle);  // the angle sum theta, cut to 58 digits
+                fx_to_record(atan_division(y), 63, angle);  // the angle sum theta, cut to 58 digits
             } else {
-                RegA = a;
-                k_load_ratio();
-                k_pseudo_divide();
-                fx_cut_to_record(Work1, 4, angle);
+                angle = atan_division_stepwise(a);
             }
         }
         if (reciprocal) angle = half_pi_minus(angle);
@@ -109,7 +105,7 @@ DecReal atan_of(const DecReal& x) {
 }
 
 // arcsin x = arctan(x / sqrt(1 - x^2)), |x| < 1.
-DecReal asin_of(const DecReal& x) {
+DecReal steps::asin(const DecReal& x) {
     if (k_is_zero(x)) return DR_ZERO;
     const int c = compare_magnitude_with_one(x);
     if (c > 0) {
@@ -119,34 +115,20 @@ DecReal asin_of(const DecReal& x) {
     }
     if (c == 0) return half_pi_signed_as(x);
     const DecReal w = steps::add(DR_ONE, steps::negated(steps::mul(x, x)));
-    return atan_of(steps::div(x, steps::sqrt(w)));
+    return steps::atan(steps::div(x, steps::sqrt(w)));
 }
 
-}  // namespace
-
-void k_atan_series(int n) {
+DecReal atan_series(const DecReal& a, int n) {
     n = clamp_terms(n, 2, 20);
-    const DecReal a = RegA;
     const DecReal q = steps::mul(a, a);
     if (k_is_expneg(q) && k_exp_magnitude(q) >= 60) {
         // q < 10^-59: every term c(i) q + ... is below |q|, at least 58 places
         // under c(i) (exponent -1 or -2) and under 1, and the kernel's sum
         // returns the operand 58 or more places larger whole; so each Horner
         // sum is c(i) and 1 + (...) is 1.
-        RegR = steps::mul(a, DR_ONE);
-        return;
+        return steps::mul(a, DR_ONE);
     }
-    RegR = steps::mul(a, steps::add(DR_ONE, series_in(q, n, series_coef)));  // a (1 - q/3 + ...)
-}
-
-void k_atan() {
-    const DecReal x = RegA;  // the steps below reload RegA
-    RegR = atan_of(x);
-}
-
-void k_asin() {
-    const DecReal x = RegA;
-    RegR = asin_of(x);
+    return steps::mul(a, steps::add(DR_ONE, series_in(q, n, series_coef)));  // a (1 - q/3 + ...)
 }
 
 }  // namespace decreal
@@ -155,7 +137,7 @@ using namespace decreal;
 
 void dec_atan(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
-    *r = atan_of(*x);
+    *r = steps::atan(*x);
 }
 
 // The angle of the point (x, y) in [0, 2pi).
@@ -167,7 +149,7 @@ void dec_atan2(const DecReal* x, const DecReal* y, DecReal* r) noexcept {
         *r = is_negative(yv) ? steps::add(DR_TWO_PI, steps::negated(DR_HALF_PI)) : DR_HALF_PI;
         return;
     }
-    const DecReal v = atan_of(steps::div(yv, xv));
+    const DecReal v = steps::atan(steps::div(yv, xv));
     if (is_negative(xv)) {
         *r = steps::add(v, DR_PI);
     } else if (is_negative(yv)) {
@@ -179,17 +161,17 @@ void dec_atan2(const DecReal* x, const DecReal* y, DecReal* r) noexcept {
 
 void dec_acot(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
-    *r = half_pi_minus(atan_of(*x));
+    *r = half_pi_minus(steps::atan(*x));
 }
 
 void dec_asin(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
-    *r = asin_of(*x);
+    *r = steps::asin(*x);
 }
 
 void dec_acos(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
-    const DecReal v = asin_of(*x);
+    const DecReal v = steps::asin(*x);
     *r = (v.bytes[0] & DR_ERROR) ? v : half_pi_minus(v);
 }
 
@@ -202,7 +184,7 @@ void dec_acsc(const DecReal* x, DecReal* r) noexcept {
     } else if (c == 0) {
         *r = half_pi_signed_as(xv);
     } else {
-        *r = asin_of(steps::div(DR_ONE, xv));
+        *r = steps::asin(steps::div(DR_ONE, xv));
     }
 }
 
@@ -214,5 +196,5 @@ void dec_asec(const DecReal* x, DecReal* r) noexcept {
         k_set_error_zero(*r);
         return;
     }
-    *r = half_pi_minus(c == 0 ? half_pi_signed_as(xv) : asin_of(steps::div(DR_ONE, xv)));
+    *r = half_pi_minus(c == 0 ? half_pi_signed_as(xv) : steps::asin(steps::div(DR_ONE, xv)));
 }

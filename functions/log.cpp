@@ -101,10 +101,10 @@ bool e_ln10(int e, DecReal& r) {
     }
 }
 
-// RegR = the integer held in four BCD digits (exponent layout, bytes hi, lo)
-// plus the optional step of one away from or toward zero, as a normalised
-// record. `negative` gives the sign of the integer.
-void set_integer(std::uint8_t hi, std::uint8_t lo, bool negative, bool plus_one) {
+// The integer held in four BCD digits (exponent layout, bytes hi, lo) plus
+// the optional step of one away from or toward zero, as a normalised record.
+// `negative` gives the sign of the integer.
+DecReal integer_value(std::uint8_t hi, std::uint8_t lo, bool negative, bool plus_one) {
     // buf: positions 0, 1 headroom for 10000; the magnitude at 2..5.
     std::uint8_t buf[3] = {0, hi, lo};
     if (hi == 0 && lo == 0) negative = false;
@@ -116,46 +116,39 @@ void set_integer(std::uint8_t hi, std::uint8_t lo, bool negative, bool plus_one)
             ds_sub(buf, one, 3);  // -E + 1 = -(E - 1); E >= 1 here
         }
     }
-    k_set_zero(RegR);
+    DecReal r;
+    k_set_zero(r);
     const int first = ds_first_nonzero(buf, 0, 6);
-    if (first == 6) return;
-    for (int p = first; p < 6; ++p) ds_set_digit(RegR.bytes, 6 + p - first, ds_get_digit(buf, p));
-    RegR.bytes[0] = negative ? DR_NEG : 0;
-    k_set_exponent(RegR, 5 - first);
-}
-
-void exponent_value(bool plus_one) {
-    const bool neg = k_is_expneg(RegA);
-    set_integer(RegA.bytes[1], RegA.bytes[2], neg, plus_one);
+    if (first == 6) return r;
+    for (int p = first; p < 6; ++p) ds_set_digit(r.bytes, 6 + p - first, ds_get_digit(buf, p));
+    r.bytes[0] = negative ? DR_NEG : 0;
+    k_set_exponent(r, 5 - first);
+    return r;
 }
 
 }  // namespace
 
-void k_get_exponent() { exponent_value(false); }
+DecReal exponent_value(const DecReal& x, bool plus_one) {
+    return integer_value(x.bytes[1], x.bytes[2], k_is_expneg(x), plus_one);
+}
 
-void k_get_exponent_plus_one() { exponent_value(true); }
-
-void k_ln_series(int n) {
+DecReal ln_series(const DecReal& v, int n) {
     // Term counts outside 2..20 would index past TabOddRecip.
     n = clamp_terms(n, 2, 20);
-    const DecReal v = RegA;
     DecReal minus_v = v;
     minus_v.bytes[0] |= DR_NEG;
     const DecReal d = steps::add(minus_v, DR_ONE);  // 1 - v
     if (k_is_zero(d)) {
-        k_set_zero(RegR);
-        return;
+        DecReal r;
+        k_set_zero(r);
+        return r;
     }
     const DecReal w = steps::div(d, steps::add(v, DR_ONE));  // w = (1 - v) / (1 + v)
     const DecReal q = steps::mul(w, w);
     const DecReal p = steps::mul(w, steps::add(DR_ONE, series_in(q, n, TabOddRecip)));  // w (1 + q/3 + ...)
-    RegR = steps::add(p, p);
-    RegR.bytes[0] ^= DR_NEG;  // ln v = -2 w (...)
-}
-
-void k_ln() {
-    const DecReal x = RegA;  // the steps below reload RegA
-    RegR = steps::ln(x);
+    DecReal r = steps::add(p, p);
+    r.bytes[0] ^= DR_NEG;  // ln v = -2 w (...)
+    return r;
 }
 
 DecReal steps::ln(const DecReal& x) {
@@ -178,13 +171,7 @@ DecReal steps::ln(const DecReal& x) {
     if (e == 0) {
         k_set_zero(l);
     } else if (!e_ln10(e, l)) {
-        RegA = x;
-        if (lead <= 10) {
-            k_get_exponent();
-        } else {
-            k_get_exponent_plus_one();
-        }
-        l = steps::mul(RegR, DR_LN10);
+        l = steps::mul(exponent_value(x, lead > 10), DR_LN10);
     }
 
     if (lead <= 10 || lead >= 99) {
@@ -196,10 +183,7 @@ DecReal steps::ln(const DecReal& x) {
             v.bytes[0] = DR_EXPNEG;
             v.bytes[2] = 0x01;
         }
-        RegA = v;
-        k_ln_series(kSeriesTerms);
-        const DecReal y = RegR;
-        return steps::add(y, l);  // ln v + L
+        return steps::add(ln_series(v, kSeriesTerms), l);  // ln v + L
     }
 
     // Y = (10 - m) 10^59 = 10^60 - 100 M for the mantissa M = m 10^57, exact.
@@ -209,7 +193,7 @@ DecReal steps::ln(const DecReal& x) {
     fx_sub(y, hundred_m);
     // -S, cut to 58 digits from its first non-zero digit (S >= 0.01).
     DecReal neg_s;
-    fx_to_record(gap_sum(y), 64, neg_s);
+    fx_to_record(ln_division(y), 64, neg_s);
     k_toggle_sign(neg_s);
     return steps::add(l, neg_s);  // L - S
 }
@@ -228,9 +212,4 @@ void dec_log10(const DecReal* x, DecReal* r) noexcept {
     *r = (l.bytes[0] & (DR_ERROR | DR_OVERFLOW)) == 0 ? steps::div(l, DR_LN10) : l;
 }
 
-void dec_exponent(const DecReal* x, DecReal* r) noexcept {
-    using namespace decreal;
-    RegA = *x;
-    k_get_exponent();
-    *r = RegR;
-}
+void dec_exponent(const DecReal* x, DecReal* r) noexcept { *r = decreal::exponent_value(*x, false); }

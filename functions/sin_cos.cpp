@@ -2,7 +2,7 @@
 //
 // Method. The argument is reduced modulo 2*pi: t = x / 2pi, f = frac t,
 // u = 2pi * f, then folded into r in [0, pi/2] with the result sign kept in
-// Quadrant. By the size of r and of c = pi/2 - r:
+// the reduction. By the size of r and of c = pi/2 - r:
 //   r < 1e-99                 sin r = r
 //   1e-99 <= r < 1e-3         Taylor series of sin in r, 2..6 terms by exponent
 //   0 < |c| < 1e-3            Taylor series of cos in c, 2..6 terms by exponent
@@ -37,8 +37,7 @@ constexpr TermRow kCosTerms[] = {{5, 6}, {7, 5}, {9, 4}, {14, 3}, {9999, 2}};
 
 }  // namespace
 
-void k_reduce_sin() {
-    const DecReal x = RegA;
+Reduced reduce_sin(const DecReal& x) {
     DecReal u = steps::div(x, DR_TWO_PI);  // t = x / 2pi
     if (k_is_zero(u)) {
         // x / 2pi fell below the exponent range (|x| < 2pi * 1e-9999): the
@@ -48,16 +47,16 @@ void k_reduce_sin() {
     } else {
         u = steps::mul(steps::frac(u), DR_TWO_PI);  // u = frac(t) 2pi
     }
-    Quadrant = u.bytes[0] & DR_NEG;
+    std::uint8_t sign = u.bytes[0] & DR_NEG;
     DecReal r = u;
     r.bytes[0] &= static_cast<std::uint8_t>(~DR_NEG);  // r = |u|
     const DecReal d = steps::add(r, steps::negated(DR_PI));
     if (!k_is_neg(d)) {  // r >= pi: r - pi, the sign turned
-        Quadrant ^= DR_NEG;
+        sign ^= DR_NEG;
         r = d;
     }
     if (!k_is_neg(steps::add(r, steps::negated(DR_HALF_PI)))) r = steps::add(DR_PI, steps::negated(r));  // pi - r
-    RegA = r;
+    return {r, sign};
 }
 
 DecReal sin_series(const DecReal& a, int n) {
@@ -74,10 +73,9 @@ DecReal cos_series(const DecReal& c, int n) {
 
 DecReal steps::sin(const DecReal& x) {
     if (k_is_zero(x)) return DR_ZERO;
-    RegA = x;
-    k_reduce_sin();
-    const std::uint8_t s = Quadrant;
-    const DecReal r = RegA;
+    const Reduced red = reduce_sin(x);
+    const DecReal& r = red.r;
+    const std::uint8_t s = red.sign;
     if (k_is_zero(r)) return DR_ZERO;
     const int e = trig_neg_exp(r);
     DecReal v;
@@ -102,16 +100,6 @@ DecReal steps::sin(const DecReal& x) {
 }
 
 DecReal steps::cos(const DecReal& x) { return steps::sin(steps::add(x, DR_HALF_PI)); }
-
-void k_sin() {
-    const DecReal x = RegA;  // the steps below reload RegA
-    RegR = steps::sin(x);
-}
-
-void k_cos() {
-    const DecReal x = RegA;
-    RegR = steps::cos(x);
-}
 
 }  // namespace decreal
 

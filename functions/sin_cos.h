@@ -1,7 +1,4 @@
-// Sine and cosine cores and the decimal pseudo-rotation they share with the
-// tangent. Every routine works on the register file and may clobber RegA,
-// RegB, RegR, Work1..Work4, Save1, Save2, Quadrant, TermIndex, DigitCount and
-// DigitCount2; callers keep nothing there across a call.
+// The sine and cosine as values, their reduction and their two series.
 #ifndef DECREAL_FUNCTIONS_SIN_COS_H
 #define DECREAL_FUNCTIONS_SIN_COS_H
 
@@ -13,9 +10,14 @@
 
 namespace decreal {
 
-void k_sin();          // RegR = sin RegA
-void k_cos();          // RegR = cos RegA
-void k_reduce_sin();   // RegA = x (non-zero) -> RegA = r in [0, pi/2], Quadrant = result sign
+// A trigonometric argument reduced to r in [0, pi/2], and the sign (DR_NEG
+// or 0) the result takes.
+struct Reduced {
+    DecReal r;
+    std::uint8_t sign;
+};
+// x (non-zero) reduced modulo 2pi to r in [0, pi/2] and the sign of sin x.
+Reduced reduce_sin(const DecReal& x);
 DecReal sin_series(const DecReal& a, int n);  // a(1 + q(s1 + q(s2 + ...))), q = a^2, n = 2..6 terms
 DecReal cos_series(const DecReal& c, int n);  // 1 + q(c1 + q(c2 + ...)), q = c^2, n = 2..6 terms
 

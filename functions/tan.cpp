@@ -2,7 +2,7 @@
 //
 // Method. The argument is reduced modulo pi: t = x / pi, f = frac t,
 // u = pi * f, u + pi when u < 0, then folded into r in [0, pi/2] with the
-// result sign in Quadrant. By the size of r and of c = pi/2 - r:
+// result sign kept apart. By the size of r and of c = pi/2 - r:
 //   r < 1e-29                 tan r = r
 //   1e-29 <= r < 1e-3         Taylor series of tan in r, 2..7 terms by exponent
 //   0 < |c| < 1e-3            Laurent series 1/c - c(1/3 + c^2/45 + ...) of
@@ -38,7 +38,6 @@ namespace {
 constexpr TermRow kTanTerms[] = {{4, 7}, {5, 6}, {7, 5}, {9, 4}, {14, 3}, {29, 2}};
 constexpr TermRow kCotTerms[] = {{5, 6}, {9, 5}, {14, 4}, {19, 3}, {9999, 2}};
 
-
 // Sets DR_NEG when s carries it, keeping a sign already there.
 void or_sign(DecReal& x, std::uint8_t s) {
     if (!k_is_zero(x)) x.bytes[0] |= static_cast<std::uint8_t>(s & DR_NEG);
@@ -46,8 +45,7 @@ void or_sign(DecReal& x, std::uint8_t s) {
 
 }  // namespace
 
-void k_reduce_tan() {
-    const DecReal x = RegA;
+Reduced reduce_tan(const DecReal& x) {
     DecReal u = steps::div(x, DR_PI);  // t = x / pi
     if (k_is_zero(u)) {
         // x / pi fell below the exponent range (|x| < pi * 1e-9999): the
@@ -58,13 +56,8 @@ void k_reduce_tan() {
         u = steps::mul(DR_PI, steps::frac(u));  // u = pi frac(t)
     }
     if (k_is_neg(u)) u = steps::add(u, DR_PI);  // u in [0, pi]
-    if (k_is_neg(steps::add(u, steps::negated(DR_HALF_PI)))) {
-        Quadrant = 0x00;
-        RegA = u;
-        return;
-    }
-    Quadrant = DR_NEG;
-    RegA = steps::add(DR_PI, steps::negated(u));  // r = pi - u
+    if (k_is_neg(steps::add(u, steps::negated(DR_HALF_PI)))) return {u, 0x00};
+    return {steps::add(DR_PI, steps::negated(u)), DR_NEG};  // r = pi - u
 }
 
 DecReal tan_series(const DecReal& r, int n) {
@@ -82,10 +75,9 @@ DecReal cot_series(const DecReal& c, int n) {
 
 DecReal steps::tan(const DecReal& x) {
     if (k_is_zero(x)) return DR_ZERO;
-    RegA = x;
-    k_reduce_tan();
-    const std::uint8_t s = Quadrant;
-    const DecReal r = RegA;
+    const Reduced red = reduce_tan(x);
+    const DecReal& r = red.r;
+    const std::uint8_t s = red.sign;
     if (k_is_zero(r)) return DR_ZERO;
     const int e = trig_neg_exp(r);
     if (e >= 4) {
@@ -103,11 +95,6 @@ DecReal steps::tan(const DecReal& x) {
     }
     or_sign(v, s);  // c = -1e-57 already gives a negative value
     return v;
-}
-
-void k_tan() {
-    const DecReal x = RegA;  // the steps below reload RegA
-    RegR = steps::tan(x);
 }
 
 }  // namespace decreal

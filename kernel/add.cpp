@@ -131,8 +131,6 @@ void add_values(const DecReal& x, const DecReal& y, DecReal& r) { add_signed(x, 
 
 void sub_values(const DecReal& x, const DecReal& y, DecReal& r) { add_signed(x, y, DR_NEG, r); }
 
-void k_add() { add_values(RegA, RegB, RegR); }
-
 }  // namespace decreal
 
 void dec_add(const DecReal* a, const DecReal* b, DecReal* r) noexcept { decreal::add_values(*a, *b, *r); }

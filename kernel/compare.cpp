@@ -110,8 +110,6 @@ int cmp_values(const DecReal& a, const DecReal& b) {
     return cmp_by_exponents(a, b);
 }
 
-int k_cmp() { return cmp_values(RegA, RegB); }
-
 void int_values(const DecReal& a, DecReal& r) {
     if (k_is_expneg(a)) {
         k_set_zero(r);
@@ -148,10 +146,6 @@ void frac_values(const DecReal& a, DecReal& r) {
     r.bytes[0] = sign;
     k_set_exponent(r, -(first - kFirstDigit - e));  // -(1 + s)
 }
-
-void k_int() { int_values(RegA, RegR); }
-
-void k_frac() { frac_values(RegA, RegR); }
 
 }  // namespace decreal
 

@@ -98,21 +98,6 @@ void ds_shift_up_n(Byte* p, int first, int last, int n) {
 
 namespace {
 
-// Sixteen-digit BCD addition a + b + c in one 64-bit word: adding 6 to every
-// digit first makes a decimal carry a binary one; the digits that did not
-// carry get their 6 back. Returns the carry out of the top digit.
-inline std::uint64_t add_word(std::uint64_t a, std::uint64_t b, int& c) {
-    const std::uint64_t t1 = a + 0x6666666666666666ULL;
-    const std::uint64_t s1 = t1 + b;
-    const std::uint64_t s2 = s1 + static_cast<std::uint64_t>(c);
-    const bool out = s1 < t1 || s2 < s1;
-    const std::uint64_t carries = s2 ^ t1 ^ b;  // bit k: carry into bit k
-    std::uint64_t no_carry = ~(carries >> 4) & 0x0111111111111111ULL;
-    if (!out) no_carry |= 0x1000000000000000ULL;
-    c = out ? 1 : 0;
-    return s2 - no_carry * 6;
-}
-
 // Sixteen-digit BCD subtraction a - b - c: a digit that borrowed holds its
 // value plus 16 and loses 6 to make it plus 10. Returns the borrow out.
 inline std::uint64_t sub_word(std::uint64_t a, std::uint64_t b, int& c) {
@@ -128,42 +113,25 @@ inline std::uint64_t sub_word(std::uint64_t a, std::uint64_t b, int& c) {
 
 // The first t bytes (1..7) of a range as one word with zero digits above
 // them: a carry or borrow out of the range shows in those digits.
-template <typename WordOp>
-inline void tail_op(Byte* dst, const Byte* src, int t, int& c, WordOp op, bool reverse) {
+inline void tail_sub(Byte* dst, const Byte* src, int t, int& c) {
     const std::uint64_t d = load_be_tail(dst, t);
     const std::uint64_t s = load_be_tail(src, t);
-    // The carry out is read from the padding digits, not from the op.
+    // The borrow out is read from the padding digits, not from sub_word.
     int carry_in = c;
-    const std::uint64_t r = reverse ? op(s, d, carry_in) : op(d, s, carry_in);
+    const std::uint64_t r = sub_word(d, s, carry_in);
     store_be_tail(dst, t, r);
     c = (r >> (8 * t)) != 0 ? 1 : 0;
 }
 
 }  // namespace
 
-// The three run from the last byte toward the first: whole words while eight
-// bytes remain, then the leftover bytes as one padded word.
-int ds_add(Byte* dst, const Byte* src, int n) {
-    int c = 0;
-    int i = n;
-    for (; i >= 8; i -= 8) store_be64(dst + i - 8, add_word(load_be64(dst + i - 8), load_be64(src + i - 8), c));
-    if (i > 0) tail_op(dst, src, i, c, add_word, false);
-    return c;
-}
-
+// From the last byte toward the first: whole words while eight bytes
+// remain, then the leftover bytes as one padded word.
 int ds_sub(Byte* dst, const Byte* src, int n) {
     int c = 0;
     int i = n;
     for (; i >= 8; i -= 8) store_be64(dst + i - 8, sub_word(load_be64(dst + i - 8), load_be64(src + i - 8), c));
-    if (i > 0) tail_op(dst, src, i, c, sub_word, false);
-    return c;
-}
-
-int ds_rsub(Byte* dst, const Byte* src, int n) {
-    int c = 0;
-    int i = n;
-    for (; i >= 8; i -= 8) store_be64(dst + i - 8, sub_word(load_be64(src + i - 8), load_be64(dst + i - 8), c));
-    if (i > 0) tail_op(dst, src, i, c, sub_word, true);
+    if (i > 0) tail_sub(dst, src, i, c);
     return c;
 }
 
@@ -205,16 +173,6 @@ int ds_add_digit(Byte* p, int lo, int pos, int d) {
     }
     p[b] = static_cast<Byte>(((h & 0x0F) << 4) | (l & 0x0F));
     return ds_carry_up(p, lo, b - 1, c);
-}
-
-int ds_halve(Byte* p, int n) {
-    int c = 0;
-    for (int i = 0; i < n; ++i) {
-        const int b = p[i];
-        p[i] = TabBcdHalf[(c << 7) | (b >> 1)];
-        c = b & 1;
-    }
-    return c;
 }
 
 bool ds_is_zero(const Byte* p, int n) {

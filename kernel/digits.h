@@ -60,26 +60,14 @@ void ds_copy_shifted_down(Byte* dst, const Byte* src, int first, int last, int k
 
 // --- decimal addition and subtraction --------------------------------------
 
-// dst[0..n-1] += src[0..n-1]; returns the carry out of dst[0] (0 or 1).
-int ds_add(Byte* dst, const Byte* src, int n);
 // dst[0..n-1] -= src[0..n-1]; returns the borrow out of dst[0] (0 or 1).
 int ds_sub(Byte* dst, const Byte* src, int n);
-// dst[0..n-1] = src[0..n-1] - dst[0..n-1]; returns the borrow out of byte 0.
-int ds_rsub(Byte* dst, const Byte* src, int n);
 // Adds the digit d (0..9) at digit position pos of p and passes the carry
 // upward as far as byte lo; returns the carry that leaves byte lo.
 int ds_add_digit(Byte* p, int lo, int pos, int d);
 // Adds the carry c (0 or 1) into byte index b and the bytes above it, down to
 // byte lo; returns the carry that leaves byte lo.
 int ds_carry_up(Byte* p, int lo, int b, int c);
-
-// --- halving -----------------------------------------------------------------
-
-// Halves the number in bytes p[0..n-1] one byte at a time through TabBcdHalf,
-// the remainder of each byte (its low bit) entering the next from the top;
-// returns the remainder left after the last byte (0 or 1). A string that ends
-// with a zero byte receives that remainder there as a 5 in the high nibble.
-int ds_halve(Byte* p, int n);
 
 // --- comparison --------------------------------------------------------------
 

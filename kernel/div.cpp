@@ -150,8 +150,6 @@ void div_values(const DecReal& b, const DecReal& d, DecReal& r) {
     k_set_exponent(r, e);
 }
 
-void k_div() { div_values(RegB, RegA, RegR); }
-
 }  // namespace decreal
 
 void dec_div(const DecReal* a, const DecReal* b, DecReal* r) noexcept { decreal::div_values(*a, *b, *r); }

@@ -1,6 +1,5 @@
-// Exponent helpers shared by the cores: the four-digit BCD sum and
-// difference of the operand exponents, the binary view of an exponent, and
-// the one place that decides what an out-of-range exponent becomes.
+// The substitute values, each built in this one place, and the one place
+// that decides what an out-of-range exponent becomes.
 #include "kernel/digits.h"
 #include "kernel/registers.h"
 
@@ -49,27 +48,5 @@ bool k_set_exponent(DecReal& r, int e) {
     }
     return true;
 }
-
-bool k_exp_sum() {
-    ExpAcc[0] = RegA.bytes[1];
-    ExpAcc[1] = RegA.bytes[2];
-    return ds_add(ExpAcc, &RegB.bytes[1], 2) != 0;
-}
-
-int k_exp_acc_value() { return 100 * TabBcdToBin[ExpAcc[0]] + TabBcdToBin[ExpAcc[1]]; }
-
-bool k_exp_diff() {
-    const bool a_smaller = ds_cmp(&RegA.bytes[1], &RegB.bytes[1], 2) < 0;
-    const DecReal& big = a_smaller ? RegB : RegA;
-    const DecReal& small = a_smaller ? RegA : RegB;
-    ExpAcc[0] = big.bytes[1];
-    ExpAcc[1] = big.bytes[2];
-    ds_sub(ExpAcc, &small.bytes[1], 2);
-    return a_smaller;
-}
-
-void k_shift_left(std::uint8_t* area, int first, int last) { ds_shift_up(area, first, last); }
-
-void k_shift_right(std::uint8_t* area, int first, int last) { ds_shift_down(area, first, last); }
 
 }  // namespace decreal

@@ -146,8 +146,6 @@ void mul_values(const DecReal& a, const DecReal& b, DecReal& r) {
     k_set_exponent(r, e + step);
 }
 
-void k_mul() { mul_values(RegA, RegB, RegR); }
-
 }  // namespace decreal
 
 void dec_mul(const DecReal* a, const DecReal* b, DecReal* r) noexcept { decreal::mul_values(*a, *b, *r); }

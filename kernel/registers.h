@@ -1,26 +1,16 @@
-// The kernel register file, the byte tables and the kernel cores.
+// The kernel's record helpers, its byte tables, the status flags, the
+// substitute values and the value-level engines of the operations.
 //
-// Every public operation copies its operands into RegA (and RegB), runs one
-// core routine and copies RegR out. Cores work on the register file alone.
-// Each thread has its own register file (thread_local), so concurrent
-// operations on different threads never share state; within one thread the
-// kernel is not reentrant.
+// Every operation of the library works on values: operands by reference,
+// the result into a record of the caller's (or returned), with no state kept
+// between calls but the thread's status flags. (The name is that of the
+// register file the first engine worked on. None of it remains in the
+// library: the frozen reference engine in tests/reference/ has its own, and
+// the tests keep the register forms of the loop engines, which the committed
+// pseudo-operation vectors record, in tests/register_forms.*.)
 //
 // Digit strings: two digits per byte, high nibble first; position 0 is the
 // high nibble of byte 0. A loaded mantissa has d0 at position 4 (byte 2).
-//
-// Contracts of the arithmetic cores ("destroys" = garbage afterwards):
-//   k_add   reads RegA, RegB; writes RegR; destroys Work1, Work2, ExpAcc,
-//           NormShift; RegA and RegB may come back exchanged.
-//   k_mul   reads RegA, RegB (unchanged); writes RegR; destroys Work1, Work2,
-//           TabMultiples, ExpAcc, NormShift.
-//   k_div   reads RegA (divisor), RegB (dividend) (unchanged); writes RegR;
-//           destroys Work1, Work2, TabMultiples, ExpAcc, NormShift,
-//           DigitCount, QuotDigit.
-//   k_sqrt  reads RegA (unchanged); writes RegR; destroys Work1, Work2,
-//           DigitCount. Does not touch RegB.
-// No kernel core touches Work3, Work4, Save1..Save3, DigitCount2, TermIndex,
-// Quadrant, ExpSign, AtanFlags or PolyCoefPtr.
 #ifndef DECREAL_KERNEL_REGISTERS_H
 #define DECREAL_KERNEL_REGISTERS_H
 
@@ -30,41 +20,9 @@
 
 namespace decreal {
 
-constexpr int kWorkBytes = 64;  // 128 digit positions
-
-// Value registers.
-extern thread_local DecReal RegA;  // first operand; divisor; radicand; multiplicand
-extern thread_local DecReal RegB;  // second operand; dividend; multiplier
-extern thread_local DecReal RegR;  // result of every core
-
-// Work areas. Work1 and Work2 belong to the kernel cores; Work3 and Work4
-// to the function layer only.
-extern thread_local std::uint8_t Work1[kWorkBytes];
-extern thread_local std::uint8_t Work2[kWorkBytes];
-extern thread_local std::uint8_t Work3[kWorkBytes];
-extern thread_local std::uint8_t Work4[kWorkBytes];
-
-// Save slots of the function layer; no kernel core touches them.
-extern thread_local DecReal Save1;
-extern thread_local DecReal Save2;
-extern thread_local DecReal Save3;
-
-// Row k (1..9) holds k times the mantissa of RegA, tens digit at position 3.
-// Rows 0 and 10..15 stay zero, so that a digit nibble of any value 0..15
-// indexes inside the table.
-extern thread_local std::uint8_t TabMultiples[16][32];
-
-// Scalar working bytes.
-extern thread_local std::uint8_t ExpAcc[2];  // BCD exponent magnitude, high pair first
-extern thread_local std::uint8_t NormShift;
-extern thread_local std::uint8_t DigitCount;
-extern thread_local std::uint8_t DigitCount2;
-extern thread_local std::uint8_t QuotDigit;
-extern thread_local std::uint8_t TermIndex;
-extern thread_local std::uint8_t Quadrant;
-extern thread_local std::uint8_t ExpSign;
-extern thread_local std::uint8_t AtanFlags;
-extern thread_local const DecReal* PolyCoefPtr;
+// The size of a work area of the digit-serial loops (128 digit positions):
+// the loop engines keep their registers in areas of this size on the stack.
+constexpr int kWorkBytes = 64;
 
 // Read-only byte tables, sized to all 256 byte values so that a record with
 // a nibble above 9 can never index outside them (filler entries are zero).
@@ -74,7 +32,6 @@ struct ByteTable {
 };
 extern const ByteTable TabBcdToBin;  // packed BCD byte -> binary value
 extern const ByteTable TabBinToBcd;  // binary 0..99 -> packed BCD byte
-extern const ByteTable TabBcdHalf;   // halving with incoming remainder
 
 // ---------------------------------------------------------------------------
 // Record helpers
@@ -145,37 +102,13 @@ void k_set_saturated_error(DecReal& r);
 bool k_set_exponent(DecReal& r, int e);
 
 // ---------------------------------------------------------------------------
-// Shared digit helpers
+// Value-level engines
 // ---------------------------------------------------------------------------
 
-// One digit toward the top (position 0) over bytes first..last of area.
-void k_shift_left(std::uint8_t* area, int first, int last);
-// One digit toward the bottom over bytes first..last of area.
-void k_shift_right(std::uint8_t* area, int first, int last);
-// ExpAcc = |eA| + |eB|; returns true when the sum reached 10000 (ExpAcc then
-// holds the last four digits).
-bool k_exp_sum();
-// ExpAcc = ||eA| - |eB||; returns true when |eA| < |eB|.
-bool k_exp_diff();
-// Binary value of the four BCD digits of ExpAcc.
-int k_exp_acc_value();
-// TabMultiples rows 1..9 from the mantissa of RegA.
-void k_build_multiples();
-
-// Clears Work1 and Work2 (the kernel's 128-byte block).
-void k_clear_work12();
-// Clears all four work areas (the function layer's fixed-point registers).
-void k_clear_work1234();
-
-// ---------------------------------------------------------------------------
-// Kernel cores
-// ---------------------------------------------------------------------------
-
-// The value-level engine behind the cores and the public operations: r may
-// be a or b only where noted (the public functions compute into a local).
-// Addition, subtraction, multiplication and division read every operand
-// byte before writing r, so r may be a or b; so do the square root and the
-// integer and fractional parts.
+// The engines behind the public operations. Addition, subtraction,
+// multiplication and division read every operand byte before writing r, so
+// r may be a or b; so do the square root, the integer and fractional parts
+// and the rounding.
 void add_values(const DecReal& a, const DecReal& b, DecReal& r);  // a + b
 void sub_values(const DecReal& a, const DecReal& b, DecReal& r);  // a - b
 void mul_values(const DecReal& a, const DecReal& b, DecReal& r);  // a * b
@@ -184,17 +117,7 @@ void sqrt_values(const DecReal& a, DecReal& r);                   // sqrt(a)
 int cmp_values(const DecReal& a, const DecReal& b);               // sign of a - b
 void int_values(const DecReal& a, DecReal& r);                    // integer part of a
 void frac_values(const DecReal& a, DecReal& r);                   // fractional part of a
-
-void k_add();   // RegR = RegA + RegB
-void k_mul();   // RegR = RegA * RegB
-void k_div();   // RegR = RegB / RegA
-void k_sqrt();  // RegR = sqrt(RegA)
-
-int k_cmp();    // sign of RegA - RegB
-void k_int();   // RegR = integer part of RegA
-void k_frac();  // RegR = fractional part of RegA
-
-void k_round(int n);  // RegR = RegA rounded to n significant digits
+void round_values(const DecReal& a, int n, DecReal& r);           // a to n significant digits (kernel/round.cpp)
 
 }  // namespace decreal
 

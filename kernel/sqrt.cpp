@@ -227,8 +227,6 @@ void sqrt_values(const DecReal& a, DecReal& r) {
     r.bytes[2] = TabBinToBcd[m % 100];
 }
 
-void k_sqrt() { sqrt_values(RegA, RegR); }
-
 }  // namespace decreal
 
 void dec_sqrt(const DecReal* a, DecReal* r) noexcept { decreal::sqrt_values(*a, *r); }

@@ -1,7 +1,7 @@
 // The named constants and the five value operations.
 //
 // The value operations copy the whole record first, so every flag bit other
-// than DR_NEG passes through; none of them touches the register file.
+// than DR_NEG passes through.
 // Negation and negative absolute value leave zero unsigned.
 #include <decreal/decreal.h>
 

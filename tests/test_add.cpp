@@ -136,27 +136,6 @@ TEST(Add, ResultMayAliasAnOperand) {
     EXPECT_REC(z, DR_ZERO);
 }
 
-TEST(Add, CoreLeavesTheFunctionLayerAreasAlone) {
-    for (int k = 0; k < kWorkBytes; ++k) Work3[k] = Work4[k] = static_cast<std::uint8_t>(k);
-    Save1 = DR_PI;
-    Save2 = DR_E;
-    Save3 = DR_LN2;
-    const DecReal ops[][2] = {{num("1"), num("-1e-57")}, {num("5"), num("5")}, {num("1"), num("1e-80")},
-                              {DR_ZERO, num("3")}, {num("1.25"), num("-1.5")}};
-    for (const auto& op : ops) {
-        RegA = op[0];
-        RegB = op[1];
-        k_add();
-    }
-    for (int k = 0; k < kWorkBytes; ++k) {
-        ASSERT_EQ(Work3[k], k);
-        ASSERT_EQ(Work4[k], k);
-    }
-    EXPECT_REC(Save1, DR_PI);
-    EXPECT_REC(Save2, DR_E);
-    EXPECT_REC(Save3, DR_LN2);
-}
-
 // Rows of tools/gen_add_vectors.py: a b a+b a-b cmp int(a) frac(a); the
 // comparison and split columns are checked by test_compare.
 TEST(Add, ReferenceVectors) {

@@ -19,25 +19,17 @@ TEST(ByteTables, ConversionsAndHalving) {
     EXPECT_EQ(TabBinToBcd[58], 0x58);
     EXPECT_EQ(TabBinToBcd[99], 0x99);
     EXPECT_EQ(TabBinToBcd[200], 0x00);
-    // Halve every valid byte with either incoming remainder.
-    for (int c = 0; c < 2; ++c) {
-        for (int v = 0; v < 100; ++v) {
-            const int h = v / 10, l = v % 10;
-            const int half = 50 * c + v / 2;
-            EXPECT_EQ(TabBcdHalf[128 * c + 8 * h + l / 2], ((half / 10) << 4) | (half % 10));
-        }
-    }
 }
 
 TEST(Digits, ShiftsLoseTheirEndDigits) {
     Byte a[4] = {0x12, 0x34, 0x56, 0x78};
-    k_shift_left(a, 1, 2);  // 3456 -> 4560, top digit lost, 7 does not enter
+    ds_shift_up(a, 1, 2);  // 3456 -> 4560, top digit lost, 7 does not enter
     EXPECT_EQ(a[0], 0x12);
     EXPECT_EQ(a[1], 0x45);
     EXPECT_EQ(a[2], 0x60);
     EXPECT_EQ(a[3], 0x78);
     Byte b[4] = {0x12, 0x34, 0x56, 0x78};
-    k_shift_right(b, 1, 2);  // 3456 -> 0345, last digit lost
+    ds_shift_down(b, 1, 2);  // 3456 -> 0345, last digit lost
     EXPECT_EQ(b[0], 0x12);
     EXPECT_EQ(b[1], 0x03);
     EXPECT_EQ(b[2], 0x45);
@@ -67,18 +59,11 @@ TEST(Digits, CopyShiftedDown) {
 }
 
 TEST(Digits, AddSubCarryBorrow) {
-    Byte a[3] = {0x99, 0x99, 0x99};
+    Byte a[3] = {0x00, 0x00, 0x00};
     const Byte one[3] = {0x00, 0x00, 0x01};
-    EXPECT_EQ(ds_add(a, one, 3), 1);
-    EXPECT_EQ(a[0] | a[1] | a[2], 0);
     EXPECT_EQ(ds_sub(a, one, 3), 1);  // 0 - 1: ten's complement and a borrow
     EXPECT_EQ(a[0], 0x99);
     EXPECT_EQ(a[2], 0x99);
-    Byte c[2] = {0x12, 0x34};
-    const Byte d[2] = {0x56, 0x78};
-    EXPECT_EQ(ds_rsub(c, d, 2), 0);  // 5678 - 1234
-    EXPECT_EQ(c[0], 0x44);
-    EXPECT_EQ(c[1], 0x44);
     Byte e[3] = {0x09, 0x99, 0x95};
     EXPECT_EQ(ds_add_digit(e, 1, 5, 5), 1);  // the carry leaves byte 1 and stops
     EXPECT_EQ(e[0], 0x09);
@@ -89,31 +74,9 @@ TEST(Digits, AddSubCarryBorrow) {
 TEST(Digits, InvalidNibblesStayInsideABytesRange) {
     Byte a[2] = {0xFF, 0xFF};
     const Byte b[2] = {0xFF, 0xFF};
-    ds_add(a, b, 2);
     ds_sub(a, b, 2);
     ds_add_digit(a, 0, 3, 9);
     SUCCEED();
-}
-
-TEST(ExponentHelpers, SumAndDifference) {
-    RegA = rec("+1.000000000000000000000000000000000000000000000000000000000E+5000");
-    RegB = RegA;
-    EXPECT_TRUE(k_exp_sum());
-    EXPECT_EQ(ExpAcc[0], 0x00);
-    EXPECT_EQ(ExpAcc[1], 0x00);
-    RegB = rec("+1.000000000000000000000000000000000000000000000000000000000E-0123");
-    EXPECT_FALSE(k_exp_sum());
-    EXPECT_EQ(ExpAcc[0], 0x51);
-    EXPECT_EQ(ExpAcc[1], 0x23);
-    EXPECT_FALSE(k_exp_diff());
-    EXPECT_EQ(ExpAcc[0], 0x48);
-    EXPECT_EQ(ExpAcc[1], 0x77);
-    std::swap(RegA, RegB);
-    EXPECT_TRUE(k_exp_diff());
-    EXPECT_EQ(ExpAcc[0], 0x48);
-    RegB = RegA;
-    EXPECT_FALSE(k_exp_diff());  // equal magnitudes: A is not the smaller
-    EXPECT_EQ(ExpAcc[0] | ExpAcc[1], 0);
 }
 
 TEST(ExponentHelpers, RangeRule) {
@@ -132,19 +95,6 @@ TEST(ExponentHelpers, RangeRule) {
     EXPECT_TRUE(k_set_exponent(r, 0));
     EXPECT_REC(r, "00:+2.000000000000000000000000000000000000000000000000000000000E+0000");
     EXPECT_EQ(k_exponent(rec("+2.000000000000000000000000000000000000000000000000000000000E-0042")), -42);
-}
-
-TEST(Multiples, RowsOfTheMultiplicand) {
-    RegA = rec("+9.999999999999999999999999999999999999999999999999999999999E+0000");
-    k_build_multiples();
-    // Row 9 = 89.99...91: tens digit 8 at position 3, then 9s, last digit 1.
-    EXPECT_EQ(TabMultiples[9][0], 0x00);
-    EXPECT_EQ(TabMultiples[9][1], 0x08);
-    EXPECT_EQ(TabMultiples[9][2], 0x99);
-    EXPECT_EQ(TabMultiples[9][30], 0x91);
-    EXPECT_EQ(TabMultiples[9][31], 0x00);
-    EXPECT_EQ(TabMultiples[1][2], 0x99);
-    EXPECT_EQ(TabMultiples[1][1], 0x00);
 }
 
 TEST(Digits, MultiDigitShiftUp) {
@@ -167,46 +117,23 @@ TEST(Digits, MultiDigitShiftUp) {
     }
 }
 
-TEST(Digits, HalveByTable) {
-    Byte a[3] = {0x13, 0x57, 0x00};  // 1357 -> 678.5: the remainder lands as a 5
-    EXPECT_EQ(ds_halve(a, 3), 0);
-    EXPECT_EQ(a[0], 0x06);
-    EXPECT_EQ(a[1], 0x78);
-    EXPECT_EQ(a[2], 0x50);
-    Byte e[2] = {0x99, 0x99};  // 9999 -> 4999, remainder 1
-    EXPECT_EQ(ds_halve(e, 2), 1);
-    EXPECT_EQ(e[0], 0x49);
-    EXPECT_EQ(e[1], 0x99);
-}
-
 }  // namespace
 
 namespace {
 
-// Digit-by-digit reference arithmetic on the same strings, to hold the
-// word-parallel primitives to the plain decimal meaning at every length and
+// Digit-by-digit reference subtraction on the same strings, to hold the
+// word-parallel primitive to the plain decimal meaning at every length and
 // alignment.
-struct RefDigits {
-    static int get(const Byte* p, int pos) { return ds_get_digit(p, pos); }
-    static int add(Byte* dst, const Byte* src, int n, bool reverse_sub, bool sub) {
-        int c = 0;
-        for (int pos = 2 * n - 1; pos >= 0; --pos) {
-            const int a = get(dst, pos), b = get(src, pos);
-            int v;
-            if (!sub) {
-                v = a + b + c;
-                c = v >= 10;
-                v -= c ? 10 : 0;
-            } else {
-                v = reverse_sub ? b - a - c : a - b - c;
-                c = v < 0;
-                v += c ? 10 : 0;
-            }
-            ds_set_digit(dst, pos, v);
-        }
-        return c;
+int ref_sub(Byte* dst, const Byte* src, int n) {
+    int c = 0;
+    for (int pos = 2 * n - 1; pos >= 0; --pos) {
+        int v = ds_get_digit(dst, pos) - ds_get_digit(src, pos) - c;
+        c = v < 0;
+        v += c ? 10 : 0;
+        ds_set_digit(dst, pos, v);
     }
-};
+    return c;
+}
 
 TEST(Digits, WordParallelMatchesDigitByDigit) {
     unsigned seed = 7;
@@ -226,22 +153,20 @@ TEST(Digits, WordParallelMatchesDigitByDigit) {
             b[i] = static_cast<Byte>(((rnd() % 10) << 4) | (rnd() % 10));
             if (rnd() % 3 == 0) b[i] = a[i];
         }
-        const int op = iter % 5;
+        const int op = iter % 3;
         std::memcpy(x, a, sizeof a);
         std::memcpy(y, a, sizeof a);
         int got = 0, want = 0;
         switch (op) {
-            case 0: got = ds_add(x, b, n); want = RefDigits::add(y, b, n, false, false); break;
-            case 1: got = ds_sub(x, b, n); want = RefDigits::add(y, b, n, false, true); break;
-            case 2: got = ds_rsub(x, b, n); want = RefDigits::add(y, b, n, true, true); break;
-            case 3: {
+            case 0: got = ds_sub(x, b, n); want = ref_sub(y, b, n); break;
+            case 1: {
                 const int first = static_cast<int>(rnd() % 8);
                 ds_shift_up(x, first, first + n - 1);
                 for (int pos = 2 * first; pos < 2 * (first + n) - 1; ++pos) ds_set_digit(y, pos, ds_get_digit(a, pos + 1));
                 ds_set_digit(y, 2 * (first + n) - 1, 0);
                 break;
             }
-            case 4: {
+            case 2: {
                 const int first = static_cast<int>(rnd() % 8);
                 ds_shift_down(x, first, first + n - 1);
                 for (int pos = 2 * first + 1; pos < 2 * (first + n); ++pos) ds_set_digit(y, pos, ds_get_digit(a, pos - 1));

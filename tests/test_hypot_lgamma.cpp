@@ -86,18 +86,4 @@ TEST(Lgamma, ExactValuesAndPoles) {
 
 // The series alone from 30 on: ln Gamma(30) and ln Gamma(100) within two units
 // of the 58th digit.
-// The core leaves its result in RegA as well as RegR.
-TEST(Lgamma, CoreLeavesResultInBothRegisters) {
-    decreal::RegA = num("4.5");
-    decreal::k_lgamma();
-    EXPECT_REC(decreal::RegA, decreal::RegR);
-    DecReal g;
-    const DecReal x = num("4.5");
-    dec_lgamma(&x, &g);
-    EXPECT_REC(g, decreal::RegR);
-    DecReal a = x;
-    dec_lgamma(&a, &a);
-    EXPECT_REC(a, g);
-}
-
 }  // namespace

@@ -4,6 +4,7 @@
 #include "functions/inverse_trig.h"
 #include "functions/tables.h"
 #include "kernel/registers.h"
+#include "register_forms.h"
 #include "support.h"
 
 #include <cmath>

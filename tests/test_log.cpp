@@ -4,6 +4,7 @@
 #include "kernel/digits.h"
 #include "kernel/registers.h"
 
+#include "register_forms.h"
 #include "support.h"
 
 #include <fstream>
@@ -108,9 +109,7 @@ TEST(Exponent, PlusOneCrossesTheEnds) {
         {"-9999 + 1", num("1e-9999"), "80:-9.998000000000000000000000000000000000000000000000000000000E+0003"},
     };
     for (const Case& c : cases) {
-        RegA = c.x;
-        k_get_exponent_plus_one();
-        EXPECT_REC(RegR, c.expected) << c.name;
+        EXPECT_REC(exponent_value(c.x, true), c.expected) << c.name;
     }
 }
 

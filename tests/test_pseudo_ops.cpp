@@ -17,6 +17,7 @@
 #include "functions/log.h"
 #include "functions/sin_cos.h"
 #include "kernel/registers.h"
+#include "register_forms.h"
 #include "support.h"
 
 namespace {

@@ -66,24 +66,4 @@ TEST(Round, TableOfCases) {
     }
 }
 
-// k_round reads only RegA and leaves RegB, Work3, Work4 and the save slots alone.
-TEST(Round, CoreContract) {
-    using namespace decreal;
-    const DecReal b = num("-7.25e12");
-    std::uint8_t w3[kWorkBytes], w4[kWorkBytes];
-    std::memset(w3, 0x37, sizeof w3);
-    std::memset(w4, 0x48, sizeof w4);
-    RegB = b;
-    Save1 = Save2 = Save3 = b;
-    std::memcpy(Work3, w3, sizeof w3);
-    std::memcpy(Work4, w4, sizeof w4);
-    RegA = num("2.675");
-    k_round(3);
-    EXPECT_REC(RegR, num("2.68"));
-    EXPECT_REC(RegA, num("2.675"));
-    for (const DecReal* s : {&RegB, &Save1, &Save2, &Save3}) EXPECT_REC(*s, b);
-    EXPECT_EQ(std::memcmp(Work3, w3, sizeof w3), 0);
-    EXPECT_EQ(std::memcmp(Work4, w4, sizeof w4), 0);
-}
-
 }  // namespace

@@ -8,6 +8,7 @@
 #include "functions/tables.h"
 #include "kernel/digits.h"
 #include "kernel/registers.h"
+#include "register_forms.h"
 #include "support.h"
 
 using namespace decreal;

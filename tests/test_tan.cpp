@@ -6,6 +6,7 @@
 #include "functions/sin_cos.h"
 #include "kernel/digits.h"
 #include "kernel/registers.h"
+#include "register_forms.h"
 #include "support.h"
 
 using namespace decreal;
@@ -86,10 +87,10 @@ TEST(Tan, DigitsOfEachMethod) {
 }
 
 TEST(Tan, RotationAtTheExactHalfPi) {
-    RegA = negated(DR_HALF_PI);
-    k_reduce_tan();
-    EXPECT_EQ(Quadrant, 0x80);
-    EXPECT_REC(RegA, DR_HALF_PI);
+    const Reduced red = reduce_tan(negated(DR_HALF_PI));
+    EXPECT_EQ(red.sign, 0x80);
+    EXPECT_REC(red.r, DR_HALF_PI);
+    RegA = red.r;
     k_load_angle();
     k_rotate_angle();
     // x ends as 7.1509E-0058: X's units digit is at position 3.

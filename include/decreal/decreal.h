@@ -10,8 +10,8 @@
  * alias an operand. Errors never throw: an undefined result becomes a marked
  * substitute (the error zero, DR_MAX or DR_NEG_MAX).
  *
- * Each thread has its own kernel register file, so operations on different
- * threads never interfere.
+ * Operations keep no state between calls but each thread's own status
+ * flags, so operations on different threads never interfere.
  *
  * This header is both C (C11) and C++ (C++17). The dec_ and text_ functions
  * and the constants have C linkage; the complex type at the end is C++ only.

@@ -40,6 +40,7 @@
 #include <decreal/decreal.h>
 
 #include "convert/pow10_table.h"
+#include "kernel/compiler.h"
 #include "kernel/digits.h"
 #include "kernel/registers.h"
 
@@ -52,7 +53,6 @@ struct U128 {
 
 inline U128 mul_64x64(std::uint64_t a, std::uint64_t b) {
 #ifdef __SIZEOF_INT128__
-    __extension__ typedef unsigned __int128 u128;
     const u128 p = static_cast<u128>(a) * b;
     return {static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
 #else

@@ -10,6 +10,7 @@
 #include "engines/atan_division.h"
 
 #include "engines/fixed_point.h"
+#include "kernel/compiler.h"
 #include "kernel/digits.h"
 #include "kernel/registers.h"
 
@@ -18,8 +19,6 @@
 namespace decreal {
 
 namespace {
-
-__extension__ typedef unsigned __int128 u128;
 
 constexpr int kSteps = 59;
 
@@ -45,7 +44,7 @@ struct Limbs {
 };
 
 template <int J>
-inline __attribute__((always_inline)) std::uint64_t limb(const Limbs& a) {
+DECREAL_ALWAYS_INLINE std::uint64_t limb(const Limbs& a) {
     if constexpr (J == 0) return a.w0;
     if constexpr (J == 1) return a.w1;
     if constexpr (J == 2) return a.w2;
@@ -55,7 +54,7 @@ inline __attribute__((always_inline)) std::uint64_t limb(const Limbs& a) {
 
 // Limb I of floor(a / 10^S).
 template <int S, int I>
-inline __attribute__((always_inline)) std::uint64_t shifted_limb(const Limbs& a) {
+DECREAL_ALWAYS_INLINE std::uint64_t shifted_limb(const Limbs& a) {
     constexpr int kQ = S / kLimbDigits, kR = S % kLimbDigits;
     if constexpr (kR == 0) {
         return limb<I + kQ>(a);
@@ -67,7 +66,7 @@ inline __attribute__((always_inline)) std::uint64_t shifted_limb(const Limbs& a)
 }
 
 // a += d modulo 10^72, as fx_add.
-inline __attribute__((always_inline)) void add_limbs(Limbs& a, std::uint64_t d0, std::uint64_t d1, std::uint64_t d2,
+DECREAL_ALWAYS_INLINE void add_limbs(Limbs& a, std::uint64_t d0, std::uint64_t d1, std::uint64_t d2,
                                                      std::uint64_t d3) {
     std::uint64_t s = a.w0 + d0;
     std::uint64_t c = s >= kLimbBase;
@@ -87,7 +86,7 @@ inline __attribute__((always_inline)) void add_limbs(Limbs& a, std::uint64_t d0,
 // forms Y' - X' with its borrows and is accepted when no borrow leaves the
 // top limb (Y' >= X', a tie too); X' then gains D from the Y' before it.
 template <int K>
-inline __attribute__((always_inline)) int ratio_trials(Limbs& y, Limbs& x, std::uint64_t& xl) {
+DECREAL_ALWAYS_INLINE int ratio_trials(Limbs& y, Limbs& x, std::uint64_t& xl) {
     int accepted = 0;
     for (; accepted < kTrialGuard; ++accepted) {
         std::uint64_t u = x.w0, b = y.w0 < u;

@@ -31,12 +31,11 @@
 #include "engines/exp_tables.h"
 #include "engines/fixed_point.h"
 #include "functions/tables.h"
+#include "kernel/compiler.h"
 #include "kernel/registers.h"
 
 namespace decreal {
 namespace {
-
-__extension__ typedef unsigned __int128 u128;
 
 constexpr int kCutSteps = 7;     // k = 0..6: P cut after 59 fraction digits
 constexpr int kDigitSteps = 32;  // from here on the counts are digits of R
@@ -122,8 +121,10 @@ inline bool sub_multiple(Bin4& r, const Bin4& t, std::uint64_t c) {
     for (int i = 0; i < W; ++i) {
         const u128 m = static_cast<u128>(c) * t.w[i] + carry;
         carry = static_cast<std::uint64_t>(m >> 64);
-        borrow = __builtin_sub_overflow(r.w[i], static_cast<std::uint64_t>(m), &r.w[i]) |
-                 __builtin_sub_overflow(r.w[i], borrow, &r.w[i]);
+        // Two subtractions in turn: at most one of them can wrap.
+        const bool low = __builtin_sub_overflow(r.w[i], static_cast<std::uint64_t>(m), &r.w[i]);
+        const bool high = __builtin_sub_overflow(r.w[i], borrow, &r.w[i]);
+        borrow = low || high;
     }
     return borrow != 0;  // c t < 2^(64 W): no carry out of the top word
 }
@@ -134,7 +135,9 @@ template <int W>
 inline bool add_back(Bin4& r, const Bin4& t) {
     unsigned char carry = 0;
     for (int i = 0; i < W; ++i) {
-        carry = __builtin_add_overflow(r.w[i], t.w[i], &r.w[i]) | __builtin_add_overflow(r.w[i], carry, &r.w[i]);
+        const bool low = __builtin_add_overflow(r.w[i], t.w[i], &r.w[i]);
+        const bool high = __builtin_add_overflow(r.w[i], carry, &r.w[i]);
+        carry = low || high;
     }
     return carry != 0;
 }
@@ -150,7 +153,7 @@ constexpr int kReadEvery = 4;
 // Step k of the trial counts, on the words R takes: below the entry of step
 // k - 1, under 10^(65 - k) units (2.31 10^64 at k = 0).
 template <int K>
-inline __attribute__((always_inline)) int trial_count(Bin4& r, double& d) {
+DECREAL_ALWAYS_INLINE int trial_count(Bin4& r, double& d) {
     constexpr int W = residue_words(K);
     const Bin4& entry = kEntries.entry[K];
     if constexpr (K % kReadEvery == 0) {

@@ -21,6 +21,7 @@
 
 #include <cstdint>
 
+#include "kernel/compiler.h"
 #include "kernel/registers.h"
 
 namespace decreal {
@@ -148,7 +149,7 @@ constexpr std::uint64_t kPow10[19] = {1ULL,
 
 // r = floor(a / 10^(18 q + R)) for R in 1..17, with constant divisors.
 template <int R, int N, int M>
-inline __attribute__((always_inline)) void shift_down_r(Fixed<M>& r, const Fixed<N>& a, int q) {
+DECREAL_ALWAYS_INLINE void shift_down_r(Fixed<M>& r, const Fixed<N>& a, int q) {
     constexpr std::uint64_t kDiv = kPow10[R];
     constexpr std::uint64_t kMul = kPow10[18 - R];
     for (int i = 0; i < M; ++i) {
@@ -161,7 +162,7 @@ inline __attribute__((always_inline)) void shift_down_r(Fixed<M>& r, const Fixed
 
 // r = (a * 10^(18 q + R)) modulo 10^(18 M), R in 1..17.
 template <int R, int N, int M>
-inline __attribute__((always_inline)) void shift_up_r(Fixed<M>& r, const Fixed<N>& a, int q) {
+DECREAL_ALWAYS_INLINE void shift_up_r(Fixed<M>& r, const Fixed<N>& a, int q) {
     constexpr std::uint64_t kDiv = kPow10[18 - R];
     constexpr std::uint64_t kMul = kPow10[R];
     for (int i = M - 1; i >= 0; --i) {
@@ -215,7 +216,7 @@ inline void fx_shift_up(Fixed<M>& r, const Fixed<N>& a, int s) {
 // and q = s / 18 whole limbs: for a loop whose shift stays the same over
 // many uses.
 template <int R, int M, int N>
-inline __attribute__((always_inline)) void fx_shift_down_rq(Fixed<M>& r, const Fixed<N>& a, int q) {
+DECREAL_ALWAYS_INLINE void fx_shift_down_rq(Fixed<M>& r, const Fixed<N>& a, int q) {
     static_assert(R >= 0 && R < kLimbDigits, "remainder outside a limb");
     if constexpr (R == 0) {
         for (int i = 0; i < M; ++i) r.w[i] = i + q < N ? a.w[i + q] : 0;
@@ -227,7 +228,7 @@ inline __attribute__((always_inline)) void fx_shift_down_rq(Fixed<M>& r, const F
 // fx_shift_down and fx_shift_up with the whole distance a constant, for
 // loops unrolled by step.
 template <int S, int M, int N>
-inline __attribute__((always_inline)) void fx_shift_down_by(Fixed<M>& r, const Fixed<N>& a) {
+DECREAL_ALWAYS_INLINE void fx_shift_down_by(Fixed<M>& r, const Fixed<N>& a) {
     static_assert(S >= 0, "negative shift");
     if constexpr (S % kLimbDigits == 0) {
         for (int i = 0; i < M; ++i) r.w[i] = i + S / kLimbDigits < N ? a.w[i + S / kLimbDigits] : 0;
@@ -237,7 +238,7 @@ inline __attribute__((always_inline)) void fx_shift_down_by(Fixed<M>& r, const F
 }
 
 template <int S, int M, int N>
-inline __attribute__((always_inline)) void fx_shift_up_by(Fixed<M>& r, const Fixed<N>& a) {
+DECREAL_ALWAYS_INLINE void fx_shift_up_by(Fixed<M>& r, const Fixed<N>& a) {
     static_assert(S >= 0, "negative shift");
     if constexpr (S % kLimbDigits == 0) {
         for (int i = 0; i < M; ++i) {

@@ -12,6 +12,7 @@
 #include "engines/ln_division.h"
 
 #include "engines/fixed_point.h"
+#include "kernel/compiler.h"
 #include "kernel/registers.h"
 
 #include <utility>
@@ -31,7 +32,7 @@ constexpr int kLateStep = 32;  // from here on ln(1 + 10^-k) is 10^-k over 64 di
 
 // Y = sum y_i 10^(18 i) with every limb brought below 10^18, the carries
 // moved up (limbs below 2^64 hold at most 18 of them).
-inline __attribute__((always_inline)) void gap_settle(std::uint64_t& y0, std::uint64_t& y1, std::uint64_t& y2,
+DECREAL_ALWAYS_INLINE void gap_settle(std::uint64_t& y0, std::uint64_t& y1, std::uint64_t& y2,
                                                       std::uint64_t& y3) {
     std::uint64_t c = y0 / kLimbBase;
     y0 -= c * kLimbBase;
@@ -54,7 +55,7 @@ inline __attribute__((always_inline)) void gap_settle(std::uint64_t& y0, std::ui
 // 10^6; the carries the lower limbs still owe it are at most 18, so only a
 // top limb within 18 below 10^6 needs them settled to decide.
 template <int K>
-inline __attribute__((always_inline)) int gap_trials(std::uint64_t& y0, std::uint64_t& y1, std::uint64_t& y2,
+DECREAL_ALWAYS_INLINE int gap_trials(std::uint64_t& y0, std::uint64_t& y1, std::uint64_t& y2,
                                                      std::uint64_t& y3) {
     static_assert(K >= 0 && K < 2 * kLimbDigits, "early steps only");
     constexpr int kQ = K / kLimbDigits, kR = K % kLimbDigits;
@@ -168,7 +169,6 @@ Fixed4 ln_division(Fixed4 y) {
     // Plus the early entries times their counts, each limb summed in 128 bits
     // (32 counts of at most ten entries below 10^18 stay below 2^72). The
     // entries are one array, entry k at fx_ln_one_plus_pow10(0) + k.
-    __extension__ typedef unsigned __int128 u128;
     const Fixed4* entry = &fx_ln_one_plus_pow10(0);
     u128 a0 = s.w[0], a1 = s.w[1], a2 = s.w[2], a3 = s.w[3];
     for (int k = 0; k < kLateStep; ++k) {

@@ -21,6 +21,7 @@
 
 #include "engines/fixed_point.h"
 #include "functions/steps.h"
+#include "kernel/compiler.h"
 #include "kernel/digits.h"
 #include "kernel/registers.h"
 
@@ -76,7 +77,7 @@ constexpr std::array<double, sizeof...(K)> atan_inverses(std::integer_sequence<i
 // a < b, from the borrow out of a - b (no branch on the limbs).
 inline bool below(const Fixed4& a, const Fixed4& b) {
     std::uint64_t borrow = 0;
-#pragma GCC unroll 4
+    DECREAL_UNROLL(4)
     for (int i = 0; i < 4; ++i) borrow = (a.w[i] < b.w[i]) | ((a.w[i] == b.w[i]) & borrow);
     return borrow != 0;
 }
@@ -87,7 +88,7 @@ inline bool below(const Fixed4& a, const Fixed4& b) {
 inline bool sub_multiple(Fixed4& theta, const Fixed4& a, int c) {
     const std::uint64_t m = static_cast<std::uint64_t>(c);
     std::uint64_t lo[4], hi[4];
-#pragma GCC unroll 4
+    DECREAL_UNROLL(4)
     for (int i = 0; i < 4; ++i) {
         const std::uint64_t p = m * a.w[i];  // < 9 10^18
         hi[i] = p / kLimbBase;
@@ -96,7 +97,7 @@ inline bool sub_multiple(Fixed4& theta, const Fixed4& a, int c) {
     constexpr std::int64_t kBase = static_cast<std::int64_t>(kLimbBase);
     Fixed4 t;
     std::int64_t borrow = 0;
-#pragma GCC unroll 4
+    DECREAL_UNROLL(4)
     for (int i = 0; i < 4; ++i) {
         std::int64_t v = static_cast<std::int64_t>(theta.w[i]) - static_cast<std::int64_t>(lo[i]) - borrow;
         if (i > 0) v -= static_cast<std::int64_t>(hi[i - 1]);  // v > -2 10^18
@@ -117,8 +118,6 @@ inline bool sub_multiple(Fixed4& theta, const Fixed4& a, int c) {
 // by at most one, the quotient being below 13), taken off at once, and
 // settled by the trials' own test.
 constexpr std::array<double, kSteps> kAtanInverse = atan_inverses(std::make_integer_sequence<int, kSteps>{});
-
-__extension__ typedef __int128 i128;
 
 constexpr std::uint64_t kTen10 = 10000000000ULL;
 constexpr double kTwo64 = 18446744073709551616.0;
@@ -225,9 +224,9 @@ void rotation_counts(Fixed4& theta_in, std::uint8_t (&n)[kRotationSteps]) {
     // Theta < 10^(63 - last_greedy): the digit at position 63 - k is step k's
     // count, and Theta keeps the digits below the last step's.
     std::uint8_t digit[4 * kLimbDigits];
-#pragma GCC unroll 4
+    DECREAL_UNROLL(4)
     for (int i = 0; i < 4; ++i) {
-#pragma GCC unroll 18
+        DECREAL_UNROLL(18)
         for (int d = 0; d < kLimbDigits; ++d) {  // each digit by its own constant divisor, no chain
             digit[i * kLimbDigits + d] = static_cast<std::uint8_t>(theta.w[i] / fx_detail::kPow10[d] % 10);
         }
@@ -242,7 +241,7 @@ namespace {
 // Y' += X with the carry, modulo 10^126.
 inline void add_x_chain(Fixed7& y, const Fixed4& x) {
     std::uint64_t c = 0;
-#pragma GCC unroll 8
+    DECREAL_UNROLL(8)
     for (int i = 0; i < 7; ++i) {
         const std::uint64_t v = y.w[i] + (i < 4 ? x.w[i] : 0) + c;
         c = v >= kLimbBase;
@@ -253,7 +252,7 @@ inline void add_x_chain(Fixed7& y, const Fixed4& x) {
 // X = (X - D) modulo 10^66.
 inline void sub_d_chain(Fixed4& x, const Fixed4& d) {
     std::uint64_t borrow = 0;
-#pragma GCC unroll 4
+    DECREAL_UNROLL(4)
     for (int i = 0; i < 4; ++i) {
         const std::uint64_t t = d.w[i] + borrow;
         borrow = x.w[i] < t;
@@ -267,9 +266,9 @@ inline void sub_d_chain(Fixed4& x, const Fixed4& d) {
 // unless that one's sum is 10^18 - 1 (borrow: 0), or it leaves limb 3 (for
 // Y' into limbs 4..6, for X a wrap below zero). Those rare cases take the
 // chains above from the operands as they were.
-inline __attribute__((always_inline)) void add_x(Fixed7& y, const Fixed4& x) {
+DECREAL_ALWAYS_INLINE void add_x(Fixed7& y, const Fixed4& x) {
     std::uint64_t s[4], c[4];
-#pragma GCC unroll 4
+    DECREAL_UNROLL(4)
     for (int i = 0; i < 4; ++i) {
         const std::uint64_t v = y.w[i] + x.w[i];
         c[i] = v >= kLimbBase;
@@ -277,55 +276,55 @@ inline __attribute__((always_inline)) void add_x(Fixed7& y, const Fixed4& x) {
     }
     const bool chain = (c[3] | (s[1] == kLimbBase - 1 && c[0]) | (s[2] == kLimbBase - 1 && c[1]) |
                         (s[3] == kLimbBase - 1 && c[2])) != 0;
-    if (__builtin_expect(chain, 0)) {
+    if (DECREAL_UNLIKELY(chain)) {
         add_x_chain(y, x);
         return;
     }
     y.w[0] = s[0];
-#pragma GCC unroll 4
+    DECREAL_UNROLL(4)
     for (int i = 1; i < 4; ++i) y.w[i] = s[i] + c[i - 1];
 }
 
-inline __attribute__((always_inline)) void sub_d(Fixed4& x, const Fixed4& d) {
+DECREAL_ALWAYS_INLINE void sub_d(Fixed4& x, const Fixed4& d) {
     std::uint64_t s[4], b[4];
-#pragma GCC unroll 4
+    DECREAL_UNROLL(4)
     for (int i = 0; i < 4; ++i) {
         b[i] = x.w[i] < d.w[i];
         s[i] = b[i] ? x.w[i] + kLimbBase - d.w[i] : x.w[i] - d.w[i];
     }
     const bool chain =
         (b[3] | (s[1] == 0 && b[0]) | (s[2] == 0 && b[1]) | (s[3] == 0 && b[2])) != 0;
-    if (__builtin_expect(chain, 0)) {
+    if (DECREAL_UNLIKELY(chain)) {
         sub_d_chain(x, d);
         return;
     }
     // X below 10^66 and no wrap: X - D stays below 10^66.
     x.w[0] = s[0];
-#pragma GCC unroll 4
+    DECREAL_UNROLL(4)
     for (int i = 1; i < 4; ++i) x.w[i] = s[i] - b[i - 1];
 }
 
 // Y' = 10 Y' modulo 10^126. A limb's low part 10 w mod 10^18 is a multiple
 // of 10 below 10^18, so the carry from the limb below fits without a chain.
-inline __attribute__((always_inline)) void mul10(Fixed7& y) {
+DECREAL_ALWAYS_INLINE void mul10(Fixed7& y) {
     std::uint64_t hi[7];
-#pragma GCC unroll 8
+    DECREAL_UNROLL(8)
     for (int i = 0; i < 7; ++i) {
         const std::uint64_t v = y.w[i] * 10;
         hi[i] = v / kLimbBase;
         y.w[i] = v - hi[i] * kLimbBase;
     }
-#pragma GCC unroll 8
+    DECREAL_UNROLL(8)
     for (int i = 1; i < 7; ++i) y.w[i] += hi[i - 1];
 }
 
 // D = Y' 10^-2k cut after its 62nd fraction digit: floor(Y' / 10^(18 Q + R))
 // modulo 10^66.
 template <int Q, int R>
-inline __attribute__((always_inline)) void cut_d(Fixed4& d, const Fixed7& y) {
+DECREAL_ALWAYS_INLINE void cut_d(Fixed4& d, const Fixed7& y) {
     constexpr std::uint64_t kDiv = fx_detail::kPow10[R];
     constexpr std::uint64_t kMul = fx_detail::kPow10[kLimbDigits - R];
-#pragma GCC unroll 4
+    DECREAL_UNROLL(4)
     for (int i = 0; i < 4; ++i) {
         const int j = i + Q;
         if (R == 0) {
@@ -337,7 +336,7 @@ inline __attribute__((always_inline)) void cut_d(Fixed4& d, const Fixed7& y) {
         }
     }
     constexpr std::uint64_t kTop = fx_detail::kPow10[66 - 3 * kLimbDigits];
-    if (__builtin_expect(d.w[3] >= kTop, 0)) d.w[3] %= kTop;
+    if (DECREAL_UNLIKELY(d.w[3] >= kTop)) d.w[3] %= kTop;
 }
 
 // Step k: its n accepted trials, each a rotation (D = Y' 10^-2k cut after
@@ -395,13 +394,13 @@ template <int M, int NA, int NB>
 Fixed<M> mul_halves(const std::uint64_t (&a)[NA], const std::uint64_t (&b)[NB], int from) {
     static_assert(NA <= 18 || NB <= 18, "a column sum could pass 64 bits");
     std::uint64_t h[NA + NB + 1] = {};  // column sums: at most 18 products below 10^18
-#pragma GCC unroll 16
+    DECREAL_UNROLL(16)
     for (int i = 0; i < NA; ++i) {
-#pragma GCC unroll 16
+        DECREAL_UNROLL(16)
         for (int j = 0; j < NB; ++j) h[i + j] += a[i] * b[j];
     }
     std::uint64_t carry = 0;
-#pragma GCC unroll 24
+    DECREAL_UNROLL(24)
     for (int c = 0; c < NA + NB; ++c) {
         const std::uint64_t v = h[c] + carry;  // the carry is below 10^11
         carry = v / kHalf;
@@ -467,7 +466,7 @@ bool late_records(const Rotation& s, const std::uint8_t (&n)[kSteps], DecReal& y
     std::uint64_t trials = 0;
     // s and q by the steps: P = sum of earlier counts n_k' 10^(k-k'), F = sum n_k' 10^-k'.
     double sigma = 0, q = 0, p = 0, f = 0;
-#pragma GCC unroll 33
+    DECREAL_UNROLL(33)
     for (int k = kLateFrom; k < kSteps; ++k) {
         const double tenth = kTenths[k], ten59 = kTens[59 - k];  // 10^-k, 10^(59-k)
         const std::uint64_t c = n[k];

@@ -27,6 +27,7 @@
 #include "functions/series.h"
 #include "functions/steps.h"
 #include "functions/tables.h"
+#include "kernel/compiler.h"
 #include "kernel/digits.h"
 #include "kernel/registers.h"
 
@@ -78,7 +79,6 @@ bool e_ln10_round(const Fixed4& p, bool from_ten, bool negative, DecReal& r) {
 
 bool e_ln10(int e, DecReal& r) {
     const std::uint64_t a = static_cast<std::uint64_t>(e < 0 ? -e : e);
-    __extension__ typedef unsigned __int128 u128;
     constexpr std::uint64_t kFive18 = kLimbBase >> 18;  // floor(v / 10^18) = floor(floor(v / 2^18) / 5^18)
     Fixed4 p;
     std::uint64_t c = 0;

@@ -20,6 +20,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "kernel/compiler.h"
 #include "kernel/digits.h"
 #include "kernel/packed_words.h"
 #include "kernel/registers.h"
@@ -68,7 +69,7 @@ inline int first_difference(const DecReal& a, const DecReal& b) {
 // The rules of the head comment, for operands whose flags or exponent bytes
 // differ or that are zero; out of line, so that the fast path in cmp_values
 // saves no registers.
-__attribute__((noinline)) int cmp_by_exponents(const DecReal& a, const DecReal& b) {
+DECREAL_NOINLINE int cmp_by_exponents(const DecReal& a, const DecReal& b) {
     // The sign of a zero operand plays no part.
     if (k_is_zero(a)) return k_is_zero(b) ? 0 : (k_is_neg(b) ? 1 : -1);
     const int sign = k_is_neg(a) ? -1 : 1;

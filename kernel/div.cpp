@@ -31,6 +31,7 @@
 
 #include <algorithm>
 
+#include "kernel/compiler.h"
 #include "kernel/limbs.h"
 #include "kernel/registers.h"
 
@@ -78,7 +79,7 @@ void estimate_quotient(const Limb* tb, const Limb* td, Limb* q) {
         1.0 / (static_cast<double>(td[7]) * 1e8 + static_cast<double>(td[6]) + static_cast<double>(td[5]) * 1e-8);
     const double inv8 = inv * 1e8, inv16 = inv * 1e16;
     std::int64_t ql[kMantLimbs + 1];
-#pragma GCC unroll 9
+    DECREAL_UNROLL(9)
     for (int j = kMantLimbs; j >= 0; --j) {
         // The top three limbs over the divisor's, each scaled on its own.
         double est = static_cast<double>(w[j + 8]) * inv16 +
@@ -88,7 +89,7 @@ void estimate_quotient(const Limb* tb, const Limb* td, Limb* q) {
         const std::int64_t qj = static_cast<std::int64_t>(est);
         ql[j] = qj;
         if (j == 0) break;
-#pragma GCC unroll 8
+        DECREAL_UNROLL(8)
         for (int i = 0; i < kMantLimbs; ++i) w[j + i] -= qj * td[i];
         w[j + 7] += w[j + 8] * kBase;
     }

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "kernel/compiler.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -66,7 +68,7 @@ template <int N>
 inline void carry_columns(const std::uint64_t* col, Limb* p) {
     std::uint64_t s[N];
     std::uint64_t up = 0;
-#pragma GCC unroll 16
+    DECREAL_UNROLL(16)
     for (int k = 0; k < N; ++k) {
         const std::uint64_t h = col[k] / kLimbBase;
         s[k] = col[k] - h * kLimbBase + up;
@@ -74,7 +76,7 @@ inline void carry_columns(const std::uint64_t* col, Limb* p) {
     }
     up = 0;
     bool over = false;
-#pragma GCC unroll 16
+    DECREAL_UNROLL(16)
     for (int k = 0; k < N; ++k) {
         // Below 2^32: a limb and a carry of at most 2.2 * 10^9.
         const std::uint32_t sk = static_cast<std::uint32_t>(s[k]);
@@ -98,9 +100,9 @@ inline void carry_columns(const std::uint64_t* col, Limb* p) {
 void mul8(const Limb* a, const Limb* b, Limb* p) {
     constexpr int n = kMantLimbs;
     std::uint64_t col[2 * n] = {};
-#pragma GCC unroll 8
+    DECREAL_UNROLL(8)
     for (int i = 0; i < n; ++i) {
-#pragma GCC unroll 8
+        DECREAL_UNROLL(8)
         for (int j = 0; j < n; ++j) col[i + j] += static_cast<std::uint64_t>(a[i]) * b[j];
     }
     carry_columns<2 * n>(col, p);
@@ -187,10 +189,10 @@ void lb_mul_high(const Limb* a, const Limb* b, Limb* p) {
                            _mm_shuffle_epi32(a47, 0x00), _mm_shuffle_epi32(a47, 0x55),
                            _mm_shuffle_epi32(a47, 0xAA), _mm_shuffle_epi32(a47, 0xFF)};
     std::uint64_t col[kMantLimbs + 1];  // columns 7..15; column 15 is zero
-#pragma GCC unroll 4
+    DECREAL_UNROLL(4)
     for (int k = 7; k < 15; k += 2) {
         __m128i sum = _mm_setzero_si128();
-#pragma GCC unroll 8
+        DECREAL_UNROLL(8)
         for (int i = k - 7; i < 8; ++i) sum = _mm_add_epi64(sum, _mm_mul_epu32(ai[i], pair[k - i]));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(col + (k - 7)), sum);
     }
@@ -201,9 +203,9 @@ void lb_mul_high(const Limb* a, const Limb* b, Limb* p) {
 void lb_mul_high(const Limb* a, const Limb* b, Limb* p) {
     constexpr int n = kMantLimbs, low = n - 1;
     std::uint64_t col[n + 1] = {};  // columns 7..15; column 15 stays zero
-#pragma GCC unroll 8
+    DECREAL_UNROLL(8)
     for (int i = 0; i < n; ++i) {
-#pragma GCC unroll 8
+        DECREAL_UNROLL(8)
         for (int j = low - i < 0 ? 0 : low - i; j < n; ++j) col[i + j - low] += static_cast<std::uint64_t>(a[i]) * b[j];
     }
     carry_columns<n + 1>(col, p);

@@ -372,6 +372,15 @@ DECREAL_API void dec_cr_fma(const DecReal* x, const DecReal* y, const DecReal* z
 DECREAL_API void dec_cr_sqrt(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
 DECREAL_API void dec_cr_hypot(const DecReal* x, const DecReal* y, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
 
+DECREAL_API void dec_cr_exp(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
+DECREAL_API void dec_cr_expm1(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;  /* e^x - 1 */
+DECREAL_API void dec_cr_exp2(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
+DECREAL_API void dec_cr_exp10(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
+DECREAL_API void dec_cr_ln(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
+DECREAL_API void dec_cr_log1p(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;  /* ln(1 + x) */
+DECREAL_API void dec_cr_log2(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
+DECREAL_API void dec_cr_log10(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
+
 DECREAL_END_C
 
 /* ---------------------------------------------------------------------------

@@ -110,7 +110,7 @@ void log_any(const DecReal* xp, Base base, DecRounding mode, DecReal* rp) {
     }
     if (base == Base::two) {
         // 2^k: k from the double estimate, then the records compared.
-        const double l2 = std::log2(static_cast<double>(d.m.w[3]) * 1e-3) + d.e * 3.321928094887362;
+        const double l2 = std::log2((static_cast<double>(d.m.w[3]) + static_cast<double>(d.m.w[2]) * 1e-18) * 1e-3) + d.e * 3.321928094887362;
         const int k = static_cast<int>(std::lround(l2));
         DecReal p;
         if (std::fabs(l2 - k) < 1e-6 && power_of_two_record(k, p) && std::memcmp(p.bytes, x.bytes, 32) == 0) {

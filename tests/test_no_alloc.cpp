@@ -108,4 +108,21 @@ TEST(NoAllocation, RealOperatorsFunctionsAndTextConversions) {
     EXPECT_EQ(g_allocations.load() - before, 0);
 }
 
+TEST(NoAllocation, CorrectlyRoundedExponentialsAndLogarithms) {
+    using Fn = void (*)(const DecReal*, DecRounding, DecReal*);
+    const Fn fns[] = {dec_cr_exp, dec_cr_expm1, dec_cr_exp2, dec_cr_exp10,
+                      dec_cr_ln,  dec_cr_log1p, dec_cr_log2, dec_cr_log10};
+    DecReal vals[sizeof kOperands / sizeof kOperands[0]];
+    int n = 0;
+    for (const char* s : kOperands) vals[n++] = dtest::num(s);
+    DecReal r;
+    const long before = g_allocations.load();
+    for (const DecReal& a : vals) {
+        for (Fn f : fns) {
+            for (int m = 0; m < 7; ++m) f(&a, static_cast<DecRounding>(m), &r);
+        }
+    }
+    EXPECT_EQ(g_allocations.load() - before, 0);
+}
+
 }  // namespace

@@ -17,8 +17,9 @@
 //   -82 <= k <= 192). Every other result is irrational: ln of a rational
 //   other than 1 is transcendental (Lindemann), and log10 x, log2 x are
 //   rational only at the powers of their base.
-// Domain: ln, log2, log10 of x <= 0 and log1p of x <= -1 give the error zero
-// (DR_FLAG_INVALID). Tiny |x| < 10^-60 gives log1p(x) = x - x^2/2 + ...: x's
+// Domain: ln, log2, log10 of x < 0 and log1p of x < -1 give the error zero
+// (DR_FLAG_INVALID); at the pole (x = 0, log1p at -1) -DR_MAX with
+// DR_FLAG_DIVZERO. Tiny |x| < 10^-60 gives log1p(x) = x - x^2/2 + ...: x's
 // record with a sticky part below |x|.
 #include "cr/log_core.h"
 
@@ -57,10 +58,15 @@ bool near_one(const Decoded& d, Fixed4& dm, int& k, bool& neg) {
 
 bool is_power_of_ten(const Decoded& d) { return fx_cmp(d.m, pow10_fixed(57)) == 0; }
 
-// True for x > 0, the error zero in r otherwise (a domain error).
-bool positive_or_error(const DecReal& x, DecReal& r) {
+// True for x > 0; otherwise r is the pole -DR_MAX at 0 (ln 0 = -infinity)
+// or the error zero below (a domain error).
+bool positive_or_substitute(const DecReal& x, DecReal& r) {
     if (!k_is_zero(x) && !k_is_neg(x)) return true;
-    cr_set_error(r);
+    if (k_is_zero(x)) {
+        cr_set_pole(r, true);
+    } else {
+        cr_set_error(r);
+    }
     return false;
 }
 
@@ -98,7 +104,7 @@ void log_any(const DecReal* xp, Base base, DecRounding mode, DecReal* rp) {
         return;
     }
     const DecReal x = cr_value(*xp);
-    if (!positive_or_error(x, r)) {
+    if (!positive_or_substitute(x, r)) {
         *rp = r;
         return;
     }
@@ -183,7 +189,11 @@ void dec_cr_log1p(const DecReal* xp, DecRounding mode, DecReal* rp) noexcept {
     if (k_is_zero(x)) {
         k_set_zero(r);
     } else if (d.neg && d.e >= 0) {
-        cr_set_error(r);  // x <= -1
+        if (d.e == 0 && fx_cmp(d.m, pow10_fixed(57)) == 0) {
+            cr_set_pole(r, true);  // x = -1: ln 0
+        } else {
+            cr_set_error(r);  // x < -1
+        }
     } else if (d.e <= -61) {
         cr_round_near(x, d.neg, mode, r);  // x - x^2/2: below |x| for x > 0, above for x < 0
     } else if (d.e <= -6) {

@@ -60,6 +60,14 @@ inline const CrFunction kCrFunctions[] = {
     cr_ternary("fma", dec_cr_fma),
     cr_unary("sqrt", dec_cr_sqrt),
     cr_binary("hypot", dec_cr_hypot),
+    cr_unary("exp", dec_cr_exp),
+    cr_unary("expm1", dec_cr_expm1),
+    cr_unary("exp2", dec_cr_exp2),
+    cr_unary("exp10", dec_cr_exp10),
+    cr_unary("ln", dec_cr_ln),
+    cr_unary("log1p", dec_cr_log1p),
+    cr_unary("log2", dec_cr_log2),
+    cr_unary("log10", dec_cr_log10),
     {nullptr, 0, nullptr, nullptr, nullptr, nullptr},
 };
 

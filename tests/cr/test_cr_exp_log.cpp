@@ -68,6 +68,7 @@ void check(const Case& c) {
         std::string want = c.expected;
         if (want == "error") want = dtest::kErrorZero;
         if (want == "max") want = dtest::kMax;
+        if (want == "negmax") want = dtest::kNegMax;
         const std::string got = want.size() == 69 ? dtest::show(r) : text(r);
         EXPECT_EQ(got, want) << c.fn << "(" << c.x << ") mode " << m;
         EXPECT_EQ(flags, c.flags) << c.fn << "(" << c.x << ") mode " << m;
@@ -135,7 +136,7 @@ TEST(CrExpLog, TinyArgumentsLieAHairFromTheArgumentOrFromOne) {
 }
 
 TEST(CrExpLog, RangeEndsDomainErrorsAndMarkedOperands) {
-    const unsigned O = DR_FLAG_OVERFLOW | X, U = DR_FLAG_UNDERFLOW | X, I = DR_FLAG_INVALID;
+    const unsigned O = DR_FLAG_OVERFLOW | X, U = DR_FLAG_UNDERFLOW | X, I = DR_FLAG_INVALID, P = DR_FLAG_DIVZERO;
     const std::string largest = "+9." + std::string(57, '9') + "E+9999";
     const std::string zero = "+0." + k57_0 + "E+0000";
     const std::string least = "+1." + k57_0 + "E-9999";
@@ -155,11 +156,11 @@ TEST(CrExpLog, RangeEndsDomainErrorsAndMarkedOperands) {
         {"exp2", "-1E5", 5, zero, U},
         {"expm1", "-1E6", 3, "-9." + std::string(57, '9') + "E-0001", X},
         {"expm1", "-1E6", 0, "-1." + k57_0 + "E+0000", X},
-        {"ln", "0", -1, "error", I},
+        {"ln", "0", -1, "negmax", P},
         {"ln", "-2", -1, "error", I},
         {"log2", "-1E-50", -1, "error", I},
-        {"log10", "0", -1, "error", I},
-        {"log1p", "-1", -1, "error", I},
+        {"log10", "0", -1, "negmax", P},
+        {"log1p", "-1", -1, "negmax", P},
         {"log1p", "-7.5", -1, "error", I},
     };
     for (const Case& c : cases) check(c);

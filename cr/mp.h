@@ -16,12 +16,12 @@
 #include <cstdint>
 
 #include "cr/tables.h"
+#include "kernel/compiler.h"
 
 namespace decreal {
 namespace cr {
 
 using u64 = std::uint64_t;
-__extension__ typedef unsigned __int128 u128;
 
 template <int N>
 struct Mp {

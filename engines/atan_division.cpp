@@ -55,11 +55,11 @@ DECREAL_ALWAYS_INLINE std::uint64_t limb(const Limbs& a) {
 // Limb I of floor(a / 10^S).
 template <int S, int I>
 DECREAL_ALWAYS_INLINE std::uint64_t shifted_limb(const Limbs& a) {
-    constexpr int kQ = S / kLimbDigits, kR = S % kLimbDigits;
+    constexpr int kQ = S / fx::kLimbDigits, kR = S % fx::kLimbDigits;
     if constexpr (kR == 0) {
         return limb<I + kQ>(a);
     } else {
-        constexpr std::uint64_t kDiv = fx_detail::kPow10[kR], kUp = fx_detail::kPow10[kLimbDigits - kR];
+        constexpr std::uint64_t kDiv = fx_detail::kPow10[kR], kUp = fx_detail::kPow10[fx::kLimbDigits - kR];
         const std::uint64_t next = limb<I + kQ + 1>(a);
         return limb<I + kQ>(a) / kDiv + (next % kDiv) * kUp;
     }
@@ -69,17 +69,17 @@ DECREAL_ALWAYS_INLINE std::uint64_t shifted_limb(const Limbs& a) {
 DECREAL_ALWAYS_INLINE void add_limbs(Limbs& a, std::uint64_t d0, std::uint64_t d1, std::uint64_t d2,
                                                      std::uint64_t d3) {
     std::uint64_t s = a.w0 + d0;
-    std::uint64_t c = s >= kLimbBase;
-    a.w0 = c ? s - kLimbBase : s;
+    std::uint64_t c = s >= fx::kLimbBase;
+    a.w0 = c ? s - fx::kLimbBase : s;
     s = a.w1 + d1 + c;
-    c = s >= kLimbBase;
-    a.w1 = c ? s - kLimbBase : s;
+    c = s >= fx::kLimbBase;
+    a.w1 = c ? s - fx::kLimbBase : s;
     s = a.w2 + d2 + c;
-    c = s >= kLimbBase;
-    a.w2 = c ? s - kLimbBase : s;
+    c = s >= fx::kLimbBase;
+    a.w2 = c ? s - fx::kLimbBase : s;
     s = a.w3 + d3 + c;
-    c = s >= kLimbBase;
-    a.w3 = c ? s - kLimbBase : s;
+    c = s >= fx::kLimbBase;
+    a.w3 = c ? s - fx::kLimbBase : s;
 }
 
 // Step K on Y' and X' in registers; returns the trials accepted. A trial
@@ -90,13 +90,13 @@ DECREAL_ALWAYS_INLINE int ratio_trials(Limbs& y, Limbs& x, std::uint64_t& xl) {
     int accepted = 0;
     for (; accepted < kTrialGuard; ++accepted) {
         std::uint64_t u = x.w0, b = y.w0 < u;
-        const std::uint64_t t0 = y.w0 - u + (b ? kLimbBase : 0);
+        const std::uint64_t t0 = y.w0 - u + (b ? fx::kLimbBase : 0);
         u = x.w1 + b;
         b = y.w1 < u;
-        const std::uint64_t t1 = y.w1 - u + (b ? kLimbBase : 0);
+        const std::uint64_t t1 = y.w1 - u + (b ? fx::kLimbBase : 0);
         u = x.w2 + b;
         b = y.w2 < u;
-        const std::uint64_t t2 = y.w2 - u + (b ? kLimbBase : 0);
+        const std::uint64_t t2 = y.w2 - u + (b ? fx::kLimbBase : 0);
         u = x.w3 + b;
         if (y.w3 < u) break;
         const std::uint64_t t3 = y.w3 - u;
@@ -116,7 +116,7 @@ DECREAL_ALWAYS_INLINE int ratio_trials(Limbs& y, Limbs& x, std::uint64_t& xl) {
         y = Limbs{t0, t1, t2, t3};
     }
     // Y' = 10 Y' modulo 10^72, as fx_mul10.
-    constexpr std::uint64_t kTenth = kLimbBase / 10;
+    constexpr std::uint64_t kTenth = fx::kLimbBase / 10;
     const std::uint64_t c0 = y.w0 / kTenth, c1 = y.w1 / kTenth, c2 = y.w2 / kTenth, c3 = y.w3 / kTenth;
     y.w0 = (y.w0 - c0 * kTenth) * 10;
     y.w1 = (y.w1 - c1 * kTenth) * 10 + c0;
@@ -156,8 +156,8 @@ std::uint64_t divide_chunk(Fixed4& r, const Fixed4& x) {
     for (int i = 0; i < 4; ++i) {
         const std::uint64_t lo = (x.w[i] % 1000000000) * q, hi = (x.w[i] / 1000000000) * q;
         const std::uint64_t v = lo + (hi % 1000000000) * 1000000000 + carry;  // < 2 10^18 + 10^9
-        const std::uint64_t c = v >= kLimbBase;
-        p.w[i] = v - c * kLimbBase;
+        const std::uint64_t c = v >= fx::kLimbBase;
+        p.w[i] = v - c * fx::kLimbBase;
         carry = hi / 1000000000 + c;
     }
     p.w[4] = carry;
@@ -182,11 +182,11 @@ std::uint64_t divide_chunk(Fixed4& r, const Fixed4& x) {
 // a += q 10^E, q < 10^9, modulo 10^72.
 template <int E>
 inline void add_scaled(Fixed4& a, std::uint64_t q) {
-    constexpr int kAt = E % kLimbDigits;
-    constexpr std::uint64_t kSplit = fx_detail::kPow10[kLimbDigits - kAt];
+    constexpr int kAt = E % fx::kLimbDigits;
+    constexpr std::uint64_t kSplit = fx_detail::kPow10[fx::kLimbDigits - kAt];
     Fixed4 t{};
-    t.w[E / kLimbDigits] = q % kSplit * fx_detail::kPow10[kAt];
-    if constexpr (E / kLimbDigits + 1 < 4) t.w[E / kLimbDigits + 1] = q / kSplit;
+    t.w[E / fx::kLimbDigits] = q % kSplit * fx_detail::kPow10[kAt];
+    if constexpr (E / fx::kLimbDigits + 1 < 4) t.w[E / fx::kLimbDigits + 1] = q / kSplit;
     fx_add(a, t);
 }
 
@@ -268,7 +268,7 @@ Fixed4 atan_division(Fixed4 y) {
     auto settle = [&carry](u128 s) {
         const u128 v = s + carry;
         carry = static_cast<std::uint64_t>(v >> 18) / 3814697265625ULL;
-        return static_cast<std::uint64_t>(v) - carry * kLimbBase;
+        return static_cast<std::uint64_t>(v) - carry * fx::kLimbBase;
     };
     theta.w[0] = settle(s0);
     theta.w[1] = settle(s1);

@@ -52,7 +52,7 @@ Bin4 to_binary(const Fixed4& p) {
     for (int i = 3; i >= 0; --i) {  // b = b 10^18 + p.w[i]
         std::uint64_t carry = p.w[i];
         for (std::uint64_t& v : b.w) {
-            const u128 t = static_cast<u128>(v) * kLimbBase + carry;
+            const u128 t = static_cast<u128>(v) * fx::kLimbBase + carry;
             v = static_cast<std::uint64_t>(t);
             carry = static_cast<std::uint64_t>(t >> 64);
         }
@@ -71,12 +71,12 @@ double to_double(const Bin4& a) {
 inline std::uint64_t div_limb(std::uint64_t hi, std::uint64_t lo, std::uint64_t& rem) {
 #if defined(__x86_64__)
     std::uint64_t q;
-    __asm__("divq %4" : "=a"(q), "=d"(rem) : "a"(lo), "d"(hi), "r"(kLimbBase));
+    __asm__("divq %4" : "=a"(q), "=d"(rem) : "a"(lo), "d"(hi), "r"(fx::kLimbBase));
     return q;
 #else
     const u128 v = (static_cast<u128>(hi) << 64) | lo;
-    rem = static_cast<std::uint64_t>(v % kLimbBase);
-    return static_cast<std::uint64_t>(v / kLimbBase);
+    rem = static_cast<std::uint64_t>(v % fx::kLimbBase);
+    return static_cast<std::uint64_t>(v / fx::kLimbBase);
 #endif
 }
 
@@ -230,8 +230,8 @@ void cut_steps(Fixed4& a, std::uint64_t& b, int c) {
         }
         for (int i = 0; i < 4; ++i) {  // a += q + carry
             const std::uint64_t v = a.w[i] + q.w[i] + carry;
-            carry = v >= kLimbBase;
-            a.w[i] = carry ? v - kLimbBase : v;
+            carry = v >= fx::kLimbBase;
+            a.w[i] = carry ? v - fx::kLimbBase : v;
         }
         if (a.w[3] >= 1000000) fx_keep<60>(a);  // A < 10^60 unless P reaches 10^66
     }

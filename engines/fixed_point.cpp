@@ -26,7 +26,7 @@ struct LoopTables {
         }
         for (int k = 63; k >= 0; --k) {
             Fixed4 p{};
-            p.w[(63 - k) / kLimbDigits] = fx_detail::kPow10[(63 - k) % kLimbDigits];
+            p.w[(63 - k) / fx::kLimbDigits] = fx_detail::kPow10[(63 - k) % fx::kLimbDigits];
             if (fx_cmp(atan[k], p) != 0) break;
             atan_pow10_from = k;
         }
@@ -111,7 +111,7 @@ inline void store_six(std::uint8_t* out, std::uint32_t n) {
 void fx_store_mantissa(DecReal& r, const Fixed4& m) {
     constexpr std::uint64_t kSix = 1000000, kTwelve = kSix * kSix;
     for (int i = 0; i < 3; ++i) {
-        const std::uint64_t v = m.w[i] % kLimbBase;
+        const std::uint64_t v = m.w[i] % fx::kLimbBase;
         std::uint8_t* out = r.bytes + 23 - 9 * i;
         const std::uint64_t high = v / kTwelve, low12 = v - high * kTwelve;
         const std::uint64_t mid = low12 / kSix;

@@ -26,8 +26,12 @@
 
 namespace decreal {
 
+// The limbs of the fixed-point layer, in a namespace of their own: the
+// kernel's limbs (kernel/limbs.h) are 10^8.
+namespace fx {
 constexpr std::uint64_t kLimbBase = 1000000000000000000ULL;  // 10^18
 constexpr int kLimbDigits = 18;
+}  // namespace fx
 
 // An integer below 10^(18 N); w[0] is the least significant limb.
 template <int N>
@@ -46,7 +50,7 @@ Fixed<N> fx_load(const std::uint8_t* area, int first, int n) {
     int p = first + n - 1;
     for (int i = 0; i < N && p >= first; ++i) {
         std::uint64_t v = 0, scale = 1;
-        for (int d = 0; d < kLimbDigits && p >= first; ++d, --p) {
+        for (int d = 0; d < fx::kLimbDigits && p >= first; ++d, --p) {
             const std::uint8_t b = area[p >> 1];
             v += scale * static_cast<std::uint64_t>((p & 1) ? (b & 0x0F) : (b >> 4));
             scale *= 10;
@@ -63,7 +67,7 @@ void fx_store(std::uint8_t* area, int first, int n, const Fixed<N>& x) {
     int p = first + n - 1;
     for (int i = 0; p >= first; ++i) {
         std::uint64_t v = i < N ? x.w[i] : 0;
-        for (int d = 0; d < kLimbDigits && p >= first; ++d, --p) {
+        for (int d = 0; d < fx::kLimbDigits && p >= first; ++d, --p) {
             const std::uint8_t digit = static_cast<std::uint8_t>(v % 10);
             v /= 10;
             std::uint8_t& b = area[p >> 1];
@@ -86,8 +90,8 @@ inline void fx_add(Fixed<N>& a, const Fixed<N>& b) {
     std::uint64_t c = 0;
     for (int i = 0; i < N; ++i) {
         std::uint64_t s = a.w[i] + b.w[i] + c;
-        c = s >= kLimbBase;
-        a.w[i] = c ? s - kLimbBase : s;
+        c = s >= fx::kLimbBase;
+        a.w[i] = c ? s - fx::kLimbBase : s;
     }
 }
 
@@ -98,8 +102,8 @@ inline void fx_add_low(Fixed<N>& a, const Fixed<M>& b) {
     std::uint64_t c = 0;
     for (int i = 0; i < N; ++i) {
         std::uint64_t s = a.w[i] + (i < M ? b.w[i] : 0) + c;
-        c = s >= kLimbBase;
-        a.w[i] = c ? s - kLimbBase : s;
+        c = s >= fx::kLimbBase;
+        a.w[i] = c ? s - fx::kLimbBase : s;
     }
 }
 
@@ -110,7 +114,7 @@ inline void fx_sub(Fixed<N>& a, const Fixed<N>& b) {
     for (int i = 0; i < N; ++i) {
         const std::uint64_t t = b.w[i] + borrow;
         borrow = a.w[i] < t;
-        a.w[i] = borrow ? a.w[i] + kLimbBase - t : a.w[i] - t;
+        a.w[i] = borrow ? a.w[i] + fx::kLimbBase - t : a.w[i] - t;
     }
 }
 
@@ -120,8 +124,8 @@ inline void fx_mul10(Fixed<N>& a) {
     std::uint64_t c = 0;
     for (int i = 0; i < N; ++i) {
         const std::uint64_t v = a.w[i] * 10 + c;  // < 10^19 + 10 < 2^64
-        c = v / kLimbBase;
-        a.w[i] = v - c * kLimbBase;
+        c = v / fx::kLimbBase;
+        a.w[i] = v - c * fx::kLimbBase;
     }
 }
 
@@ -184,8 +188,8 @@ DECREAL_ALWAYS_INLINE void shift_up_r(Fixed<M>& r, const Fixed<N>& a, int q) {
 template <int M, int N>
 inline void fx_shift_down(Fixed<M>& r, const Fixed<N>& a, int s) {
     using namespace fx_detail;
-    const int q = s / kLimbDigits;
-    switch (s % kLimbDigits) {
+    const int q = s / fx::kLimbDigits;
+    switch (s % fx::kLimbDigits) {
 #define DECREAL_FX_CASE(R) \
     case R: shift_down_r<R, N, M>(r, a, q); return;
         DECREAL_FX_CASES(DECREAL_FX_CASE)
@@ -199,8 +203,8 @@ inline void fx_shift_down(Fixed<M>& r, const Fixed<N>& a, int s) {
 template <int M, int N>
 inline void fx_shift_up(Fixed<M>& r, const Fixed<N>& a, int s) {
     using namespace fx_detail;
-    const int q = s / kLimbDigits;
-    switch (s % kLimbDigits) {
+    const int q = s / fx::kLimbDigits;
+    switch (s % fx::kLimbDigits) {
 #define DECREAL_FX_CASE(R) \
     case R: shift_up_r<R, N, M>(r, a, q); return;
         DECREAL_FX_CASES(DECREAL_FX_CASE)
@@ -217,7 +221,7 @@ inline void fx_shift_up(Fixed<M>& r, const Fixed<N>& a, int s) {
 // many uses.
 template <int R, int M, int N>
 DECREAL_ALWAYS_INLINE void fx_shift_down_rq(Fixed<M>& r, const Fixed<N>& a, int q) {
-    static_assert(R >= 0 && R < kLimbDigits, "remainder outside a limb");
+    static_assert(R >= 0 && R < fx::kLimbDigits, "remainder outside a limb");
     if constexpr (R == 0) {
         for (int i = 0; i < M; ++i) r.w[i] = i + q < N ? a.w[i + q] : 0;
     } else {
@@ -230,31 +234,31 @@ DECREAL_ALWAYS_INLINE void fx_shift_down_rq(Fixed<M>& r, const Fixed<N>& a, int 
 template <int S, int M, int N>
 DECREAL_ALWAYS_INLINE void fx_shift_down_by(Fixed<M>& r, const Fixed<N>& a) {
     static_assert(S >= 0, "negative shift");
-    if constexpr (S % kLimbDigits == 0) {
-        for (int i = 0; i < M; ++i) r.w[i] = i + S / kLimbDigits < N ? a.w[i + S / kLimbDigits] : 0;
+    if constexpr (S % fx::kLimbDigits == 0) {
+        for (int i = 0; i < M; ++i) r.w[i] = i + S / fx::kLimbDigits < N ? a.w[i + S / fx::kLimbDigits] : 0;
     } else {
-        fx_detail::shift_down_r<S % kLimbDigits, N, M>(r, a, S / kLimbDigits);
+        fx_detail::shift_down_r<S % fx::kLimbDigits, N, M>(r, a, S / fx::kLimbDigits);
     }
 }
 
 template <int S, int M, int N>
 DECREAL_ALWAYS_INLINE void fx_shift_up_by(Fixed<M>& r, const Fixed<N>& a) {
     static_assert(S >= 0, "negative shift");
-    if constexpr (S % kLimbDigits == 0) {
+    if constexpr (S % fx::kLimbDigits == 0) {
         for (int i = 0; i < M; ++i) {
-            const int j = i - S / kLimbDigits;
+            const int j = i - S / fx::kLimbDigits;
             r.w[i] = (j >= 0 && j < N) ? a.w[j] : 0;
         }
     } else {
-        fx_detail::shift_up_r<S % kLimbDigits, N, M>(r, a, S / kLimbDigits);
+        fx_detail::shift_up_r<S % fx::kLimbDigits, N, M>(r, a, S / fx::kLimbDigits);
     }
 }
 
 // floor(a / 10^P) mod 100: the two digits at 10^P and 10^(P+1).
 template <int P, int N>
 inline std::uint64_t fx_digit_pair(const Fixed<N>& a) {
-    constexpr int kLimb = P / kLimbDigits, kAt = P % kLimbDigits;
-    if constexpr (kAt < kLimbDigits - 1) {
+    constexpr int kLimb = P / fx::kLimbDigits, kAt = P % fx::kLimbDigits;
+    if constexpr (kAt < fx::kLimbDigits - 1) {
         return kLimb < N ? a.w[kLimb] / fx_detail::kPow10[kAt] % 100 : 0;
     } else {
         const std::uint64_t low = kLimb < N ? a.w[kLimb] / fx_detail::kPow10[kAt] : 0;
@@ -270,18 +274,18 @@ inline void fx_add_multiple(Fixed<N>& a, const Fixed<N>& b, int n) {
     std::uint64_t c = 0;
     for (int i = 0; i < N; ++i) {
         const std::uint64_t v = a.w[i] + m * b.w[i] + c;  // < 12 10^18 < 2^64
-        c = v / kLimbBase;
-        a.w[i] = v - c * kLimbBase;
+        c = v / fx::kLimbBase;
+        a.w[i] = v - c * fx::kLimbBase;
     }
 }
 
 // a = a modulo 10^D: the digits of a register that fit its area.
 template <int D, int N>
 inline void fx_keep(Fixed<N>& a) {
-    static_assert(D > 0 && D <= kLimbDigits * N, "digit count outside the integer");
-    constexpr int kTop = (D - 1) / kLimbDigits;
+    static_assert(D > 0 && D <= fx::kLimbDigits * N, "digit count outside the integer");
+    constexpr int kTop = (D - 1) / fx::kLimbDigits;
     for (int i = kTop + 1; i < N; ++i) a.w[i] = 0;
-    a.w[kTop] %= fx_detail::kPow10[D - kTop * kLimbDigits];
+    a.w[kTop] %= fx_detail::kPow10[D - kTop * fx::kLimbDigits];
 }
 
 // A record at a digit position of a work area and back.
@@ -308,7 +312,7 @@ void fx_store_mantissa(DecReal& r, const Fixed4& m);  // m < 10^58 into d0..d57
 // Number of decimal digits of v (0 for v = 0).
 inline int fx_digits(std::uint64_t v) {
     int n = 0;
-    while (n < kLimbDigits + 1 && v >= fx_detail::kPow10[n]) ++n;
+    while (n < fx::kLimbDigits + 1 && v >= fx_detail::kPow10[n]) ++n;
     return n;
 }
 
@@ -329,7 +333,7 @@ void fx_to_record(const Fixed<N>& a, int f, DecReal& r) {
     int top = N - 1;
     while (top >= 0 && a.w[top] == 0) --top;
     if (top < 0) return;
-    const int len = top * kLimbDigits + fx_digits(a.w[top]);
+    const int len = top * fx::kLimbDigits + fx_digits(a.w[top]);
     Fixed4 m;
     if (len >= 58) {
         fx_shift_down(m, a, len - 58);

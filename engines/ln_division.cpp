@@ -34,14 +34,14 @@ constexpr int kLateStep = 32;  // from here on ln(1 + 10^-k) is 10^-k over 64 di
 // moved up (limbs below 2^64 hold at most 18 of them).
 DECREAL_ALWAYS_INLINE void gap_settle(std::uint64_t& y0, std::uint64_t& y1, std::uint64_t& y2,
                                                       std::uint64_t& y3) {
-    std::uint64_t c = y0 / kLimbBase;
-    y0 -= c * kLimbBase;
+    std::uint64_t c = y0 / fx::kLimbBase;
+    y0 -= c * fx::kLimbBase;
     y1 += c;
-    c = y1 / kLimbBase;
-    y1 -= c * kLimbBase;
+    c = y1 / fx::kLimbBase;
+    y1 -= c * fx::kLimbBase;
     y2 += c;
-    c = y2 / kLimbBase;
-    y2 -= c * kLimbBase;
+    c = y2 / fx::kLimbBase;
+    y2 -= c * fx::kLimbBase;
     y3 += c;
 }
 
@@ -57,10 +57,10 @@ DECREAL_ALWAYS_INLINE void gap_settle(std::uint64_t& y0, std::uint64_t& y1, std:
 template <int K>
 DECREAL_ALWAYS_INLINE int gap_trials(std::uint64_t& y0, std::uint64_t& y1, std::uint64_t& y2,
                                                      std::uint64_t& y3) {
-    static_assert(K >= 0 && K < 2 * kLimbDigits, "early steps only");
-    constexpr int kQ = K / kLimbDigits, kR = K % kLimbDigits;
+    static_assert(K >= 0 && K < 2 * fx::kLimbDigits, "early steps only");
+    constexpr int kQ = K / fx::kLimbDigits, kR = K % fx::kLimbDigits;
     constexpr std::uint64_t kDiv = fx_detail::kPow10[kR];
-    constexpr std::uint64_t kUp = fx_detail::kPow10[kLimbDigits - kR];
+    constexpr std::uint64_t kUp = fx_detail::kPow10[fx::kLimbDigits - kR];
     constexpr std::uint64_t kOwed = 18;
     int taken = 0;
     for (; taken < 10; ++taken) {
@@ -75,21 +75,21 @@ DECREAL_ALWAYS_INLINE int gap_trials(std::uint64_t& y0, std::uint64_t& y1, std::
             // as y_next 10^(18-r) - floor(y_next / 10^r) 10^18 (mod 2^64).
             const std::uint64_t q0 = y0 / kDiv, q1 = y1 / kDiv, q2 = y2 / kDiv, q3 = y3 / kDiv;
             if constexpr (kQ == 0) {
-                d0 = q0 + (y1 * kUp - q1 * kLimbBase);
-                d1 = q1 + (y2 * kUp - q2 * kLimbBase);
-                d2 = q2 + (y3 * kUp - q3 * kLimbBase);
+                d0 = q0 + (y1 * kUp - q1 * fx::kLimbBase);
+                d1 = q1 + (y2 * kUp - q2 * fx::kLimbBase);
+                d2 = q2 + (y3 * kUp - q3 * fx::kLimbBase);
                 d3 = q3;
             } else {
-                d0 = q1 + (y2 * kUp - q2 * kLimbBase);
-                d1 = q2 + (y3 * kUp - q3 * kLimbBase);
+                d0 = q1 + (y2 * kUp - q2 * fx::kLimbBase);
+                d1 = q2 + (y3 * kUp - q3 * fx::kLimbBase);
                 d2 = q3;
                 d3 = 0;
             }
         }
         std::uint64_t t0 = y0 + d0, t1 = y1 + d1, t2 = y2 + d2, t3 = y3 + d3;
         if constexpr (kQ == 1) {
-            const std::uint64_t c = t0 / kLimbBase;
-            t0 -= c * kLimbBase;
+            const std::uint64_t c = t0 / fx::kLimbBase;
+            t0 -= c * fx::kLimbBase;
             t1 += c;
         }
         if (t3 < kGapTensUnit) {
@@ -105,7 +105,7 @@ DECREAL_ALWAYS_INLINE int gap_trials(std::uint64_t& y0, std::uint64_t& y1, std::
     // Y = 10 Y, limb by limb without a carry chain: the digits that 10 y_i
     // pushes past 10^18 (at most 160) join limb i + 1, which then stays below
     // 10^18 + 160; limb 0 is below 10^18.
-    constexpr std::uint64_t kTenth = kLimbBase / 10;
+    constexpr std::uint64_t kTenth = fx::kLimbBase / 10;
     const std::uint64_t u0 = y0 / kTenth, u1 = y1 / kTenth, u2 = y2 / kTenth;
     y0 = (y0 - u0 * kTenth) * 10;
     y1 = (y1 - u1 * kTenth) * 10 + u0;
@@ -179,11 +179,11 @@ Fixed4 ln_division(Fixed4 y) {
         a3 += n * entry[k].w[3];
     }
     // Carries: floor(v / 10^18) = floor(floor(v / 2^18) / 5^18), v < 2^73.
-    constexpr std::uint64_t kFive18 = kLimbBase >> 18;
+    constexpr std::uint64_t kFive18 = fx::kLimbBase >> 18;
     auto settle = [&](const u128& v, std::uint64_t& limb, std::uint64_t& c) {
         const u128 w = v + c;
         c = static_cast<std::uint64_t>(w >> 18) / kFive18;
-        limb = static_cast<std::uint64_t>(w) - c * kLimbBase;
+        limb = static_cast<std::uint64_t>(w) - c * fx::kLimbBase;
     };
     std::uint64_t c = 0;
     settle(a0, s.w[0], c);

@@ -44,7 +44,7 @@ inline double approx(const Fixed<N>& a) {
 // digits in units of 10^(18 (L-1)) from its two limbs L = (63-k)/18 and L-1
 // (L = 1 from k = 46 on; every limb below 2^63): the limbs below add less
 // than 10^-17 to the quotient by the table entry.
-constexpr int head_limb(int k) { return k <= 45 ? (63 - k) / kLimbDigits : 1; }
+constexpr int head_limb(int k) { return k <= 45 ? (63 - k) / fx::kLimbDigits : 1; }
 
 inline double theta_head(const Fixed4& a, int k) {
     const int l = head_limb(k);
@@ -57,7 +57,7 @@ inline double theta_head(const Fixed4& a, int k) {
 // x = 10^-k <= 0.1 (nine terms).
 constexpr double atan_unit_inverse(int k) {
     double unit = 1;  // 10^(18 (L-1)) for theta_head
-    for (int i = 0; i < kLimbDigits * (head_limb(k) - 1); ++i) unit *= 10;
+    for (int i = 0; i < fx::kLimbDigits * (head_limb(k) - 1); ++i) unit *= 10;
     if (k == 0) return unit * 1e-63 / 0.78539816339744830962;
     double x = 1;
     for (int i = 0; i < k; ++i) x /= 10;
@@ -91,10 +91,10 @@ inline bool sub_multiple(Fixed4& theta, const Fixed4& a, int c) {
     DECREAL_UNROLL(4)
     for (int i = 0; i < 4; ++i) {
         const std::uint64_t p = m * a.w[i];  // < 9 10^18
-        hi[i] = p / kLimbBase;
-        lo[i] = p - hi[i] * kLimbBase;
+        hi[i] = p / fx::kLimbBase;
+        lo[i] = p - hi[i] * fx::kLimbBase;
     }
-    constexpr std::int64_t kBase = static_cast<std::int64_t>(kLimbBase);
+    constexpr std::int64_t kBase = static_cast<std::int64_t>(fx::kLimbBase);
     Fixed4 t;
     std::int64_t borrow = 0;
     DECREAL_UNROLL(4)
@@ -124,15 +124,15 @@ constexpr double kTwo64 = 18446744073709551616.0;
 
 // floor(a / 10^28) and a mod 10^28.
 inline i128 head28(const Fixed4& a) {
-    return static_cast<i128>(a.w[3]) * 100000000 * kLimbBase + static_cast<i128>(a.w[2]) * 100000000 +
+    return static_cast<i128>(a.w[3]) * 100000000 * fx::kLimbBase + static_cast<i128>(a.w[2]) * 100000000 +
            static_cast<i128>(a.w[1] / kTen10);
 }
-inline i128 tail28(const Fixed4& a) { return static_cast<i128>(a.w[1] % kTen10) * kLimbBase + a.w[0]; }
+inline i128 tail28(const Fixed4& a) { return static_cast<i128>(a.w[1] % kTen10) * fx::kLimbBase + a.w[0]; }
 
 // 10^28 / (atan(10^-k) 10^63), for heads in units of 10^28.
 constexpr double head_inverse(int k) {
     double unit = 1;
-    for (int i = 0; i < kLimbDigits * (head_limb(k) - 1); ++i) unit *= 10;
+    for (int i = 0; i < fx::kLimbDigits * (head_limb(k) - 1); ++i) unit *= 10;
     return atan_unit_inverse(k) / unit * 1e28;
 }
 
@@ -150,13 +150,13 @@ inline std::uint64_t floor_limb(i128 v, std::int64_t& q) {
     const double vd = static_cast<double>(static_cast<std::int64_t>(v >> 64)) * kTwo64 +
                       static_cast<double>(static_cast<std::uint64_t>(v));
     q = static_cast<std::int64_t>(std::floor(vd * 1e-18));
-    i128 r = v - static_cast<i128>(q) * static_cast<i128>(kLimbBase);
+    i128 r = v - static_cast<i128>(q) * static_cast<i128>(fx::kLimbBase);
     while (r < 0) {
-        r += kLimbBase;
+        r += fx::kLimbBase;
         --q;
     }
-    while (r >= static_cast<i128>(kLimbBase)) {
-        r -= kLimbBase;
+    while (r >= static_cast<i128>(fx::kLimbBase)) {
+        r -= fx::kLimbBase;
         ++q;
     }
     return static_cast<std::uint64_t>(r);
@@ -170,7 +170,7 @@ inline std::uint64_t floor_limb(i128 v, std::int64_t& q) {
 // [0, atan(10^-k)): c is the trials' count. Any step that cannot show this
 // gives false, and the caller runs the exact steps from the start.
 bool head_counts(Fixed4& theta, std::uint8_t (&n)[kSteps], int last) {
-    constexpr i128 kTailBound = static_cast<i128>(kLimbBase) * kLimbBase / 100000;  // 10^31
+    constexpr i128 kTailBound = static_cast<i128>(fx::kLimbBase) * fx::kLimbBase / 100000;  // 10^31
     i128 h = head28(theta), t = tail28(theta);
     for (int k = 0; k <= last; ++k) {
         const Fixed4& a = fx_atan_pow10(k);
@@ -223,12 +223,12 @@ void rotation_counts(Fixed4& theta_in, std::uint8_t (&n)[kRotationSteps]) {
     }
     // Theta < 10^(63 - last_greedy): the digit at position 63 - k is step k's
     // count, and Theta keeps the digits below the last step's.
-    std::uint8_t digit[4 * kLimbDigits];
+    std::uint8_t digit[4 * fx::kLimbDigits];
     DECREAL_UNROLL(4)
     for (int i = 0; i < 4; ++i) {
         DECREAL_UNROLL(18)
-        for (int d = 0; d < kLimbDigits; ++d) {  // each digit by its own constant divisor, no chain
-            digit[i * kLimbDigits + d] = static_cast<std::uint8_t>(theta.w[i] / fx_detail::kPow10[d] % 10);
+        for (int d = 0; d < fx::kLimbDigits; ++d) {  // each digit by its own constant divisor, no chain
+            digit[i * fx::kLimbDigits + d] = static_cast<std::uint8_t>(theta.w[i] / fx_detail::kPow10[d] % 10);
         }
     }
     for (int k = last_greedy + 1; k < kSteps; ++k) n[k] = digit[63 - k];
@@ -244,8 +244,8 @@ inline void add_x_chain(Fixed7& y, const Fixed4& x) {
     DECREAL_UNROLL(8)
     for (int i = 0; i < 7; ++i) {
         const std::uint64_t v = y.w[i] + (i < 4 ? x.w[i] : 0) + c;
-        c = v >= kLimbBase;
-        y.w[i] = c ? v - kLimbBase : v;
+        c = v >= fx::kLimbBase;
+        y.w[i] = c ? v - fx::kLimbBase : v;
     }
 }
 
@@ -256,9 +256,9 @@ inline void sub_d_chain(Fixed4& x, const Fixed4& d) {
     for (int i = 0; i < 4; ++i) {
         const std::uint64_t t = d.w[i] + borrow;
         borrow = x.w[i] < t;
-        x.w[i] = borrow ? x.w[i] + kLimbBase - t : x.w[i] - t;
+        x.w[i] = borrow ? x.w[i] + fx::kLimbBase - t : x.w[i] - t;
     }
-    x.w[3] %= fx_detail::kPow10[66 - 3 * kLimbDigits];
+    x.w[3] %= fx_detail::kPow10[66 - 3 * fx::kLimbDigits];
 }
 
 // The same two with every limb's carry taken from its own sum, so that no
@@ -271,11 +271,11 @@ DECREAL_ALWAYS_INLINE void add_x(Fixed7& y, const Fixed4& x) {
     DECREAL_UNROLL(4)
     for (int i = 0; i < 4; ++i) {
         const std::uint64_t v = y.w[i] + x.w[i];
-        c[i] = v >= kLimbBase;
-        s[i] = c[i] ? v - kLimbBase : v;
+        c[i] = v >= fx::kLimbBase;
+        s[i] = c[i] ? v - fx::kLimbBase : v;
     }
-    const bool chain = (c[3] | (s[1] == kLimbBase - 1 && c[0]) | (s[2] == kLimbBase - 1 && c[1]) |
-                        (s[3] == kLimbBase - 1 && c[2])) != 0;
+    const bool chain = (c[3] | (s[1] == fx::kLimbBase - 1 && c[0]) | (s[2] == fx::kLimbBase - 1 && c[1]) |
+                        (s[3] == fx::kLimbBase - 1 && c[2])) != 0;
     if (DECREAL_UNLIKELY(chain)) {
         add_x_chain(y, x);
         return;
@@ -290,7 +290,7 @@ DECREAL_ALWAYS_INLINE void sub_d(Fixed4& x, const Fixed4& d) {
     DECREAL_UNROLL(4)
     for (int i = 0; i < 4; ++i) {
         b[i] = x.w[i] < d.w[i];
-        s[i] = b[i] ? x.w[i] + kLimbBase - d.w[i] : x.w[i] - d.w[i];
+        s[i] = b[i] ? x.w[i] + fx::kLimbBase - d.w[i] : x.w[i] - d.w[i];
     }
     const bool chain =
         (b[3] | (s[1] == 0 && b[0]) | (s[2] == 0 && b[1]) | (s[3] == 0 && b[2])) != 0;
@@ -311,8 +311,8 @@ DECREAL_ALWAYS_INLINE void mul10(Fixed7& y) {
     DECREAL_UNROLL(8)
     for (int i = 0; i < 7; ++i) {
         const std::uint64_t v = y.w[i] * 10;
-        hi[i] = v / kLimbBase;
-        y.w[i] = v - hi[i] * kLimbBase;
+        hi[i] = v / fx::kLimbBase;
+        y.w[i] = v - hi[i] * fx::kLimbBase;
     }
     DECREAL_UNROLL(8)
     for (int i = 1; i < 7; ++i) y.w[i] += hi[i - 1];
@@ -323,7 +323,7 @@ DECREAL_ALWAYS_INLINE void mul10(Fixed7& y) {
 template <int Q, int R>
 DECREAL_ALWAYS_INLINE void cut_d(Fixed4& d, const Fixed7& y) {
     constexpr std::uint64_t kDiv = fx_detail::kPow10[R];
-    constexpr std::uint64_t kMul = fx_detail::kPow10[kLimbDigits - R];
+    constexpr std::uint64_t kMul = fx_detail::kPow10[fx::kLimbDigits - R];
     DECREAL_UNROLL(4)
     for (int i = 0; i < 4; ++i) {
         const int j = i + Q;
@@ -335,7 +335,7 @@ DECREAL_ALWAYS_INLINE void cut_d(Fixed4& d, const Fixed7& y) {
             d.w[i] = lo + hi;
         }
     }
-    constexpr std::uint64_t kTop = fx_detail::kPow10[66 - 3 * kLimbDigits];
+    constexpr std::uint64_t kTop = fx_detail::kPow10[66 - 3 * fx::kLimbDigits];
     if (DECREAL_UNLIKELY(d.w[3] >= kTop)) d.w[3] %= kTop;
 }
 
@@ -346,7 +346,7 @@ void rotate_step(Rotation& s, int n) {
     Fixed7 y = s.y;
     Fixed4 x = s.x, d = s.d;
     for (int j = 0; j < n; ++j) {
-        cut_d<2 * K / kLimbDigits, 2 * K % kLimbDigits>(d, y);
+        cut_d<2 * K / fx::kLimbDigits, 2 * K % fx::kLimbDigits>(d, y);
         add_x(y, x);
         sub_d(x, d);
     }
@@ -419,7 +419,7 @@ template <int N>
 int fx_length(const Fixed<N>& a) {
     int top = N - 1;
     while (top > 0 && a.w[top] == 0) --top;
-    return top * kLimbDigits + fx_digits(a.w[top]);
+    return top * fx::kLimbDigits + fx_digits(a.w[top]);
 }
 
 // From step 26 on the trials run without a loop. Let Y' and X be the
@@ -456,7 +456,7 @@ constexpr std::array<double, sizeof...(I)> powers(double base, std::integer_sequ
         return v;
     }(base, I)...}};
 }
-constexpr std::array<double, 4 * kLimbDigits + 1> kTens = powers(10.0, std::make_integer_sequence<int, 4 * kLimbDigits + 1>{});
+constexpr std::array<double, 4 * fx::kLimbDigits + 1> kTens = powers(10.0, std::make_integer_sequence<int, 4 * fx::kLimbDigits + 1>{});
 constexpr std::array<double, kSteps + 1> kTenths = powers(0.1, std::make_integer_sequence<int, kSteps + 1>{});
 
 bool late_records(const Rotation& s, const std::uint8_t (&n)[kSteps], DecReal& y, DecReal& x) {
@@ -509,11 +509,11 @@ bool late_records(const Rotation& s, const std::uint8_t (&n)[kSteps], DecReal& y
     if (cx < 1 || cx > 17 || hi.w[0] % kPow10[cx] < width) return false;
     // Y'_final = z - W, W in [w1 - T M - 1, w1 + xs M] around w1 = Y' q / 10^26.
     const int cz = fx_length(z) - 58;
-    if (cz < 1 || cz > 4 * kLimbDigits) return false;
+    if (cz < 1 || cz > 4 * fx::kLimbDigits) return false;
     Fixed4 rest{};
-    for (int i = 0; i < 4 && i * kLimbDigits < cz; ++i) {
-        const int left = cz - i * kLimbDigits;
-        rest.w[i] = left >= kLimbDigits ? z.w[i] : z.w[i] % kPow10[left];
+    for (int i = 0; i < 4 && i * fx::kLimbDigits < cz; ++i) {
+        const int left = cz - i * fx::kLimbDigits;
+        rest.w[i] = left >= fx::kLimbDigits ? z.w[i] : z.w[i] % kPow10[left];
     }
     const double md = approx(Fixed4{{mh[0] + kHalf * mh[1], mh[2] + kHalf * mh[3], 0, 0}});
     const double w1 = approx(s.y) * q * kTenths[kLateFrom];

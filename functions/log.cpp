@@ -66,8 +66,8 @@ bool e_ln10_round(const Fixed4& p, bool from_ten, bool negative, DecReal& r) {
     if (2 * rest >= kUnit) {
         const Fixed4 one{{1, 0, 0, 0}};
         fx_add(m, one);
-        if (m.w[3] == fx_detail::kPow10[58 - 3 * kLimbDigits]) {  // 10^58
-            m = Fixed4{{0, 0, 0, fx_detail::kPow10[57 - 3 * kLimbDigits]}};
+        if (m.w[3] == fx_detail::kPow10[58 - 3 * fx::kLimbDigits]) {  // 10^58
+            m = Fixed4{{0, 0, 0, fx_detail::kPow10[57 - 3 * fx::kLimbDigits]}};
             ++exponent;
         }
     }
@@ -79,15 +79,15 @@ bool e_ln10_round(const Fixed4& p, bool from_ten, bool negative, DecReal& r) {
 
 bool e_ln10(int e, DecReal& r) {
     const std::uint64_t a = static_cast<std::uint64_t>(e < 0 ? -e : e);
-    constexpr std::uint64_t kFive18 = kLimbBase >> 18;  // floor(v / 10^18) = floor(floor(v / 2^18) / 5^18)
+    constexpr std::uint64_t kFive18 = fx::kLimbBase >> 18;  // floor(v / 10^18) = floor(floor(v / 2^18) / 5^18)
     Fixed4 p;
     std::uint64_t c = 0;
     for (int i = 0; i < 4; ++i) {
         const u128 v = static_cast<u128>(kLn10Digits.w[i]) * a + c;  // < 10^22 + 10^4
         c = static_cast<std::uint64_t>(v >> 18) / kFive18;
-        p.w[i] = static_cast<std::uint64_t>(v) - c * kLimbBase;
+        p.w[i] = static_cast<std::uint64_t>(v) - c * fx::kLimbBase;
     }
-    const int len = 3 * kLimbDigits + fx_digits(p.w[3]);
+    const int len = 3 * fx::kLimbDigits + fx_digits(p.w[3]);
     const bool from_ten = len > fx_digits(a) + 57;
     const bool negative = e < 0;
     switch (len - 58) {

@@ -27,7 +27,6 @@ DecReal cos(const DecReal& x);  // the sine of x + pi/2
 }  // namespace steps
 
 // Small record helpers of the trigonometric cores. None of them makes -0.
-inline void trig_negate(DecReal& x) { k_toggle_sign(x); }
 inline void trig_set_sign(DecReal& x, std::uint8_t s) {
     if (!k_is_zero(x)) x.bytes[0] = static_cast<std::uint8_t>((x.bytes[0] & ~DR_NEG) | (s & DR_NEG));
 }

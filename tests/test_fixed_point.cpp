@@ -5,11 +5,15 @@
 #include <random>
 
 #include "engines/fixed_point.h"
+#include "kernel/limbs.h"
 #include "support.h"
 
 namespace {
 
 using namespace decreal;
+
+// The two limb vocabularies live side by side.
+static_assert(kLimbBase == 100000000 && fx::kLimbBase == 1000000000000000000ULL, "limbs of 10^8 and of 10^18");
 
 // Limb i from the nibbles of mantissa digits 57 - 18 i down to 40 - 18 i (0 for
 // limb 3), each nibble counted at its place whatever its value.
@@ -65,11 +69,11 @@ TEST(FixedPoint, NibblesAboveNineCountAtTheirPlace) {
 
 TEST(FixedPoint, StoredLimbsAreTakenModuloTheirWidth) {
     // Limbs 0..2 keep 18 digits, limb 3 four.
-    const Fixed4 m{{kLimbBase + 5, 3 * kLimbBase - 1, 123456789012345678ULL, 123456}};
+    const Fixed4 m{{fx::kLimbBase + 5, 3 * fx::kLimbBase - 1, 123456789012345678ULL, 123456}};
     DecReal r{};
     fx_store_mantissa(r, m);
     EXPECT_EQ(limb_of(r, 0), 5U);
-    EXPECT_EQ(limb_of(r, 1), kLimbBase - 1);
+    EXPECT_EQ(limb_of(r, 1), fx::kLimbBase - 1);
     EXPECT_EQ(limb_of(r, 2), 123456789012345678ULL);
     EXPECT_EQ(limb_of(r, 3), 3456U);
 }

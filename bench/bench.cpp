@@ -28,6 +28,7 @@
 #include <random>
 #include <streambuf>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -87,6 +88,8 @@ constexpr Domain kOutsidePos{0, 3, Sign::Positive};
 constexpr Domain kSplit{-2, 50, Sign::Mixed};      // integer and fraction digits both present
 constexpr Domain kGamma{-1, 2, Sign::Positive};    // [0.1, 1000)
 constexpr Domain kSmallExp{-2, 0, Sign::Mixed};    // exponents of a power, |b| < 10
+constexpr Domain kTop{9990, 9999, Sign::Mixed};     // the two ends of the range: a
+constexpr Domain kBottom{-9999, -9990, Sign::Mixed};  // remainder's widest exponent gaps
 
 struct Bank {
     std::string text[N];  // free decimal text, "-1.234...e-5"
@@ -455,6 +458,18 @@ void arithmetic() {
 #endif
     binary<dec_max>("dec_max", a, n, MP2(mpfr_max(r, x, y, RND)), G2(x < y ? y : x), G2(x < y ? y : x));
     binary<dec_min>("dec_min", a, n, MP2(mpfr_min(r, x, y, RND)), G2(y < x ? y : x), G2(y < x ? y : x));
+    // The remainder is exact, so a binary peer's differs from the first
+    // unit of its argument on: timed alone. Its median pair (the dec_div
+    // banks) beside the widest exponent gaps, about 20 000.
+    const Bank& ta = bank(kTop);
+    const Bank& tb = bank(kBottom);
+    for (auto [op, x, y] : {std::tuple{"dec_fmod", &wa, &wb}, std::tuple{"dec_fmod far", &ta, &tb}}) {
+        auto* res = new DecReal();
+        ours(op, [x = x, y = y, res](unsigned i) {
+            dec_fmod(&x->dec[i], &y->dec[i], res);
+            benchmark::DoNotOptimize(*res);
+        });
+    }
     const Bank& s = bank(kSplit);
     unary<dec_int>("dec_int", s, MP1(mpfr_trunc(r, x)), G1(aint(x)), G1(trunc(x)));
     unary<dec_frac>("dec_frac", s, MP1(mpfr_frac(r, x, RND)), G1(x - aint(x)), G1(x - trunc(x)));

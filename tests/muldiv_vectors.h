@@ -14,12 +14,14 @@
 namespace dtest {
 
 // The rows of one operation ("mul", "div" or "sqrt"), split into fields
-// after the operation name.
-inline std::vector<std::vector<std::string>> muldiv_rows(const std::string& op) {
+// after the operation name; another file of the same form (fmod_vectors.txt)
+// by its name.
+inline std::vector<std::vector<std::string>> muldiv_rows(const std::string& op,
+                                                         const std::string& file = "muldiv_vectors.txt") {
     std::vector<std::vector<std::string>> rows;
-    std::ifstream in(std::string(DECREAL_TEST_DATA_DIR) + "/muldiv_vectors.txt");
+    std::ifstream in(std::string(DECREAL_TEST_DATA_DIR) + "/" + file);
     if (!in) {
-        ADD_FAILURE() << "cannot open muldiv_vectors.txt";
+        ADD_FAILURE() << "cannot open " << file;
         return rows;
     }
     std::string line;

@@ -18,7 +18,7 @@ constexpr int kBinary = sizeof dtest::kBinaryOps / sizeof dtest::kBinaryOps[0];
 
 // Operations outside the table's shapes.
 enum Extra { Round, Poly, Cmp, Zero, FromDouble, ToDouble, CxCtor, CxProduct, CxScale, CxExp, CxLog, CxPow, CxSin,
-             CxAtan, CxStream, kExtras };
+             CxAtan, CxStream, Rules, kExtras };
 
 bool same(const DecReal& a, const DecReal& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
@@ -115,6 +115,29 @@ void extra(int op, dfuzz::Reader& in, const DecReal& a, const DecReal& b, const 
             std::ostringstream os;
             os << DecComplex(a, b);
             dfuzz::check(os.str().size() == 1 + 66 + 2 + 1 + 66 + 2, "complex stream output length");
+            break;
+        }
+        case Rules: {
+            // Any int as a rounding rule, as a C caller may pass one: an
+            // unknown rule gives the error zero and a range status.
+            const int rule = in.i32(), places = in.i32();
+            const auto mode = [rule] { return static_cast<DecRounding>(rule); };  // as a C call passes it
+            const bool known = rule >= DR_ROUND_HALF_EVEN && rule <= DR_ROUND_CEILING;
+            DecReal q;
+            int status;
+            dec_quantize(&a, places, mode(), &q);
+            dec_round_int(&a, mode(), &r);
+            const std::int64_t n = dec_to_int64(&a, mode(), &status);
+            if (known) {
+                if (valid) dfuzz::check_valid(q, "dec_quantize");
+                if (valid) dfuzz::check_valid(r, "dec_round_int");
+                break;
+            }
+            DecReal error_zero{};
+            error_zero.bytes[0] = DR_ERROR;
+            dfuzz::check(same(q, error_zero) && same(r, error_zero), "unknown rounding rule without the error zero");
+            dfuzz::check(status != DR_INT_OK && (n == 0 || n == INT64_MIN || n == INT64_MAX),
+                         "unknown rounding rule without a range status");
             break;
         }
         default: break;

@@ -7,7 +7,9 @@
 
 namespace decreal {
 
-// True for the seven rules of DecRounding.
+// True for the seven rules of DecRounding: the one check of a rule for every
+// function that takes one. It takes the rule as an int (DecRounding converts
+// to it), so any int a C caller passed is a defined value to test.
 bool k_valid_rounding(int mode);
 
 // What the dropped part of a value is worth, in units of the last digit kept.

@@ -16,3 +16,14 @@ const int c_flags[4] = {DR_NEG, DR_EXPNEG, DR_OVERFLOW, DR_ERROR};
 
 /* A C caller's call: the text form of x, through the C linkage names. */
 void c_to_text(const DecReal* x, char* out) { dec_to_text(out, x); }
+
+/* A C caller's rounding rule given as any int: dec_quantize, dec_round_int
+ * and dec_to_int64 of 2.5 by it (each rule outside the seven has the
+ * documented result, whatever the C++ side's view of the enumeration). */
+void c_round_by_rule(int rule, DecReal* quantized, DecReal* rounded, int64_t* integer, int* status) {
+    DecReal x;
+    dec_from_text("2.5", &x);
+    dec_quantize(&x, 0, (DecRounding)rule, quantized);
+    dec_round_int(&x, (DecRounding)rule, rounded);
+    *integer = dec_to_int64(&x, (DecRounding)rule, status);
+}

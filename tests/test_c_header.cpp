@@ -3,6 +3,7 @@
 #include <decreal/decreal.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 extern "C" {
@@ -10,6 +11,7 @@ extern const DecReal* const c_named_constants[DR_CONSTANT_COUNT];
 extern const int c_sizes[3];
 extern const int c_flags[4];
 void c_to_text(const DecReal* x, char* out);
+void c_round_by_rule(int rule, DecReal* quantized, DecReal* rounded, int64_t* integer, int* status);
 }
 
 TEST(CHeader, SameConstantsSizesAndCalls) {
@@ -34,4 +36,32 @@ TEST(CHeader, SameConstantsSizesAndCalls) {
     char text[DR_TEXT_SIZE];
     c_to_text(&DR_PI, text);
     EXPECT_EQ(std::string(text), "+3.141592653589793238462643383279502884197169399375105820975E+0000");
+}
+
+// Every int a C caller passes as a rule is defined behaviour (the sanitizer
+// build checks the loads): the seven rules round 2.5, any other gives the
+// error zero, and the nearest int64 bound with DR_INT_RANGE.
+TEST(CHeader, AnyIntAsARoundingRule) {
+    for (int rule : {8, -1, INT_MAX, INT_MIN, 7, 255, 256}) {
+        DecReal q, r;
+        int64_t n = 0;
+        int status = DR_INT_OK;
+        c_round_by_rule(rule, &q, &r, &n, &status);
+        EXPECT_EQ(q.bytes[0], DR_ERROR) << rule;
+        EXPECT_EQ(r.bytes[0], DR_ERROR) << rule;
+        EXPECT_EQ(q.bytes[3], 0) << rule;
+        EXPECT_EQ(r.bytes[3], 0) << rule;
+        EXPECT_EQ(n, INT64_MAX) << rule;
+        EXPECT_EQ(status, DR_INT_RANGE) << rule;
+    }
+    const int64_t want[7] = {2, 3, 2, 2, 3, 2, 3};  // 2.5 by each rule
+    for (int rule = 0; rule < 7; ++rule) {
+        DecReal q, r;
+        int64_t n = 0;
+        int status = DR_INT_RANGE;
+        c_round_by_rule(rule, &q, &r, &n, &status);
+        EXPECT_EQ(n, want[rule]) << rule;
+        EXPECT_EQ(status, DR_INT_OK) << rule;
+        EXPECT_EQ(dec_cmp(&q, &r), 0) << rule;
+    }
 }

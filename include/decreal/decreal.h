@@ -206,8 +206,15 @@ DECREAL_API void dec_fmod(const DecReal* x, const DecReal* y, DecReal* r) DECREA
  * Rounding to places and to integers, 64-bit integer conversions
  * ------------------------------------------------------------------------- */
 
-/* The rounding rules. */
+/* The rounding rules. Any other int is an unknown rule, with the documented
+ * result: in C++ the enumeration's underlying type is fixed as int, so that
+ * every int a C caller passes is one of its values (an enumeration without a
+ * fixed type holds only 0..7 there). */
+#ifdef __cplusplus
+typedef enum DecRounding : int {
+#else
 typedef enum DecRounding {
+#endif
     DR_ROUND_HALF_EVEN = 0,       /* to nearest, a tie to the even digit (banker's rounding) */
     DR_ROUND_HALF_UP = 1,         /* to nearest, a tie away from zero */
     DR_ROUND_HALF_DOWN = 2,       /* to nearest, a tie toward zero */

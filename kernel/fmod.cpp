@@ -27,6 +27,7 @@
 
 #include <cstdint>
 
+#include "kernel/compiler.h"
 #include "kernel/limbs.h"
 #include "kernel/packed_words.h"
 #include "kernel/registers.h"
@@ -57,7 +58,6 @@ void remainder_direct(const Limb* x, const Limb* y, int q, int s, Limb* r) {
 // quotient limb estimated by a two-by-one division with a precomputed
 // reciprocal (Moller and Granlund, "Improved division by invariant integers",
 // 2011, algorithm 4), refined by the next limb of M, settled by an add-back.
-__extension__ typedef unsigned __int128 u128;
 using u64 = std::uint64_t;
 
 constexpr u64 k1e8 = 100000000, k1e16 = k1e8 * k1e8, k1e19 = k1e16 * 1000;

@@ -150,6 +150,11 @@ bool Evaluator::eval(int index, Value& out) {
         default: {
             Value x, y;
             if (!eval(n.a, x) || !eval(n.b, y)) return false;
+            // Real's x / 0 is a saturated value, not an error: the zero
+            // divisor is reported here.
+            if (n.op == Op::Div && decreal::is_zero(y.re) && (!y.complex || decreal::is_zero(y.im))) {
+                return fail(n.pos, "division by zero");
+            }
             if (x.complex || y.complex) {
                 const Complex p = x.as_complex(), q = y.as_complex();
                 switch (n.op) {

@@ -311,46 +311,64 @@ double dec_to_double(const DecReal* x) noexcept {
     return to_double_by_text(x);
 }
 
-// Real from a double: the shortest round-trip digits (std::to_chars), or
-// the exact binary value rounded half to even to 58 digits; both are read
-// with the strict reader, so no locale takes part.
+// Real from a double or a long double: the shortest round-trip digits
+// (std::to_chars), or the exact binary value rounded half to even to 58
+// digits; both are read with the strict reader, so no locale takes part.
+// To a long double: the text form read by std::from_chars, correctly
+// rounded; beyond its range an infinity or a zero of the sign.
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include <decreal/real.hpp>
 
 #include "kernel/registers.h"
 
 namespace decreal {
+namespace detail {
 namespace {
-Real special(double d) {
+
+DecReal special(bool nan, bool negative) {
     DecReal r{};
-    if (std::isnan(d)) {
-        r.bytes[0] = DR_ERROR;
+    if (nan) {
+        r = error_record();
         k_raise(DR_FLAG_INVALID);
     } else {
-        r = detail::saturated_record(d < 0);
+        r = saturated_record(negative);
         k_raise(DR_FLAG_OVERFLOW);
     }
-    return Real(r);
+    return r;
 }
+
+template <class T>
+DecReal from_binary(T d, bool exact) {
+    if (!std::isfinite(d)) return special(std::isnan(d), d < 0);
+    char buf[96];
+    const std::to_chars_result t = exact ? std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific, 57)
+                                         : std::to_chars(buf, buf + sizeof buf, d);
+    return scan(buf, t.ptr, true).value;
+}
+
 }  // namespace
 
-Real::Real(double d) noexcept : r_{} {
-    if (!std::isfinite(d)) {
-        *this = special(d);
-        return;
+DecReal from_double(double d, bool exact) noexcept { return from_binary(d, exact); }
+DecReal from_long_double(long double d, bool exact) noexcept { return from_binary(d, exact); }
+
+long double to_long_double(const DecReal& x) noexcept {
+    if (x.bytes[0] & DR_ERROR) return std::numeric_limits<long double>::quiet_NaN();
+    char buf[DR_TEXT_SIZE];
+    dec_to_text(buf, &x);
+    const char* first = buf[0] == '+' ? buf + 1 : buf;
+    long double v = 0;
+    const std::from_chars_result t = std::from_chars(first, buf + DR_TEXT_SIZE - 1, v);
+    if (t.ec == std::errc::result_out_of_range) {
+        v = (x.bytes[0] & DR_EXPNEG) ? 0.0L : std::numeric_limits<long double>::infinity();
+        if (buf[0] == '-') v = -v;
+    } else if (t.ec != std::errc()) {
+        v = 0;
     }
-    char buf[64];
-    const std::to_chars_result t = std::to_chars(buf, buf + sizeof buf, d);
-    r_ = detail::scan(buf, t.ptr, true).value;
+    return v;
 }
 
-Real Real::exact(double d) noexcept {
-    if (!std::isfinite(d)) return special(d);
-    char buf[96];
-    const std::to_chars_result t = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific, 57);
-    return Real(detail::scan(buf, t.ptr, true).value);
-}
-
+}  // namespace detail
 }  // namespace decreal

@@ -15,7 +15,9 @@
 //   general     precision P significant digits (0 counts as 1); with X the
 //               exponent after rounding, fixed when P > X >= -4, else
 //               scientific; trailing zeros and a bare point go unless alt
-// Marks are not shown: the error zero writes as 0, DR_MAX as its digits.
+// A record marked DR_ERROR writes as "error" (no sign, whatever the style),
+// which the readers read back; the other marks are not shown (DR_MAX writes
+// as its digits, "1e+10000" where they round up, which reads back to it).
 #include <decreal/real.hpp>
 
 #include <cstring>
@@ -175,8 +177,12 @@ long long scientific_length(const Digits& g) { return g.n + (g.n > 1 ? 1 : 0) + 
 }  // namespace
 
 void layout(TextLayout& out, const DecReal& x, const FormatStyle& style) noexcept {
-    Digits g = digits_of(x);
     Builder b(out);
+    if (x.bytes[0] & DR_ERROR) {
+        for (const char* c = "error"; *c != '\0'; ++c) b.put(*c);
+        return;
+    }
+    Digits g = digits_of(x);
     const bool negative = sign_of(x) < 0;
     b.sign(negative ? '-' : style.sign == '+' ? '+' : style.sign == ' ' ? ' ' : 0);
     char kind = style.kind;
@@ -235,7 +241,7 @@ void write(const TextLayout& t, char* out) noexcept {
 
 namespace {
 
-std::to_chars_result emit(char* first, char* last, const Real& x, const detail::FormatStyle& style) noexcept {
+std::to_chars_result emit(char* first, char* last, const RealBase& x, const detail::FormatStyle& style) noexcept {
     detail::TextLayout t;
     detail::layout(t, x.record(), style);
     if (t.size > static_cast<std::uint64_t>(last - first)) return {last, std::errc::value_too_large};
@@ -252,11 +258,11 @@ char kind_of(std::chars_format fmt) {
 
 }  // namespace
 
-std::to_chars_result to_chars(char* first, char* last, const Real& x) noexcept {
+std::to_chars_result to_chars(char* first, char* last, const RealBase& x) noexcept {
     return emit(first, last, x, detail::FormatStyle{});
 }
 
-std::to_chars_result to_chars(char* first, char* last, const Real& x, std::chars_format fmt) noexcept {
+std::to_chars_result to_chars(char* first, char* last, const RealBase& x, std::chars_format fmt) noexcept {
     detail::FormatStyle style;
     style.kind = kind_of(fmt);
     if (style.kind == 0) return {first, std::errc::invalid_argument};
@@ -264,7 +270,7 @@ std::to_chars_result to_chars(char* first, char* last, const Real& x, std::chars
     return emit(first, last, x, style);
 }
 
-std::to_chars_result to_chars(char* first, char* last, const Real& x, std::chars_format fmt, int precision) noexcept {
+std::to_chars_result to_chars(char* first, char* last, const RealBase& x, std::chars_format fmt, int precision) noexcept {
     detail::FormatStyle style;
     style.kind = kind_of(fmt);
     if (style.kind == 0) return {first, std::errc::invalid_argument};
@@ -273,7 +279,7 @@ std::to_chars_result to_chars(char* first, char* last, const Real& x, std::chars
 }
 
 namespace {
-std::string text_of(const Real& x, const detail::FormatStyle& style) {
+std::string text_of(const RealBase& x, const detail::FormatStyle& style) {
     detail::TextLayout t;
     detail::layout(t, x.record(), style);
     std::string s(static_cast<std::size_t>(t.size), '\0');
@@ -282,9 +288,9 @@ std::string text_of(const Real& x, const detail::FormatStyle& style) {
 }
 }  // namespace
 
-std::string to_string(const Real& x) { return text_of(x, detail::FormatStyle{}); }
+std::string to_string(const RealBase& x) { return text_of(x, detail::FormatStyle{}); }
 
-std::string to_string(const Real& x, std::chars_format fmt, int precision) {
+std::string to_string(const RealBase& x, std::chars_format fmt, int precision) {
     detail::FormatStyle style;
     style.kind = kind_of(fmt);
     if (style.kind == 0) style.kind = 's';

@@ -78,19 +78,19 @@ int64_t dec_to_int64(const DecReal* x, DecRounding mode, int* status) noexcept {
 
 namespace decreal {
 
-IntegerResult<std::int64_t> to_int64(const Real& x, Rounding mode) noexcept {
+IntegerResult<std::int64_t> to_int64(const RealBase& x, Rounding mode) noexcept {
     int status;
     const std::int64_t v = dec_to_int64(&x.record(), static_cast<DecRounding>(mode), &status);
     if (status == DR_INT_INVALID) return {0, std::errc::invalid_argument};
     return {v, status == DR_INT_OK ? std::errc() : std::errc::result_out_of_range};
 }
 
-IntegerResult<std::uint64_t> to_uint64(const Real& x, Rounding mode) noexcept {
+IntegerResult<std::uint64_t> to_uint64(const RealBase& x, Rounding mode) noexcept {
     constexpr std::uint64_t two63 = std::uint64_t{1} << 63;
     const DecRounding m = static_cast<DecRounding>(mode);
     const DecReal& v = x.record();
     int status;
-    if (!(v.bytes[0] & (DR_ERROR | DR_OVERFLOW)) && x > Real(INT64_MAX)) {
+    if (!(v.bytes[0] & (DR_ERROR | DR_OVERFLOW)) && detail::compare(v, Real(INT64_MAX).record()) > 0) {
         DecReal h, d;
         dec_from_uint64(two63, &h);
         dec_sub(&v, &h, &d);

@@ -1,19 +1,32 @@
 // Reading a Real from text, strictly: from_chars, parse and the text
 // constructors. The reader itself is detail::scan in <decreal/real.hpp>,
 // shared with the _dr literal so that both read exactly alike: an optional
-// sign, digits with an optional point, an optional exponent; the first 58
-// significant digits are kept and the rest round them half to even; an
-// exponent beyond +-9999 (after that rounding) is out of range.
+// sign, digits with an optional point, an optional exponent, or the word
+// "error" (the error zero); the first 58 significant digits are kept and the
+// rest round them half to even. A number beyond the exponent range after
+// that rounding reads as the saturated record with DR_FLAG_OVERFLOW (at or
+// above 1E+10000) or as zero with DR_FLAG_UNDERFLOW (below 1E-9999), so that
+// every text the library writes reads back; from_chars and parse report it
+// as result_out_of_range beside that value.
 #include <decreal/real.hpp>
 
 #include <stdexcept>
 #include <string>
 
 namespace decreal {
+namespace {
 
-std::from_chars_result from_chars(const char* first, const char* last, Real& value) noexcept {
+// The value of a scan beyond the range, with its flag raised.
+void out_of_range(const detail::Scan& s) {
+    detail::raise_flags(s.range > 0 ? DR_FLAG_OVERFLOW : DR_FLAG_UNDERFLOW);
+}
+
+}  // namespace
+
+std::from_chars_result from_chars(const char* first, const char* last, RealBase& value) noexcept {
     const detail::Scan s = detail::scan(first, last, false);
-    if (s.ec == std::errc()) value = Real(s.value);
+    if (s.ec == std::errc::result_out_of_range) out_of_range(s);
+    if (s.ec != std::errc::invalid_argument) value.record() = s.value;
     return {s.ptr, s.ec};
 }
 
@@ -21,23 +34,22 @@ ParseResult parse(std::string_view text) noexcept {
     const char* first = text.data();
     const detail::Scan s = detail::scan(first, first + text.size(), true);
     ParseResult r{Real(), static_cast<std::size_t>(s.ptr - first), s.ec};
-    if (s.ec == std::errc()) r.value = Real(s.value);
+    if (s.ec == std::errc::result_out_of_range) out_of_range(s);
+    if (s.ec != std::errc::invalid_argument) r.value = Real(s.value);
     return r;
 }
 
-Real::Real(const char* text) : Real(std::string_view(text)) {}
+namespace detail {
 
-Real::Real(std::string_view text) : r_{} {
+DecReal from_text(std::string_view text) {
     const ParseResult p = parse(text);
-    if (p.ec == std::errc::result_out_of_range) {
-        throw std::out_of_range("decreal::Real: exponent out of range in \"" + std::string(text) + "\"");
-    }
-    if (!p) {
+    if (p.ec == std::errc::invalid_argument) {
         std::string at;
         for (std::size_t v = p.position; at.empty() || v != 0; v /= 10) at.insert(at.begin(), static_cast<char>('0' + v % 10));
         throw std::invalid_argument("decreal::Real: not a number at position " + at + " of \"" + std::string(text) + "\"");
     }
-    r_ = p.value.record();
+    return p.value.record();
 }
 
+}  // namespace detail
 }  // namespace decreal

@@ -9,9 +9,12 @@
 // so no buffer as long as the text is needed.
 //
 // Extraction skips white space as the stream says, takes the longest run of
-// "+-.0123456789eE" (at most 1024 characters) and requires it to be exactly
-// one number; otherwise failbit is set and the value is left unchanged. The
-// point is the decimal point of the stream's locale.
+// "+-.0123456789eE" (at most 1024 characters), or of letters of "error"
+// when the run starts with 'e', and requires it to be exactly one number or
+// the word "error"; otherwise failbit is set and the value is left
+// unchanged. The point is the decimal point of the stream's locale. A number
+// beyond the exponent range reads as the saturated record or zero, with its
+// flag, as from_chars gives it.
 #include <decreal/real.hpp>
 
 #include <istream>
@@ -118,9 +121,11 @@ bool is_number_char(int c, char point) {
     return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == point || c == 'e' || c == 'E';
 }
 
+bool is_word_char(int c) { return c == 'e' || c == 'r' || c == 'o'; }
+
 }  // namespace
 
-std::ostream& operator<<(std::ostream& os, const Real& x) {
+std::ostream& operator<<(std::ostream& os, const RealBase& x) {
     detail::TextLayout t;
     detail::layout(t, x.record(), style_of(os));
     localise(t, decimal_point(os));
@@ -138,7 +143,7 @@ std::ostream& operator<<(std::ostream& os, const Complex& z) {
     return emit(os, t, 2);
 }
 
-std::istream& operator>>(std::istream& is, Real& x) {
+std::istream& operator>>(std::istream& is, RealBase& x) {
     const std::istream::sentry ok(is);
     if (!ok) return is;
     char buf[1024];
@@ -148,12 +153,14 @@ std::istream& operator>>(std::istream& is, Real& x) {
     std::streambuf* sb = is.rdbuf();
     const auto eof = std::char_traits<char>::eof();
     const char point = decimal_point(is);
+    bool word = false;  // the run started with 'e': the word "error"
     for (int c = sb->sgetc();; c = sb->snextc()) {
         if (c == eof) {
             state |= std::ios_base::eofbit;
             break;
         }
-        if (!is_number_char(c, point)) break;
+        if (n == 0 && c == 'e') word = true;
+        if (word ? !is_word_char(c) : !is_number_char(c, point)) break;
         if (n < sizeof buf) {
             buf[n++] = c == point ? '.' : static_cast<char>(c);
         } else {
@@ -161,10 +168,11 @@ std::istream& operator>>(std::istream& is, Real& x) {
         }
     }
     const detail::Scan s = detail::scan(buf, buf + n, true);
-    if (too_long || s.ec != std::errc()) {
+    if (too_long || s.ec == std::errc::invalid_argument) {
         state |= std::ios_base::failbit;
     } else {
-        x = Real(s.value);
+        if (s.ec == std::errc::result_out_of_range) detail::raise_flags(s.range > 0 ? DR_FLAG_OVERFLOW : DR_FLAG_UNDERFLOW);
+        x.record() = s.value;
     }
     is.setstate(state);
     return is;

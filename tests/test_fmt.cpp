@@ -33,6 +33,11 @@ TEST(Fmt, FormatStringsAsForADouble) {
         {"{:08.2f}", "-3.14159", "-0003.14"},
         {"{:010}", "1234567", "0001234567"},
         {"{:.60f}", "0.5", "0.500000000000000000000000000000000000000000000000000000000000"},
+        {"{}", "error", "error"},              // the error record, under every type
+        {"{:+.3e}", "error", "error"},
+        {"{:08.2f}", "error", "   error"},     // blanks, not zeros
+        {"{:<7}", "error", "error  "},
+        {"{:.2e}", "9.999e9999", "1.00e+10000"},  // reads back as the saturated record
     };
     for (const auto& r : rows) {
         EXPECT_EQ(fmt::format(fmt::runtime(r.format), Real(r.value)), r.expected) << r.format << " " << r.value;

@@ -89,6 +89,8 @@ TEST(NoAllocation, RealOperatorsFunctionsAndTextConversions) {
         for (const Real& b : vals) {
             Real r = a + b - a * b / (b + 1);
             r += pow(a, b) + atan2(a, b) + hypot(a, b);
+            int q = 0;
+            r += remainder(a, b) + remquo(a, b, &q) + nextafter(a, b) + copysign(a, b) + fdim(a, b) + fmin(a, b);
             (void)(a < b || a == b);
         }
         Real r = sin(a) + exp(a) + log(a) + lgamma(a) + sqrt(a) + Real(0.1) + Real::exact(1.0 / 3.0);
@@ -104,6 +106,12 @@ TEST(NoAllocation, RealOperatorsFunctionsAndTextConversions) {
         decreal::Complex z(a, r);
         z = exp(z) * log(z) / (z + decreal::Complex(1, 1));
         (void)abs(z);
+        z = sqrt(z) + cos(z) + tan(z) + sinh(z) + cosh(z) + tanh(z) + asin(z) + acos(z) + asinh(z) + acosh(z) +
+            atanh(z) + log10(z) + proj(z) + decreal::polar(a, r);
+        int e = 0;
+        r = frexp(a, &e) + ldexp(a, -300) + ldexp(a, 500) + scalbn(a, 7) + logb(a) + Real(static_cast<long long>(a));
+        (void)decreal::from_chars("error", "error" + 5, r);
+        (void)(decreal::numbers::pi * r);
     }
     EXPECT_EQ(g_allocations.load() - before, 0);
 }

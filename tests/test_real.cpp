@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -105,7 +106,9 @@ TEST(Real, OperatorsAndFunctionsAreTheLibraryCalls) {
             dec_mul(&a.record(), &b.record(), &r);
             EXPECT_TRUE(same_record(a * b, Real(r)));
             dec_div(&a.record(), &b.record(), &r);
-            EXPECT_TRUE(same_record(a / b, Real(r)));
+            if (!is_zero(b)) {
+                EXPECT_TRUE(same_record(a / b, Real(r)));  // x / 0 is built by Real
+            }
             dec_pow(&a.record(), &b.record(), &r);
             EXPECT_TRUE(same_record(pow(a, b), Real(r)));
             Real c = a;
@@ -249,7 +252,8 @@ TEST(Real, SixtyFourBitIntegersNeverWrap) {
         {Real(DR_MAX), Rounding::toward_zero, max, range, umax, range},
         {Real(DR_NEG_MAX), Rounding::toward_zero, min, range, 0, range},
         {sqrt(Real(-1)), Rounding::toward_zero, 0, bad, 0, bad},
-        {Real(1) / Real(0), Rounding::toward_zero, 0, bad, 0, bad},
+        {Real(0) / Real(0), Rounding::toward_zero, 0, bad, 0, bad},
+        {Real(-1) / Real(0), Rounding::toward_zero, min, range, 0, range},
     };
     for (const auto& r : rows) {
         decreal::clear_flags();
@@ -300,13 +304,23 @@ TEST(Real, ExactOrderIsAStrictWeakOrderWhereDecCmpIsNot) {
     EXPECT_NE(dec_cmp(&nines.record(), &nines8.record()), 0);
     EXPECT_TRUE(nines8 < nines && nines < one && nines8 < one);
     EXPECT_TRUE(one != nines);
-    // Marks take no part: the error zero is 0 and hashes as 0 does.
+    // DR_OVERFLOW takes no part; every error record is one class above
+    // every number (IEEE's total order puts NaN there), not 0, and all
+    // errors hash alike.
     const Real error_zero = sqrt(Real(-1));
-    ASSERT_TRUE(is_error(error_zero));
-    EXPECT_TRUE(error_zero == Real(0));
-    EXPECT_EQ(std::hash<Real>()(error_zero), std::hash<Real>()(Real(0)));
-    std::unordered_set<Real> set{one, nines, nines8, error_zero, Real(0), Real(-1), -nines};
-    EXPECT_EQ(set.size(), 6u);
+    const Real marked_max(dtest::rec("22:+9.999999999999999999999999999999999999999999999999999999999E+9999"));
+    ASSERT_TRUE(is_error(error_zero) && is_error(marked_max));
+    EXPECT_TRUE(error_zero != Real(0) && error_zero > Real(DR_MAX) && Real(DR_NEG_MAX) < error_zero);
+    EXPECT_TRUE(error_zero == marked_max && !(error_zero < marked_max));
+    EXPECT_TRUE(Real(DR_MAX) == std::numeric_limits<Real>::max());
+    EXPECT_NE(std::hash<Real>()(error_zero), std::hash<Real>()(Real(0)));
+    EXPECT_EQ(std::hash<Real>()(error_zero), std::hash<Real>()(marked_max));
+    EXPECT_EQ(std::hash<Real>()(Real(DR_MAX)), std::hash<Real>()(std::numeric_limits<Real>::max()));
+    std::unordered_set<Real> set{one, nines, nines8, error_zero, Real(0), Real(-1), -nines, marked_max};
+    EXPECT_EQ(set.size(), 7u);
+    std::vector<Real> e{error_zero, Real(1), marked_max, Real(-1), Real(DR_MAX)};
+    std::sort(e.begin(), e.end());
+    EXPECT_TRUE(e[0] == Real(-1) && e[1] == Real(1) && e[2] == Real(DR_MAX) && is_error(e[3]) && is_error(e[4]));
     std::vector<Real> v{one, nines8, Real(2), nines, Real(0), nines8, one};
     std::sort(v.begin(), v.end());
     EXPECT_TRUE(v == (std::vector<Real>{Real(0), nines8, nines8, nines, one, one, Real(2)}));
@@ -402,6 +416,208 @@ TEST(Real, LoanTableInExactCents) {
     EXPECT_EQ(decreal::to_string(total_interest, std::chars_format::fixed, 2), "255085.82");
 }
 
+TEST(Real, ErrorsPropagateAsNaNDoes) {
+    const Real error = sqrt(Real(-1));
+    const Real marked_max(dtest::rec("22:+9.999999999999999999999999999999999999999999999999999999999E+9999"));
+    const Real one(1), third = Real(1) / Real(3);
+    const struct {
+        const char* what;
+        Real value;
+    } rows[] = {
+        {"1/3 + error", third + error},
+        {"error - 1", error - one},
+        {"error * 0", error * Real(0)},
+        {"0 / error", Real(0) / error},
+        {"error / 0", error / Real(0)},
+        {"marked DR_MAX + 1", marked_max + one},
+        {"sqrt(error)", sqrt(error)},
+        {"sin(error)", sin(error)},
+        {"pow(error, 0)", pow(error, 0)},
+        {"pow(error, 0.5)", pow(error, Real("0.5"))},
+        {"atan2(error, 1)", atan2(error, one)},
+        {"hypot(1, error)", hypot(one, error)},
+        {"floor(error)", floor(error)},
+        {"fmod(error, 2)", fmod(error, Real(2))},
+        {"remainder(1, error)", remainder(one, error)},
+        {"error += 1", [&] { Real x = error; x += one; return x; }()},
+        {"++error", [&] { Real x = error; return ++x; }()},
+        {"Complex product", (decreal::Complex(error, one) * decreal::Complex(one, one)).imag()},
+    };
+    for (const auto& r : rows) {
+        EXPECT_TRUE(is_error(r.value) && isnan(r.value)) << r.what;
+        EXPECT_TRUE(same_record(r.value, error)) << r.what;  // the error zero itself
+    }
+    // A division by zero keeps its sign; 0/0 is the error.
+    decreal::clear_flags();
+    EXPECT_TRUE(same_record(Real(-1) / Real(0), Real(DR_NEG_MAX)));
+    EXPECT_TRUE(same_record(Real("2.5") / Real(0), Real(DR_MAX)));
+    EXPECT_EQ(decreal::flags(), DR_FLAG_DIVZERO);
+    decreal::clear_flags();
+    EXPECT_TRUE(same_record(Real(0) / Real(0), error));
+    EXPECT_EQ(decreal::flags(), DR_FLAG_INVALID);
+    // The comparisons and conversions of a NaN.
+    EXPECT_TRUE(error != Real(0) && static_cast<bool>(error) && std::isnan(static_cast<double>(error)));
+    EXPECT_TRUE(!is_zero(error) && !is_negative(error));
+}
+
+TEST(Real, EveryPrintedTextReadsBack) {
+    const Real error = sqrt(Real(-1));
+    // The error writes as "error" everywhere and reads back.
+    std::ostringstream os;
+    os << error << ' ' << std::setw(7) << std::fixed << std::setprecision(2) << error << ' ' << std::showpos << error;
+    EXPECT_EQ(os.str(), "error   error error");
+    EXPECT_EQ(shortest(error), "error");
+    EXPECT_EQ(decreal::to_string(error, std::chars_format::scientific, 3), "error");
+    char buf[16];
+    const auto t = decreal::to_chars(buf, buf + sizeof buf, error, std::chars_format::fixed, 2);
+    EXPECT_EQ(std::string(buf, t.ptr), "error");
+    EXPECT_TRUE(same_record(Real("error"), error) && same_record(decreal::parse("error").value, error));
+    Real y(5);
+    const char in[] = "errors";
+    const auto f = decreal::from_chars(in, in + 6, y);
+    EXPECT_TRUE(f.ec == std::errc() && f.ptr == in + 5 && same_record(y, error));
+    for (const char* bad : {"err", "error1", "-error", "Error"}) EXPECT_FALSE(decreal::parse(bad)) << bad;
+    std::istringstream is("error 2.5 err");
+    Real a, b, c(9);
+    is >> a >> b;
+    EXPECT_TRUE(same_record(a, error) && b == Real("2.5"));
+    is >> c;
+    EXPECT_TRUE(is.fail() && c == Real(9));
+
+    // Values at the top of the range: a rounding that carries past 9.99...E+9999
+    // prints 1e+10000, which reads back to the saturated record with the
+    // overflow flag.
+    const Real top("9.999e9999");
+    const struct {
+        std::string printed;
+        const char* expected;
+    } tops[] = {
+        {decreal::to_string(top, std::chars_format::scientific, 2), "1.00e+10000"},
+        {decreal::to_string(top, std::chars_format::general, 3), "1e+10000"},
+        {decreal::to_string(Real(DR_MAX), std::chars_format::general, 6), "1e+10000"},
+        {[&] { std::ostringstream o; o << Real(1) / Real(0); return o.str(); }(), "1e+10000"},
+    };
+    for (const auto& p : tops) {
+        EXPECT_EQ(p.printed, p.expected);
+        decreal::clear_flags();
+        const Real back(p.printed);
+        EXPECT_TRUE(same_record(back, Real(DR_MAX))) << p.printed;
+        EXPECT_EQ(decreal::flags(), DR_FLAG_OVERFLOW) << p.printed;
+        std::istringstream in2(p.printed);
+        Real z;
+        in2 >> z;
+        EXPECT_TRUE(!in2.fail() && same_record(z, Real(DR_MAX))) << p.printed;
+    }
+    // Random values in every notation and precision read back to the value
+    // the text shows: printed again the same way, it gives the same text.
+    std::mt19937_64 g(26);
+    const std::chars_format formats[] = {std::chars_format::fixed, std::chars_format::scientific, std::chars_format::general};
+    for (int i = 0; i < 3000; ++i) {
+        const int e = i % 4 == 0 ? 9990 + static_cast<int>(g() % 10) : static_cast<int>(g() % 41) - 20;
+        const Real x = random_value(g, 1 + static_cast<int>(g() % 58), e, (g() & 1) != 0);
+        const std::chars_format fmt = formats[g() % 3];
+        const int precision = static_cast<int>(g() % 60);
+        const std::string printed = decreal::to_string(x, fmt, precision);
+        const decreal::ParseResult p = decreal::parse(printed);
+        ASSERT_TRUE(p || (p.ec == std::errc::result_out_of_range && is_overflow(p.value))) << printed;
+        if (p) {  // a negative value shown as zero ("-0.00", as printf shows it) reads as 0
+            const bool minus_zero = is_zero(p.value) && printed[0] == '-';
+            ASSERT_EQ(decreal::to_string(p.value, fmt, precision), minus_zero ? printed.substr(1) : printed);
+        }
+    }
+}
+
+TEST(Real, IntegersOfEveryWidthMixExactly) {
+    const Real x("2.5");
+    EXPECT_EQ(x + 1, Real("3.5"));
+    EXPECT_EQ(1 + x, Real("3.5"));
+    EXPECT_EQ(x * 2u, Real(5));
+    EXPECT_EQ(10LL / x, Real(4));
+    EXPECT_EQ(x - static_cast<short>(3), Real("-0.5"));
+    EXPECT_TRUE(x > 2 && 3 > x && x != 2 && Real(2) == 2 && 2 == Real(2) && Real(-1) < 0u);
+    EXPECT_EQ(Real(std::numeric_limits<std::uint64_t>::max()) + 1, Real("18446744073709551616"));
+#if DECREAL_HAS_INT128
+    using i128 = decreal::detail::int128;
+    using u128 = decreal::detail::uint128;
+    const i128 big = static_cast<i128>(1) << 100;
+    EXPECT_EQ(shortest(Real(big)), "1267650600228229401496703205376");  // all 31 digits, not a double's 17
+    EXPECT_EQ(shortest(Real(-big) - big), "-2535301200456458802993406410752");
+    EXPECT_EQ(shortest(Real(~static_cast<u128>(0))), "340282366920938463463374607431768211455");
+    const i128 lowest = -(static_cast<i128>(~static_cast<u128>(0) >> 1)) - 1;
+    EXPECT_EQ(shortest(Real(lowest)), "-170141183460469231731687303715884105728");
+    EXPECT_TRUE(Real(big) == big && static_cast<i128>(Real(lowest)) == lowest);
+    EXPECT_TRUE(static_cast<u128>(Real(~static_cast<u128>(0))) == ~static_cast<u128>(0));
+    EXPECT_TRUE(static_cast<i128>(Real("1e40")) == static_cast<i128>(~static_cast<u128>(0) >> 1));  // saturated
+#endif
+    // long double like double: the shortest digits, or the exact binary value.
+    EXPECT_EQ(shortest(Real(0.1L)), "0.1");
+    EXPECT_EQ(shortest(Real(1e4000L)), "1e+4000");
+    EXPECT_EQ(shortest(Real::exact(0.1L)), "0.1000000000000000000013552527156068805425093160010874271393");
+    EXPECT_EQ(static_cast<long double>(Real("0.1")), 0.1L);
+    EXPECT_EQ(static_cast<long double>(Real("1e4000")), 1e4000L);
+}
+
+TEST(Real, ExplicitConversionsTruncateAndSaturate) {
+    const struct {
+        const char* x;
+        long long ll;
+        int i;
+        unsigned u;
+        unsigned char uc;
+        bool flag;  // DR_FLAG_INVALID for at least one of the conversions
+    } rows[] = {
+        {"2.9", 2, 2, 2, 2, false},
+        {"-2.9", -2, -2, 0, 0, true},  // below 0 for the unsigned types
+        {"-0.9", 0, 0, 0, 0, false},   // truncates to 0: in range
+        {"255.5", 255, 255, 255, 255, false},
+        {"256", 256, 256, 256, 255, true},
+        {"2147483648", 2147483648LL, INT_MAX, 2147483648u, 255, true},
+        {"-2147483649", -2147483649LL, INT_MIN, 0, 0, true},
+        {"1e30", LLONG_MAX, INT_MAX, UINT_MAX, 255, true},
+        {"-1e30", LLONG_MIN, INT_MIN, 0, 0, true},
+        {"9223372036854775807.9", LLONG_MAX, INT_MAX, UINT_MAX, 255, true},
+        {"-9223372036854775808.5", LLONG_MIN, INT_MIN, 0, 0, true},
+        {"error", 0, 0, 0, 0, true},
+    };
+    for (const auto& r : rows) {
+        const Real x(r.x);
+        decreal::clear_flags();
+        EXPECT_EQ(static_cast<long long>(x), r.ll) << r.x;
+        EXPECT_EQ(static_cast<int>(x), r.i) << r.x;
+        EXPECT_EQ(static_cast<unsigned>(x), r.u) << r.x;
+        EXPECT_EQ(static_cast<unsigned char>(x), r.uc) << r.x;
+        EXPECT_EQ(decreal::flags() != 0, r.flag) << r.x;
+    }
+    EXPECT_EQ(static_cast<std::uint64_t>(Real("18446744073709551615.7")), std::numeric_limits<std::uint64_t>::max());
+    EXPECT_EQ(static_cast<std::int64_t>(Real(DR_NEG_MAX)), std::numeric_limits<std::int64_t>::min());
+    EXPECT_TRUE(static_cast<bool>(Real("1e-9999")) && !static_cast<bool>(Real(0)));
+    EXPECT_EQ(static_cast<double>(Real("0.1")), 0.1);
+    EXPECT_EQ(static_cast<float>(Real("0.1")), 0.1f);
+    Real c(1);
+    EXPECT_EQ(c++, Real(1));
+    EXPECT_EQ(++c, Real(3));
+    EXPECT_EQ(c--, Real(3));
+    EXPECT_EQ(--c, Real(1));
+    static_assert(!std::is_convertible<Real, double>::value && !std::is_convertible<Real, int>::value &&
+                      !std::is_convertible<Real, bool>::value && !std::is_convertible<double, Real>::value,
+                  "explicit conversions");
+}
+
+TEST(Real, NamedConstants) {
+    namespace n = decreal::numbers;
+    static_assert(n::pi > 3 && n::pi < 4 && n::pi_v<Real> == n::pi, "constant in a constant expression");
+    EXPECT_TRUE(same_record(n::pi, Real(DR_PI)) && same_record(n::e, Real(DR_E)) && same_record(n::ln2, Real(DR_LN2)) &&
+                same_record(n::ln10, Real(DR_LN10)) && same_record(n::sqrt2, Real(DR_SQRT2)) &&
+                same_record(n::egamma, Real(DR_EULER)));
+    EXPECT_EQ(shortest(n::phi), "1.618033988749894848204586834365638117720309179805762862135");
+    EXPECT_EQ(shortest(n::inv_pi), "0.3183098861837906715377675267450287240689192914809128974953");
+    // Each within half a unit of its last digit of the defining relation.
+    EXPECT_TRUE(abs(n::phi * n::phi - n::phi - 1) <= Real("1e-57"));
+    EXPECT_TRUE(abs(n::sqrt3 * n::inv_sqrt3 - 1) <= Real("1e-57"));
+    EXPECT_TRUE(abs(n::log2e * n::ln2 - 1) <= Real("1e-57") && abs(n::log10e * n::ln10 - 1) <= Real("1e-57"));
+    EXPECT_TRUE(abs(n::inv_sqrtpi * n::inv_sqrtpi - n::inv_pi) <= Real("1e-57"));
+}
+
 TEST(Real, ToCharsFromCharsGivesTheIdenticalRecord) {
     std::mt19937_64 g(1414);
     const int bands[][2] = {{-20, 20}, {-999, 999}, {-9999, 9999}, {9990, 9999}, {-9999, -9990}};
@@ -473,10 +689,25 @@ TEST(Real, TextTableWithErrorPositions) {
             }
         }
     }
-    // Out of range, also through the carry of rounding; zero has no exponent.
-    for (const char* t : {"1e10000", "1e-10000", "9.99999999999999999999999999999999999999999999999999999999999e9999"}) {
-        EXPECT_EQ(decreal::parse(t).ec, std::errc::result_out_of_range) << t;
-        EXPECT_THROW(Real{t}, std::out_of_range);
+    // Out of range, also through the carry of rounding: the saturated record
+    // or zero, with the flag, and result_out_of_range from parse; zero has
+    // no exponent.
+    const struct {
+        const char* text;
+        Real value;
+        unsigned flag;
+    } beyond[] = {
+        {"1e10000", Real(DR_MAX), DR_FLAG_OVERFLOW},
+        {"-1e+10000", Real(DR_NEG_MAX), DR_FLAG_OVERFLOW},
+        {"9.99999999999999999999999999999999999999999999999999999999999e9999", Real(DR_MAX), DR_FLAG_OVERFLOW},
+        {"1e-10000", Real(0), DR_FLAG_UNDERFLOW},
+    };
+    for (const auto& b : beyond) {
+        decreal::clear_flags();
+        const decreal::ParseResult p = decreal::parse(b.text);
+        EXPECT_TRUE(p.ec == std::errc::result_out_of_range && same_record(p.value, b.value)) << b.text;
+        EXPECT_TRUE(same_record(Real(b.text), b.value)) << b.text;
+        EXPECT_EQ(decreal::flags(), b.flag) << b.text;
     }
     EXPECT_TRUE(decreal::parse("0e99999"));
     EXPECT_EQ(shortest(Real("0.1e10000")), "1e+9999");
@@ -636,7 +867,7 @@ TEST(Real, StreamsFollowTheFlagsOfADouble) {
 TEST(Real, FlagsTable) {
     const Real zero(0), one(1), two(2), tiny("1e-9000"), huge("1e9000"), big("1e5000");
     const Real maxv = std::numeric_limits<Real>::max();
-    const unsigned all_div = DR_FLAG_DIVZERO | DR_FLAG_INVALID | DR_FLAG_OVERFLOW;
+    const unsigned all_div = DR_FLAG_DIVZERO;
     const struct {
         const char* what;
         std::function<Real()> op;
@@ -644,7 +875,7 @@ TEST(Real, FlagsTable) {
     } rows[] = {
         {"1 + 2", [&] { return one + two + zero; }, 0},
         {"1 / 0", [&] { return one / zero; }, all_div},
-        {"0 / 0", [&] { return zero / zero; }, all_div},
+        {"0 / 0", [&] { return zero / zero; }, DR_FLAG_INVALID},
         {"cot(0)", [&] { return cot(zero); }, DR_FLAG_OVERFLOW},
         {"sqrt(-1)", [&] { return sqrt(-one); }, DR_FLAG_INVALID},
         {"log(-1)", [&] { return log(-one); }, DR_FLAG_INVALID},
@@ -660,7 +891,7 @@ TEST(Real, FlagsTable) {
         {"exp(-1e5000)", [&] { return exp(-big); }, DR_FLAG_UNDERFLOW},
         {"max + max", [&] { return maxv + maxv; }, DR_FLAG_OVERFLOW},
         {"quantize(1e60, 2)", [&] { return quantize(Real("1e60"), 2); }, DR_FLAG_INVALID},
-        {"floor(error zero)", [&] { return floor(Real(dtest::rec(dtest::kErrorZero))); }, DR_FLAG_INVALID},
+        {"floor(error zero), which passes the error on", [&] { return floor(Real(dtest::rec(dtest::kErrorZero))); }, 0},
         {"pow(0, -1)", [&] { return pow(zero, -1); }, DR_FLAG_DIVZERO | DR_FLAG_OVERFLOW},
         {"pow(2, 2^62)", [&] { return pow(two, std::int64_t{1} << 62); }, DR_FLAG_OVERFLOW},
         {"pow(0.5, 2^62)", [&] { return pow(Real("0.5"), std::int64_t{1} << 62); }, DR_FLAG_UNDERFLOW},
@@ -744,17 +975,20 @@ static_assert(noexcept(dec_add(nullptr, nullptr, nullptr)) && noexcept(dec_sin(n
 
 TEST(Real, PredicatesAndLimits) {
     EXPECT_TRUE(is_zero(Real()) && !is_negative(Real()) && is_negative(Real(-1)));
-    EXPECT_TRUE(is_error(Real(1) / Real(0)) && is_overflow(Real(1) / Real(0)));
+    EXPECT_TRUE(!is_error(Real(1) / Real(0)) && is_overflow(Real(1) / Real(0)));
+    EXPECT_TRUE(is_error(Real(0) / Real(0)));
     EXPECT_FALSE(is_error(Real(2)) || is_overflow(Real(2)));
     using L = std::numeric_limits<Real>;
     static_assert(L::radix == 10 && L::digits == 58 && !L::has_infinity && !L::has_quiet_NaN, "limits");
-    EXPECT_TRUE(same_record(L::max(), Real(DR_MAX)));
-    EXPECT_TRUE(same_record(L::lowest(), Real(DR_NEG_MAX)));
+    static_assert(L::round_style == std::round_indeterminate, "the defined family has no one rounding");
+    // max() is the largest finite value: DR_MAX's digits without the mark.
+    EXPECT_TRUE(L::max() == Real(DR_MAX) && isfinite(L::max()) && !isfinite(Real(DR_MAX)));
+    EXPECT_TRUE(L::lowest() == Real(DR_NEG_MAX) && !is_overflow(L::lowest()));
     EXPECT_EQ(shortest(L::min()), "1e-9999");
     EXPECT_EQ(shortest(L::epsilon()), "1e-57");
     EXPECT_TRUE(Real(1) + L::epsilon() > Real(1));
     constexpr Real m = L::max();
-    static_assert(is_overflow(m), "max is DR_MAX");
+    static_assert(!is_overflow(m) && m > Real(1), "max is finite");
 }
 
 namespace {

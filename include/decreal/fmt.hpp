@@ -1,5 +1,6 @@
-// Formatting a decreal::Real with {fmt} (fmt::formatter) and, where the
-// standard library has <format>, with std::format (std::formatter).
+// Formatting a decreal::Real or decreal::cr::Real with {fmt}
+// (fmt::formatter) and, where the standard library has <format>, with
+// std::format (std::formatter).
 //
 // The format mini-language is that of a double:
 //   [[fill]align][sign][#][0][width][.precision][type]
@@ -12,7 +13,7 @@
 //              back to the value (as decreal::to_string), or general with
 //              the precision when one is given
 // Every rounding is half to even; fixed notation never switches to an
-// exponent. The fill is one character; a width or precision taken from an
+// exponent. An error writes as "error" (padded with blanks even under '0'). The fill is one character; a width or precision taken from an
 // argument ({:{}}) is not supported.
 //
 // This header needs {fmt} (Debian's libfmt-dev); link fmt::fmt yourself.
@@ -98,14 +99,14 @@ Out put_repeated(Out out, std::uint64_t n, char c) {
 
 // Writes x under the field's format options to out.
 template <class Out>
-Out format_field(Out out, const Real& x, const FormatField& f) {
+Out format_field(Out out, const RealBase& x, const FormatField& f) {
     TextLayout t;
     layout(t, x.record(), f.style);
     const auto w = static_cast<std::uint64_t>(f.width);
     const std::uint64_t pad = w > t.size ? w - t.size : 0;
     char align = f.align;
     char fill = f.fill;
-    if (align == 0 && f.zero) {
+    if (align == 0 && f.zero && !is_error(x)) {
         align = '=';  // zeros after the sign
         fill = '0';
     }
@@ -137,8 +138,8 @@ Out format_field(Out out, const Real& x, const FormatField& f) {
 }  // namespace detail
 }  // namespace decreal
 
-template <>
-struct fmt::formatter<decreal::Real> {
+template <class F>
+struct fmt::formatter<decreal::BasicReal<F>> {
     decreal::detail::FormatField field;
 
     constexpr auto parse(fmt::format_parse_context& ctx) -> decltype(ctx.begin()) {
@@ -150,14 +151,14 @@ struct fmt::formatter<decreal::Real> {
     }
 
     template <class FormatContext>
-    auto format(const decreal::Real& x, FormatContext& ctx) const -> decltype(ctx.out()) {
+    auto format(const decreal::BasicReal<F>& x, FormatContext& ctx) const -> decltype(ctx.out()) {
         return decreal::detail::format_field(ctx.out(), x, field);
     }
 };
 
 #if defined(__cpp_lib_format)
-template <>
-struct std::formatter<decreal::Real, char> {
+template <class F>
+struct std::formatter<decreal::BasicReal<F>, char> {
     decreal::detail::FormatField field;
 
     constexpr auto parse(std::format_parse_context& ctx) {
@@ -170,7 +171,7 @@ struct std::formatter<decreal::Real, char> {
     }
 
     template <class FormatContext>
-    auto format(const decreal::Real& x, FormatContext& ctx) const {
+    auto format(const decreal::BasicReal<F>& x, FormatContext& ctx) const {
         return decreal::detail::format_field(ctx.out(), x, field);
     }
 };

@@ -1,31 +1,45 @@
-// decreal::Real and decreal::Complex: value types over the C interface of
-// <decreal/decreal.h>, with the operators, functions, text conversions and
-// standard-library hooks that C++ code expects of a number.
+// decreal::Real, decreal::cr::Real and decreal::Complex: value types over
+// the C interface of <decreal/decreal.h>, with the operators, functions, text
+// conversions and standard-library hooks that C++ code expects of a number.
 //
-// A Real is exactly one DecReal (32 bytes, trivially copyable); every
-// operator and function is the library's own operation on that record, with
-// the same rounding and the same substitutes. record() crosses to the C
-// interface without copying digits.
+// A real type is BasicReal<F>: exactly one DecReal (32 bytes, trivially
+// copyable) computed by the family F. decreal::Real is the defined family
+// (every operator and function is the library's own operation on the record,
+// with the same rounding and the same substitutes); decreal::cr::Real is the
+// correctly rounded family. Text, streams, order, hash, limits, the exact
+// functions and the literal are written once for both. record() crosses to
+// the C interface without copying digits.
+//
+// Errors. A record marked DR_ERROR is this layer's NaN: isnan and is_error
+// are true for it, every operation and function with such an operand gives
+// the error zero (no flag), text shows it as "error" and the readers read
+// "error" back to the error zero. x / 0 is built here: the saturated record
+// of x's sign with DR_FLAG_DIVZERO, and 0 / 0 the error zero with
+// DR_FLAG_INVALID (the C call gives DR_MAX marked DR_ERROR for both).
 //
 // Order and equality. ==, <, ... compare the values exactly: the sign, then
-// the signed exponent, then the 58 mantissa digits. The marks DR_ERROR and
-// DR_OVERFLOW take no part (the error zero equals 0, DR_MAX equals the
-// unmarked 9.99...9E+9999), and std::hash<Real> agrees with ==. This is a
-// strict weak order, so std::sort, std::map and std::unordered_set work.
-// dec_cmp is a different relation: it compares through the kernel's
-// truncating subtraction, so it calls two values equal whenever their
-// difference vanishes at 58 digits (1 and 0.99...9 with 58 nines compare
-// equal there, and so do 1 and 0.99...98, but not 0.99...9 and 0.99...98);
-// it stays as it is for the C interface.
+// the signed exponent, then the 58 mantissa digits; every error record forms
+// one class above every number (as IEEE's total order places NaN), so the
+// error zero is not 0. DR_OVERFLOW takes no part (DR_MAX equals the unmarked
+// 9.99...9E+9999), and std::hash agrees with ==. This is a strict weak order,
+// so std::sort, std::map and std::unordered_set work. dec_cmp is a different
+// relation: it compares through the kernel's truncating subtraction, so it
+// calls two values equal whenever their difference vanishes at 58 digits (1
+// and 0.99...9 with 58 nines compare equal there, and so do 1 and
+// 0.99...98, but not 0.99...9 and 0.99...98); it stays as it is for the C
+// interface.
 //
 // Text. Reading is strict: an optional sign, digits with an optional point
-// (at least one digit), an optional e or E with an optional sign and digits;
-// more than 58 significant digits round half to even (dec_from_text
-// truncates); an exponent beyond +-9999 is out of range. Writing gives the
-// shortest text that reads back to the same value (to_string, to_chars), or
-// follows a stream's flags as a double does; fixed notation never switches to
-// scientific, and every rounding to a shown place is half to even. Text never
-// shows the marks.
+// (at least one digit), an optional e or E with an optional sign and digits,
+// or the word "error"; more than 58 significant digits round half to even
+// (dec_from_text truncates); a number at or above 1E+10000 after that
+// rounding reads as the saturated record with DR_FLAG_OVERFLOW, one below
+// 1E-9999 as zero with DR_FLAG_UNDERFLOW. Writing gives the shortest text
+// that reads back to the same value (to_string, to_chars), or follows a
+// stream's flags as a double does; fixed notation never switches to
+// scientific, and every rounding to a shown place is half to even. So every
+// text written reads back: 9.999E+9999 at three digits is "1e+10000", which
+// reads as DR_MAX. The marks other than DR_ERROR are not shown.
 //
 // Flags. flags() and clear_flags() read and clear the per-thread sticky
 // flags DR_FLAG_INVALID, DR_FLAG_DIVZERO, DR_FLAG_OVERFLOW and
@@ -36,6 +50,7 @@
 #include <decreal/decreal.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -104,8 +119,13 @@ constexpr int exponent_of(const DecReal& x) {
 
 constexpr int sign_of(const DecReal& x) { return x.bytes[3] == 0 ? 0 : ((x.bytes[0] & DR_NEG) ? -1 : 1); }
 
-// The exact order of two values: -1, 0 or +1.
+constexpr bool is_error_record(const DecReal& x) { return (x.bytes[0] & DR_ERROR) != 0; }
+
+// The exact order of two values: -1, 0 or +1. Every record marked DR_ERROR
+// is one class above every number, as IEEE's total order places NaN.
 constexpr int compare(const DecReal& a, const DecReal& b) {
+    const bool ea_error = is_error_record(a);
+    if (ea_error || is_error_record(b)) return ea_error == is_error_record(b) ? 0 : ea_error ? 1 : -1;
     const int sa = sign_of(a);
     const int sb = sign_of(b);
     if (sa != sb) return sa < sb ? -1 : 1;
@@ -127,16 +147,38 @@ constexpr int compare(const DecReal& a, const DecReal& b) {
 // the end of the number read (first when there is none); in whole mode the
 // position of the first character that cannot continue a number (last on
 // success). value is valid only when ec is std::errc().
+// A number beyond the exponent range has ec = result_out_of_range, range
+// +1 (at or above 1E+10000 in magnitude: value is the saturated record of
+// its sign) or -1 (below 1E-9999: value is zero). The word "error" is the
+// error zero.
 struct Scan {
     const char* ptr;
     std::errc ec;
     DecReal value;
+    int range;
 };
+
+// The error zero: the record of an undefined result.
+constexpr DecReal error_record() {
+    DecReal r{};
+    r.bytes[0] = DR_ERROR;
+    return r;
+}
 
 // Reads a number; whole = the text must be exactly one number.
 constexpr Scan scan(const char* first, const char* last, bool whole) noexcept {
-    Scan s{first, std::errc::invalid_argument, DecReal{}};
+    Scan s{first, std::errc::invalid_argument, DecReal{}, 0};
     const char* p = first;
+    constexpr char kError[] = "error";
+    int matched = 0;
+    while (matched < 5 && p + matched != last && p[matched] == kError[matched]) ++matched;
+    if (matched == 5) {
+        s.ptr = p + 5;
+        if (whole && s.ptr != last) return s;
+        s.ec = std::errc();
+        s.value = error_record();
+        return s;
+    }
     bool negative = false;
     if (p != last && (*p == '+' || *p == '-')) {
         negative = *p == '-';
@@ -221,6 +263,8 @@ constexpr Scan scan(const char* first, const char* last, bool whole) noexcept {
     }
     if (e > 9999 || e < -9999) {
         s.ec = std::errc::result_out_of_range;
+        s.range = e > 9999 ? 1 : -1;
+        if (e > 9999) s.value = saturated_record(negative);
         return s;
     }
     s.ec = std::errc();
@@ -239,124 +283,626 @@ constexpr DecReal constant(const char* s) { return scan(s, s + length(s), true).
 
 }  // namespace detail
 
-// A decimal value of 58 significant digits: one DecReal with the operators of a number.
-class DECREAL_API Real {
+// The rounding rules of DecRounding.
+enum class Rounding {
+    half_even = DR_ROUND_HALF_EVEN,            // to nearest, a tie to the even digit (banker's rounding)
+    half_up = DR_ROUND_HALF_UP,                // to nearest, a tie away from zero
+    half_down = DR_ROUND_HALF_DOWN,            // to nearest, a tie toward zero
+    toward_zero = DR_ROUND_TOWARD_ZERO,        // truncation
+    away_from_zero = DR_ROUND_AWAY_FROM_ZERO,  // up in magnitude whenever a digit is dropped
+    floor = DR_ROUND_FLOOR,                    // toward minus infinity
+    ceiling = DR_ROUND_CEILING,                // toward plus infinity
+};
+
+#if defined(__SIZEOF_INT128__)
+#define DECREAL_HAS_INT128 1
+namespace detail {
+__extension__ typedef __int128 int128;
+__extension__ typedef unsigned __int128 uint128;
+}  // namespace detail
+#endif
+
+namespace detail {
+
+// Raises flags on this thread, as the C operations do (for the results this
+// layer builds itself).
+DECREAL_API void raise_flags(unsigned flags) noexcept;
+
+// The record of an integer of any width: the digits of its magnitude.
+template <class U>
+constexpr DecReal unsigned_record(bool negative, U m) {
+    if (m == 0) return DecReal{};
+    std::uint8_t rev[40] = {};
+    int n = 0;
+    for (; m != 0; m /= 10) rev[n++] = static_cast<std::uint8_t>(m % 10);
+    std::uint8_t d[58] = {};
+    for (int k = 0; k < n; ++k) d[k] = rev[n - 1 - k];
+    return make_record(negative, n - 1, d);
+}
+
+// A value's digits d0..d57, its exponent and sign, for the constructions
+// that work on digits (nextafter, frexp, the integer conversions).
+struct Unpacked {
+    std::uint8_t d[58];
+    int e;
+    bool negative;
+};
+
+constexpr Unpacked unpack(const DecReal& x) {
+    Unpacked u{};
+    for (int k = 0; k < 29; ++k) {
+        u.d[2 * k] = static_cast<std::uint8_t>(x.bytes[3 + k] >> 4);
+        u.d[2 * k + 1] = static_cast<std::uint8_t>(x.bytes[3 + k] & 15);
+    }
+    u.e = exponent_of(x);
+    u.negative = (x.bytes[0] & DR_NEG) != 0;
+    return u;
+}
+
+// x with its decimal exponent moved by n, exactly: the saturated record with
+// DR_FLAG_OVERFLOW above the range, zero with DR_FLAG_UNDERFLOW below it.
+DECREAL_API DecReal scale_record(const DecReal& x, long n) noexcept;
+// The neighbour of x one unit of its last digit toward y (nextafter).
+DECREAL_API DecReal next_record(const DecReal& x, const DecReal& y) noexcept;
+// x - n y with n the integer nearest x / y, a tie to even, exactly, and the
+// low three bits of |n| with the sign of x / y in *quo (remquo).
+DECREAL_API DecReal remquo_record(const DecReal& x, const DecReal& y, int* quo) noexcept;
+// The decimal exponent of x as a value (logb) and as an int (ilogb).
+DECREAL_API DecReal logb_record(const DecReal& x) noexcept;
+
+// From a double or a long double: the shortest digits that read back to it
+// (exact = false) or its binary value rounded half to even (exact = true);
+// an infinity gives the saturated record, a NaN the error zero.
+DECREAL_API DecReal from_double(double d, bool exact) noexcept;
+DECREAL_API DecReal from_long_double(long double d, bool exact) noexcept;
+// The long double nearest to x.
+DECREAL_API long double to_long_double(const DecReal& x) noexcept;
+// Strict text (see the top of this header): throws std::invalid_argument
+// for text that is not a number.
+DECREAL_API DecReal from_text(std::string_view text);
+
+#if DECREAL_HAS_INT128
+using widest = uint128;
+#else
+using widest = std::uint64_t;
+#endif
+
+// x truncated toward zero to the integer type T, as a cast of a double;
+// past T's range the nearest bound, an error record 0, both with
+// DR_FLAG_INVALID.
+template <class T>
+T to_integer(const DecReal& x) noexcept {
+    constexpr bool kSigned = static_cast<T>(-1) < static_cast<T>(0);
+    const Unpacked u = unpack(x);
+    const T high = kSigned ? static_cast<T>(~static_cast<widest>(0) >> (8 * (sizeof(widest) - sizeof(T)) + 1))
+                             : static_cast<T>(~static_cast<widest>(0) >> (8 * (sizeof(widest) - sizeof(T))));
+    const T low = kSigned ? static_cast<T>(-high - 1) : T(0);
+    if (is_error_record(x)) {
+        raise_flags(DR_FLAG_INVALID);
+        return T(0);
+    }
+    if (x.bytes[3] == 0 || u.e < 0) return T(0);
+    bool out = u.e >= 39 || (x.bytes[0] & DR_OVERFLOW) != 0;
+    widest m = 0;
+    for (int k = 0; !out && k <= u.e; ++k) {
+        const widest next = m * 10 + (k < 58 ? u.d[k] : 0);
+        if (next / 10 != m) out = true;
+        m = next;
+    }
+    const widest limit = u.negative ? static_cast<widest>(high) + (kSigned ? 1 : 0) : static_cast<widest>(high);
+    if (out || (u.negative && !kSigned && m != 0) || m > limit) {
+        raise_flags(DR_FLAG_INVALID);
+        return u.negative ? low : high;
+    }
+    return u.negative ? static_cast<T>(0 - m) : static_cast<T>(m);
+}
+
+// T in a parameter that takes no part in deduction, so that an integer
+// argument converts to it.
+template <class T>
+struct identity {
+    using type = T;
+};
+template <class T>
+using same_t = typename identity<T>::type;
+
+}  // namespace detail
+
+// The record every decreal real type holds: the shared half of Real and
+// cr::Real, on which text, order, hash and the predicates work.
+class RealBase {
 public:
-    // Zero.
-    constexpr Real() noexcept : r_{} {}
-
-    // Every integer exactly (all 20 digits of a uint64_t).
-    template <class T, std::enable_if_t<std::is_integral<T>::value && sizeof(T) <= 8, int> = 0>
-    constexpr Real(T v) noexcept  // NOLINT: implicit, as an integer converts to double
-        : r_(detail::integer_record(detail::is_below_zero(v), detail::magnitude(v))) {}
-
-    // The record itself, flags included.
-    constexpr explicit Real(const DecReal& r) noexcept : r_(r) {}
-
-    // The shortest decimal that reads back to the same double (0.1 is 0.1).
-    // An infinity gives DR_MAX or DR_NEG_MAX, a NaN the error zero.
-    explicit Real(double d) noexcept;
-
-    // Strict text (see the top of this header); throws std::invalid_argument
-    // naming the position of the first bad character, or std::out_of_range
-    // for an exponent beyond +-9999.
-    explicit Real(const char* text);
-    explicit Real(std::string_view text);
-
-    // The binary value of d itself, rounded half to even to 58 digits.
-    static Real exact(double d) noexcept;
-
     constexpr const DecReal& record() const noexcept { return r_; }
     constexpr DecReal& record() noexcept { return r_; }
 
-    // The double nearest to the value (dec_to_double).
-    explicit operator double() const noexcept { return dec_to_double(&r_); }
-
-    Real& operator+=(const Real& b) noexcept {
-        dec_add(&r_, &b.r_, &r_);
-        return *this;
-    }
-    Real& operator-=(const Real& b) noexcept {
-        dec_sub(&r_, &b.r_, &r_);
-        return *this;
-    }
-    Real& operator*=(const Real& b) noexcept {
-        dec_mul(&r_, &b.r_, &r_);
-        return *this;
-    }
-    Real& operator/=(const Real& b) noexcept {
-        dec_div(&r_, &b.r_, &r_);
-        return *this;
-    }
+protected:
+    constexpr RealBase() noexcept : r_{} {}
+    constexpr explicit RealBase(const DecReal& r) noexcept : r_(r) {}
 
 private:
     DecReal r_;
 };
 
+// The defined family: the library's own operations (dec_add, dec_sub,
+// dec_mul, dec_div, dec_powi), with their rounding.
+struct Defined {
+    // Addition, subtraction and square root truncate, multiplication rounds
+    // half up, division does either: no one style describes them.
+    static constexpr std::float_round_style round_style = std::round_indeterminate;
+    static void add(const DecReal* a, const DecReal* b, DecReal* r) noexcept { dec_add(a, b, r); }
+    static void sub(const DecReal* a, const DecReal* b, DecReal* r) noexcept { dec_sub(a, b, r); }
+    static void mul(const DecReal* a, const DecReal* b, DecReal* r) noexcept { dec_mul(a, b, r); }
+    static void div(const DecReal* a, const DecReal* b, DecReal* r) noexcept { dec_div(a, b, r); }
+    static void powi(const DecReal* x, std::int64_t n, DecReal* r) noexcept { dec_powi(x, n, r); }
+};
+
+template <class F>
+class BasicReal;
+
+namespace detail {
+
+using Unary = void (*)(const DecReal*, DecReal*);
+using Binary = void (*)(const DecReal*, const DecReal*, DecReal*);
+
+// An operation of the C interface on records, an error operand giving the
+// error zero (as a NaN propagates) without a flag.
+template <Binary Op, class R>
+inline R operate(const R& a, const R& b) noexcept {
+    R r;
+    if (((a.record().bytes[0] | b.record().bytes[0]) & DR_ERROR) != 0) {
+        r.record() = error_record();
+    } else {
+        Op(&a.record(), &b.record(), &r.record());
+    }
+    return r;
+}
+template <Unary Op, class R>
+inline R apply(const R& x) noexcept {
+    R r;
+    if (is_error_record(x.record())) {
+        r.record() = error_record();
+    } else {
+        Op(&x.record(), &r.record());
+    }
+    return r;
+}
+template <Binary Op, class R>
+inline R apply(const R& a, const R& b) noexcept {
+    return operate<Op>(a, b);
+}
+
+// a / b, built here where b is zero: 0/0 is the error zero with
+// DR_FLAG_INVALID, x/0 the saturated record of x's sign with
+// DR_FLAG_DIVZERO (the C call gives DR_MAX marked DR_ERROR for both).
+template <Binary Div, class R>
+inline R divide(const R& a, const R& b) noexcept {
+    if (b.record().bytes[3] != 0 || is_error_record(a.record()) || is_error_record(b.record())) {
+        return operate<Div>(a, b);
+    }
+    R r;
+    if (a.record().bytes[3] == 0) {
+        r.record() = error_record();
+        raise_flags(DR_FLAG_INVALID);
+    } else {
+        r.record() = saturated_record(sign_of(a.record()) < 0);
+        raise_flags(DR_FLAG_DIVZERO);
+    }
+    return r;
+}
+
+}  // namespace detail
+
+// A decimal value of 58 significant digits: one DecReal with the operators of
+// a number, computed by the family F (decreal::Real: the defined family;
+// decreal::cr::Real: the correctly rounded one).
+template <class F>
+class BasicReal : public RealBase {
+public:
+    using family = F;
+
+    // Zero.
+    constexpr BasicReal() noexcept = default;
+
+    // Every integer exactly (all 20 digits of a uint64_t, all 39 of an
+    // __int128).
+    template <class T, std::enable_if_t<std::is_integral<T>::value && sizeof(T) <= 8, int> = 0>
+    constexpr BasicReal(T v) noexcept  // NOLINT: implicit, as an integer converts to double
+        : RealBase(detail::integer_record(detail::is_below_zero(v), detail::magnitude(v))) {}
+#if DECREAL_HAS_INT128
+    constexpr BasicReal(detail::int128 v) noexcept  // NOLINT: implicit, exact
+        : RealBase(detail::unsigned_record(v < 0, v < 0 ? 0 - static_cast<detail::uint128>(v)
+                                                        : static_cast<detail::uint128>(v))) {}
+    constexpr BasicReal(detail::uint128 v) noexcept  // NOLINT: implicit, exact
+        : RealBase(detail::unsigned_record(false, v)) {}
+#endif
+
+    // The record itself, flags included.
+    constexpr explicit BasicReal(const DecReal& r) noexcept : RealBase(r) {}
+    // The same record in another family.
+    template <class G, std::enable_if_t<!std::is_same<F, G>::value, int> = 0>
+    constexpr explicit BasicReal(const BasicReal<G>& x) noexcept : RealBase(x.record()) {}
+
+    // The shortest decimal that reads back to the same double (0.1 is 0.1),
+    // or long double. An infinity gives DR_MAX or DR_NEG_MAX, a NaN the error
+    // zero.
+    explicit BasicReal(double d) noexcept : RealBase(detail::from_double(d, false)) {}
+    explicit BasicReal(long double d) noexcept : RealBase(detail::from_long_double(d, false)) {}
+
+    // Strict text (see the top of this header); throws std::invalid_argument
+    // naming the position of the first bad character.
+    explicit BasicReal(const char* text) : RealBase(detail::from_text(text)) {}
+    explicit BasicReal(std::string_view text) : RealBase(detail::from_text(text)) {}
+
+    // The binary value of d itself, rounded half to even to 58 digits.
+    static BasicReal exact(double d) noexcept { return BasicReal(detail::from_double(d, true)); }
+    static BasicReal exact(long double d) noexcept { return BasicReal(detail::from_long_double(d, true)); }
+
+    // The double nearest to the value (dec_to_double); NaN for an error.
+    explicit operator double() const noexcept {
+        return detail::is_error_record(record()) ? std::numeric_limits<double>::quiet_NaN() : dec_to_double(&record());
+    }
+    explicit operator float() const noexcept { return static_cast<float>(static_cast<double>(*this)); }
+    explicit operator long double() const noexcept { return detail::to_long_double(record()); }
+    // True unless zero; an error is true, as a NaN is.
+    explicit constexpr operator bool() const noexcept {
+        return record().bytes[3] != 0 || detail::is_error_record(record());
+    }
+    // Truncated toward zero as a cast of a double; past the range of T the
+    // nearest bound, an error 0, both raising DR_FLAG_INVALID.
+    template <class T, std::enable_if_t<std::is_integral<T>::value && !std::is_same<T, bool>::value, int> = 0>
+    explicit operator T() const noexcept {
+        return detail::to_integer<T>(record());
+    }
+#if DECREAL_HAS_INT128
+    explicit operator detail::int128() const noexcept { return detail::to_integer<detail::int128>(record()); }
+    explicit operator detail::uint128() const noexcept { return detail::to_integer<detail::uint128>(record()); }
+#endif
+
+    BasicReal& operator+=(const BasicReal& b) noexcept { return *this = *this + b; }
+    BasicReal& operator-=(const BasicReal& b) noexcept { return *this = *this - b; }
+    BasicReal& operator*=(const BasicReal& b) noexcept { return *this = *this * b; }
+    BasicReal& operator/=(const BasicReal& b) noexcept { return *this = *this / b; }
+    BasicReal& operator++() noexcept { return *this += BasicReal(1); }
+    BasicReal& operator--() noexcept { return *this -= BasicReal(1); }
+    BasicReal operator++(int) noexcept {
+        const BasicReal old = *this;
+        *this += BasicReal(1);
+        return old;
+    }
+    BasicReal operator--(int) noexcept {
+        const BasicReal old = *this;
+        *this -= BasicReal(1);
+        return old;
+    }
+
+    // The family's operations; an integer operand converts exactly. Each
+    // forms its result in a record of its own: the in-place form (a copy of
+    // a, the operation on that copy, a copy out) measured 10 to 25 ns more
+    // than the C call.
+    friend BasicReal operator+(const BasicReal& a, const BasicReal& b) noexcept {
+        return detail::operate<F::add>(a, b);
+    }
+    friend BasicReal operator-(const BasicReal& a, const BasicReal& b) noexcept {
+        return detail::operate<F::sub>(a, b);
+    }
+    friend BasicReal operator*(const BasicReal& a, const BasicReal& b) noexcept {
+        return detail::operate<F::mul>(a, b);
+    }
+    friend BasicReal operator/(const BasicReal& a, const BasicReal& b) noexcept {
+        return detail::divide<F::div>(a, b);
+    }
+    friend BasicReal operator+(const BasicReal& a) noexcept { return a; }
+    friend BasicReal operator-(const BasicReal& a) noexcept {
+        BasicReal r;
+        dec_neg(&a.record(), &r.record());
+        return r;
+    }
+
+    friend constexpr bool operator==(const BasicReal& a, const BasicReal& b) noexcept {
+        return detail::compare(a.record(), b.record()) == 0;
+    }
+    friend constexpr bool operator!=(const BasicReal& a, const BasicReal& b) noexcept {
+        return detail::compare(a.record(), b.record()) != 0;
+    }
+    friend constexpr bool operator<(const BasicReal& a, const BasicReal& b) noexcept {
+        return detail::compare(a.record(), b.record()) < 0;
+    }
+    friend constexpr bool operator<=(const BasicReal& a, const BasicReal& b) noexcept {
+        return detail::compare(a.record(), b.record()) <= 0;
+    }
+    friend constexpr bool operator>(const BasicReal& a, const BasicReal& b) noexcept {
+        return detail::compare(a.record(), b.record()) > 0;
+    }
+    friend constexpr bool operator>=(const BasicReal& a, const BasicReal& b) noexcept {
+        return detail::compare(a.record(), b.record()) >= 0;
+    }
+};
+
+// decreal::Real: the defined family's digits.
+using Real = BasicReal<Defined>;
+
 static_assert(sizeof(Real) == 32, "a Real is exactly one DecReal");
 static_assert(std::is_trivially_copyable<Real>::value, "a Real copies as its 32 bytes");
 
-// Each operator forms its result in a record of its own: the in-place form
-// (a copy of a, the operation on that copy, a copy out) measured 10 to 25 ns
-// more than the C call.
-namespace detail {
-template <void (*F)(const DecReal*, const DecReal*, DecReal*)>
-inline Real operate(const Real& a, const Real& b) noexcept {
-    Real r;
-    F(&a.record(), &b.record(), &r.record());
-    return r;
+// ---------------------------------------------------------------------------
+// Predicates and classification (every family)
+// ---------------------------------------------------------------------------
+
+constexpr bool is_zero(const RealBase& x) noexcept { return x.record().bytes[3] == 0 && !detail::is_error_record(x.record()); }
+constexpr bool is_negative(const RealBase& x) noexcept {
+    return detail::sign_of(x.record()) < 0 && !detail::is_error_record(x.record());
 }
-}  // namespace detail
-
-inline Real operator+(const Real& a, const Real& b) noexcept { return detail::operate<dec_add>(a, b); }
-inline Real operator-(const Real& a, const Real& b) noexcept { return detail::operate<dec_sub>(a, b); }
-inline Real operator*(const Real& a, const Real& b) noexcept { return detail::operate<dec_mul>(a, b); }
-inline Real operator/(const Real& a, const Real& b) noexcept { return detail::operate<dec_div>(a, b); }
-inline Real operator+(const Real& a) noexcept { return a; }
-inline Real operator-(const Real& a) noexcept {
-    Real r;
-    dec_neg(&a.record(), &r.record());
-    return r;
-}
-
-constexpr bool operator==(const Real& a, const Real& b) noexcept { return detail::compare(a.record(), b.record()) == 0; }
-constexpr bool operator!=(const Real& a, const Real& b) noexcept { return detail::compare(a.record(), b.record()) != 0; }
-constexpr bool operator<(const Real& a, const Real& b) noexcept { return detail::compare(a.record(), b.record()) < 0; }
-constexpr bool operator<=(const Real& a, const Real& b) noexcept { return detail::compare(a.record(), b.record()) <= 0; }
-constexpr bool operator>(const Real& a, const Real& b) noexcept { return detail::compare(a.record(), b.record()) > 0; }
-constexpr bool operator>=(const Real& a, const Real& b) noexcept { return detail::compare(a.record(), b.record()) >= 0; }
-
-constexpr bool is_zero(const Real& x) noexcept { return x.record().bytes[3] == 0; }
-constexpr bool is_negative(const Real& x) noexcept { return detail::sign_of(x.record()) < 0; }
 // The error zero, or any value carrying DR_ERROR (such as DR_MAX from a
-// division by zero).
-constexpr bool is_error(const Real& x) noexcept { return (x.record().bytes[0] & DR_ERROR) != 0; }
+// division by zero in the C interface): the layer's NaN.
+constexpr bool is_error(const RealBase& x) noexcept { return detail::is_error_record(x.record()); }
 // A saturated substitute: DR_MAX or DR_NEG_MAX standing for a larger result.
-constexpr bool is_overflow(const Real& x) noexcept { return (x.record().bytes[0] & DR_OVERFLOW) != 0; }
+constexpr bool is_overflow(const RealBase& x) noexcept { return (x.record().bytes[0] & DR_OVERFLOW) != 0; }
+
+// <cmath>'s classification: an error is NaN, a saturated record (not marked
+// DR_ERROR) infinite, every other non-zero value normal.
+constexpr bool isnan(const RealBase& x) noexcept { return is_error(x); }
+constexpr bool isinf(const RealBase& x) noexcept { return is_overflow(x) && !is_error(x); }
+constexpr bool isfinite(const RealBase& x) noexcept { return !is_overflow(x) && !is_error(x); }
+constexpr bool isnormal(const RealBase& x) noexcept { return isfinite(x) && x.record().bytes[3] != 0; }
+constexpr bool signbit(const RealBase& x) noexcept { return is_negative(x); }
+constexpr int fpclassify(const RealBase& x) noexcept {
+    return isnan(x) ? FP_NAN : isinf(x) ? FP_INFINITE : x.record().bytes[3] == 0 ? FP_ZERO : FP_NORMAL;
+}
+// The quiet comparisons: false wherever an operand is an error.
+constexpr bool isunordered(const RealBase& x, const RealBase& y) noexcept { return is_error(x) || is_error(y); }
+constexpr bool isgreater(const RealBase& x, const RealBase& y) noexcept {
+    return !isunordered(x, y) && detail::compare(x.record(), y.record()) > 0;
+}
+constexpr bool isgreaterequal(const RealBase& x, const RealBase& y) noexcept {
+    return !isunordered(x, y) && detail::compare(x.record(), y.record()) >= 0;
+}
+constexpr bool isless(const RealBase& x, const RealBase& y) noexcept {
+    return !isunordered(x, y) && detail::compare(x.record(), y.record()) < 0;
+}
+constexpr bool islessequal(const RealBase& x, const RealBase& y) noexcept {
+    return !isunordered(x, y) && detail::compare(x.record(), y.record()) <= 0;
+}
+constexpr bool islessgreater(const RealBase& x, const RealBase& y) noexcept {
+    return !isunordered(x, y) && detail::compare(x.record(), y.record()) != 0;
+}
 
 // ---------------------------------------------------------------------------
-// Functions, by their <cmath> names and the library's own
+// Exact functions (every family: no rounding, or the family's own)
 // ---------------------------------------------------------------------------
 
-namespace detail {
-using Unary = void (*)(const DecReal*, DecReal*);
-using Binary = void (*)(const DecReal*, const DecReal*, DecReal*);
-template <Unary F>
-inline Real apply(const Real& x) noexcept {
-    Real r;
-    F(&x.record(), &r.record());
+template <class F>
+inline BasicReal<F> abs(const BasicReal<F>& x) noexcept { return detail::apply<dec_abs>(x); }
+template <class F>
+inline BasicReal<F> fabs(const BasicReal<F>& x) noexcept { return detail::apply<dec_abs>(x); }
+
+// x - n y with n = trunc(x / y), exactly, the sign of x (dec_fmod).
+template <class F>
+inline BasicReal<F> fmod(const BasicReal<F>& x, const detail::same_t<BasicReal<F>>& y) noexcept {
+    return detail::apply<dec_fmod>(x, y);
+}
+// x - n y with n the integer nearest x / y (a tie to even), exactly; y = 0
+// gives the error zero.
+template <class F>
+inline BasicReal<F> remainder(const BasicReal<F>& x, const detail::same_t<BasicReal<F>>& y) noexcept {
+    if (is_error(x) || is_error(y)) return BasicReal<F>(detail::error_record());
+    return BasicReal<F>(detail::remquo_record(x.record(), y.record(), nullptr));
+}
+// remainder, with the low three bits of n and the sign of x / y in *quo.
+template <class F>
+inline BasicReal<F> remquo(const BasicReal<F>& x, const detail::same_t<BasicReal<F>>& y, int* quo) noexcept {
+    *quo = 0;
+    if (is_error(x) || is_error(y)) return BasicReal<F>(detail::error_record());
+    return BasicReal<F>(detail::remquo_record(x.record(), y.record(), quo));
+}
+
+// |x| with the sign of y (an error's sign is +).
+template <class F>
+inline BasicReal<F> copysign(const BasicReal<F>& x, const detail::same_t<BasicReal<F>>& y) noexcept {
+    if (is_error(x)) return x;
+    return signbit(y) ? -abs(x) : abs(x);
+}
+// The next value after x toward y, one unit of x's 58th digit (across a
+// power of ten, of the smaller neighbour's); y itself when equal.
+template <class F>
+inline BasicReal<F> nextafter(const BasicReal<F>& x, const detail::same_t<BasicReal<F>>& y) noexcept {
+    if (is_error(x) || is_error(y)) return BasicReal<F>(detail::error_record());
+    return BasicReal<F>(detail::next_record(x.record(), y.record()));
+}
+template <class F>
+inline BasicReal<F> nexttoward(const BasicReal<F>& x, const detail::same_t<BasicReal<F>>& y) noexcept {
+    return nextafter(x, y);
+}
+// The larger and the smaller; an error operand gives the other, as a NaN.
+template <class F>
+inline BasicReal<F> fmax(const BasicReal<F>& x, const detail::same_t<BasicReal<F>>& y) noexcept {
+    if (is_error(x)) return y;
+    if (is_error(y)) return x;
+    return x < y ? y : x;
+}
+template <class F>
+inline BasicReal<F> fmin(const BasicReal<F>& x, const detail::same_t<BasicReal<F>>& y) noexcept {
+    if (is_error(x)) return y;
+    if (is_error(y)) return x;
+    return y < x ? y : x;
+}
+// x - y (the family's subtraction) when x > y, else 0.
+template <class F>
+inline BasicReal<F> fdim(const BasicReal<F>& x, const detail::same_t<BasicReal<F>>& y) noexcept {
+    if (is_error(x) || is_error(y)) return BasicReal<F>(detail::error_record());
+    return x > y ? x - y : BasicReal<F>();
+}
+
+// a + t (b - a) by the family's operations; b itself at t = 1.
+template <class F>
+inline BasicReal<F> lerp(const BasicReal<F>& a, const detail::same_t<BasicReal<F>>& b,
+                         const detail::same_t<BasicReal<F>>& t) noexcept {
+    if (t == BasicReal<F>(1) && !is_error(a)) return b;
+    return a + t * (b - a);
+}
+
+// x 10^n, exactly (the radix of these types is 10); saturated with
+// DR_FLAG_OVERFLOW above the range, zero with DR_FLAG_UNDERFLOW below it.
+template <class F>
+inline BasicReal<F> scalbln(const BasicReal<F>& x, long n) noexcept {
+    if (is_error(x)) return x;
+    return BasicReal<F>(detail::scale_record(x.record(), n));
+}
+template <class F>
+inline BasicReal<F> scalbn(const BasicReal<F>& x, int n) noexcept { return scalbln(x, n); }
+// The decimal exponent of x: logb as a value, ilogb as an int. Zero gives
+// -DR_MAX with DR_FLAG_DIVZERO (logb) or FP_ILOGB0 (ilogb), an error the
+// error zero or FP_ILOGBNAN, a saturated record DR_MAX or INT_MAX.
+template <class F>
+inline BasicReal<F> logb(const BasicReal<F>& x) noexcept {
+    if (is_error(x)) return x;
+    return BasicReal<F>(detail::logb_record(x.record()));
+}
+template <class F>
+inline int ilogb(const BasicReal<F>& x) noexcept {
+    if (is_error(x)) {
+        detail::raise_flags(DR_FLAG_INVALID);
+        return FP_ILOGBNAN;
+    }
+    if (isinf(x)) return std::numeric_limits<int>::max();
+    if (x.record().bytes[3] == 0) {
+        detail::raise_flags(DR_FLAG_INVALID);
+        return FP_ILOGB0;
+    }
+    return detail::exponent_of(x.record());
+}
+
+// x 2^n, the binary scaling of <cmath>: x times 2^k (k <= 192) or 5^k
+// (k <= 82) with 10^-k, each power exact and the product rounded once by the
+// family's multiplication (one rounding per 192 or 82 steps of n).
+template <class F>
+inline BasicReal<F> ldexp(const BasicReal<F>& x, int n) noexcept {
+    if (is_error(x) || x.record().bytes[3] == 0 || n == 0) return x;
+    BasicReal<F> r = x;
+    const BasicReal<F> base(n > 0 ? 2 : 5);
+    long left = n > 0 ? n : -static_cast<long>(n);
+    const long step = n > 0 ? 192 : 82;
+    while (left > 0 && !is_zero(r) && isfinite(r)) {
+        const long k = left < step ? left : step;
+        BasicReal<F> p;
+        dec_powi(&base.record(), k, &p.record());  // exact: 2^192 and 5^82 have 58 digits
+        // x 5^k 10^-k: the scaling first for a large x, last for a small one,
+        // so that neither step leaves the range on the way.
+        const bool scale_first = n < 0 && detail::exponent_of(r.record()) > 0;
+        if (scale_first) r = scalbln(r, -k);
+        r = r * p;
+        if (n < 0 && !scale_first) r = scalbln(r, -k);
+        left -= k;
+    }
     return r;
 }
-template <Binary F>
-inline Real apply(const Real& a, const Real& b) noexcept {
-    Real r;
-    F(&a.record(), &b.record(), &r.record());
+// m and *e with x = m 2^*e and 0.5 <= |m| < 1 (m = ldexp(x, -*e), rounded
+// as ldexp rounds); 0 and an error give themselves and *e = 0.
+template <class F>
+inline BasicReal<F> frexp(const BasicReal<F>& x, int* e) noexcept {
+    *e = 0;
+    if (is_error(x) || x.record().bytes[3] == 0) return x;
+    const detail::Unpacked u = detail::unpack(x.record());
+    double lead = 0;
+    for (int k = 0; k < 17; ++k) lead = lead * 10 + u.d[k];
+    // log2 |x| = (e + log10(lead) - 16) log2(10), within far less than 1.
+    const double l2 = (u.e - 16) * 3.32192809488736234787 + std::log2(lead);
+    int k = static_cast<int>(std::floor(l2)) + 1;
+    BasicReal<F> m = ldexp(x, -k);
+    const BasicReal<F> half(detail::constant("0.5"));
+    for (int i = 0; i < 4 && (abs(m) >= BasicReal<F>(1) || abs(m) < half); ++i) {
+        k += abs(m) >= BasicReal<F>(1) ? 1 : -1;
+        m = ldexp(x, -k);
+    }
+    *e = k;
+    return m;
+}
+
+// The integer part in *ip and the fractional part, both exact with the sign
+// of x (dec_int, dec_frac); a saturated x gives itself and 0.
+template <class F>
+inline BasicReal<F> modf(const BasicReal<F>& x, BasicReal<F>* ip) noexcept {
+    if (is_error(x)) {
+        *ip = x;
+        return x;
+    }
+    *ip = detail::apply<dec_int>(x);
+    return detail::apply<dec_frac>(x);
+}
+
+// x^n for an integer n by the family's integer power (dec_powi in the
+// defined family: exact whenever x^n has 58 digits or fewer, so
+// pow(Real(2), 10) == 1024 and pow(Real(-2), 3) == -8). An integer exponent
+// of any type chooses this form over pow(x, y); a double exponent takes
+// neither (Real(double) is explicit), as Real * double does not compile. An
+// unsigned n beyond int64_t is (x^(n/2))^2 x^(n mod 2).
+template <class F, class T, std::enable_if_t<std::is_integral<T>::value && sizeof(T) <= 8, int> = 0>
+inline BasicReal<F> pow(const BasicReal<F>& x, T n) noexcept {
+    BasicReal<F> r;
+    if (is_error(x)) return x;
+    if constexpr (std::is_unsigned<T>::value && sizeof(T) == 8) {
+        if (n > static_cast<T>(INT64_MAX)) {
+            F::powi(&x.record(), static_cast<std::int64_t>(n / 2), &r.record());
+            r = r * r;
+            if (n & 1) r = r * x;
+            return r;
+        }
+    }
+    F::powi(&x.record(), static_cast<std::int64_t>(n), &r.record());
+    return r;
+}
+
+// The integer roundings of <cmath> (dec_round_int, exact); a value of 58 or
+// more integer digits is already an integer and comes back as it is.
+namespace detail {
+template <class R>
+inline R round_int(const R& x, Rounding mode) noexcept {
+    R r;
+    if (is_error_record(x.record())) return x;
+    dec_round_int(&x.record(), static_cast<DecRounding>(mode), &r.record());
     return r;
 }
 }  // namespace detail
 
-inline Real abs(const Real& x) noexcept { return detail::apply<dec_abs>(x); }
-inline Real fabs(const Real& x) noexcept { return detail::apply<dec_abs>(x); }
+template <class F>
+inline BasicReal<F> floor(const BasicReal<F>& x) noexcept { return detail::round_int(x, Rounding::floor); }
+template <class F>
+inline BasicReal<F> ceil(const BasicReal<F>& x) noexcept { return detail::round_int(x, Rounding::ceiling); }
+template <class F>
+inline BasicReal<F> trunc(const BasicReal<F>& x) noexcept { return detail::round_int(x, Rounding::toward_zero); }
+// To nearest, a tie away from zero: round(2.5) = 3, round(-0.5) = -1.
+template <class F>
+inline BasicReal<F> round(const BasicReal<F>& x) noexcept { return detail::round_int(x, Rounding::half_up); }
+// To nearest, a tie to even (the one rounding mode of these types):
+// nearbyint(2.5) = 2.
+template <class F>
+inline BasicReal<F> nearbyint(const BasicReal<F>& x) noexcept { return detail::round_int(x, Rounding::half_even); }
+template <class F>
+inline BasicReal<F> rint(const BasicReal<F>& x) noexcept { return detail::round_int(x, Rounding::half_even); }
+// round and rint as integers, by the rule of the integer conversions.
+template <class F>
+inline long lround(const BasicReal<F>& x) noexcept { return static_cast<long>(round(x)); }
+template <class F>
+inline long long llround(const BasicReal<F>& x) noexcept { return static_cast<long long>(round(x)); }
+template <class F>
+inline long lrint(const BasicReal<F>& x) noexcept { return static_cast<long>(rint(x)); }
+template <class F>
+inline long long llrint(const BasicReal<F>& x) noexcept { return static_cast<long long>(rint(x)); }
+
+// x rounded exactly to `places` digits after the point (negative places: to
+// tens, hundreds, ...) by mode (dec_quantize). The error zero, with
+// DR_FLAG_INVALID, when x has more than 58 digits before the point and its
+// last digit lies above the place asked for (1E+60 to 2 places).
+template <class F>
+inline BasicReal<F> quantize(const BasicReal<F>& x, int places, Rounding mode = Rounding::half_even) noexcept {
+    BasicReal<F> r;
+    dec_quantize(&x.record(), places, static_cast<DecRounding>(mode), &r.record());
+    return r;
+}
+
+// ---------------------------------------------------------------------------
+// Functions of the defined family, by their <cmath> names and the library's own
+// ---------------------------------------------------------------------------
+
 inline Real sqrt(const Real& x) noexcept { return detail::apply<dec_sqrt>(x); }
 inline Real sin(const Real& x) noexcept { return detail::apply<dec_sin>(x); }
 inline Real cos(const Real& x) noexcept { return detail::apply<dec_cos>(x); }
@@ -391,40 +937,20 @@ inline Real log10(const Real& x) noexcept { return detail::apply<dec_log10>(x); 
 inline Real lgamma(const Real& x) noexcept { return detail::apply<dec_lgamma>(x); }
 inline Real pow(const Real& x, const Real& y) noexcept { return detail::apply<dec_pow>(x, y); }
 inline Real hypot(const Real& x, const Real& y) noexcept { return detail::apply<dec_hypot>(x, y); }
+// sqrt(x^2 + y^2 + z^2) as hypot(hypot(x, y), z): two roundings.
+inline Real hypot(const Real& x, const Real& y, const Real& z) noexcept { return hypot(hypot(x, y), z); }
 
 // The angle of the point (x, y) in (-pi, pi], arguments in <cmath>'s order.
 // It is dec_atan2(x, y), whose angle lies in [0, 2pi), less 2pi when y is
 // negative and that angle is at least pi (so a point just below the negative
 // x-axis gives -pi). The origin gives dec_atan2's pi/2.
 inline Real atan2(const Real& y, const Real& x) noexcept {
+    if (is_error(x) || is_error(y)) return Real(detail::error_record());
     Real r;
     dec_atan2(&x.record(), &y.record(), &r.record());
     if (is_negative(y) && detail::compare(r.record(), DR_PI) >= 0) dec_sub(&r.record(), &DR_TWO_PI, &r.record());
     return r;
 }
-
-// x^n for an integer n by dec_powi: exact whenever x^n has 58 digits or
-// fewer, so pow(Real(2), 10) == 1024 and pow(Real(-2), 3) == -8. An integer
-// exponent of any type chooses this form over pow(Real, Real) (dec_pow); a
-// double exponent takes neither (Real(double) is explicit), as Real * double
-// does not compile. An unsigned n beyond int64_t is (x^(n/2))^2 x^(n mod 2).
-template <class T, std::enable_if_t<std::is_integral<T>::value && sizeof(T) <= 8, int> = 0>
-inline Real pow(const Real& x, T n) noexcept {
-    Real r;
-    if constexpr (std::is_unsigned<T>::value && sizeof(T) == 8) {
-        if (n > static_cast<T>(INT64_MAX)) {
-            dec_powi(&x.record(), static_cast<std::int64_t>(n / 2), &r.record());
-            dec_mul(&r.record(), &r.record(), &r.record());
-            if (n & 1) dec_mul(&r.record(), &x.record(), &r.record());
-            return r;
-        }
-    }
-    dec_powi(&x.record(), static_cast<std::int64_t>(n), &r.record());
-    return r;
-}
-
-// x - n y with n = trunc(x / y), exactly, the sign of x (dec_fmod).
-inline Real fmod(const Real& x, const Real& y) noexcept { return detail::apply<dec_fmod>(x, y); }
 
 // Gamma(x), rounded once to nearest from 73 digits (dec_tgamma): exact
 // factorials; the poles give DR_MAX or DR_NEG_MAX.
@@ -433,53 +959,17 @@ inline Real tgamma(const Real& x) noexcept { return detail::apply<dec_tgamma>(x)
 // ln |Gamma(x)| as lgamma, and in *sign (when not null) the sign of Gamma(x),
 // as lgamma_r beside <cmath> (dec_lgamma_sign).
 inline Real lgamma_r(const Real& x, int* sign) noexcept {
+    if (is_error(x)) {
+        if (sign != nullptr) *sign = 1;
+        return x;
+    }
     Real r;
     dec_lgamma_sign(&x.record(), &r.record(), sign);
     return r;
 }
 
-// ---------------------------------------------------------------------------
-// Rounding to places and to integers, 64-bit integers
-// ---------------------------------------------------------------------------
-
-// The rounding rules of DecRounding.
-enum class Rounding {
-    half_even = DR_ROUND_HALF_EVEN,            // to nearest, a tie to the even digit (banker's rounding)
-    half_up = DR_ROUND_HALF_UP,                // to nearest, a tie away from zero
-    half_down = DR_ROUND_HALF_DOWN,            // to nearest, a tie toward zero
-    toward_zero = DR_ROUND_TOWARD_ZERO,        // truncation
-    away_from_zero = DR_ROUND_AWAY_FROM_ZERO,  // up in magnitude whenever a digit is dropped
-    floor = DR_ROUND_FLOOR,                    // toward minus infinity
-    ceiling = DR_ROUND_CEILING,                // toward plus infinity
-};
-
-namespace detail {
-inline Real round_int(const Real& x, Rounding mode) noexcept {
-    Real r;
-    dec_round_int(&x.record(), static_cast<DecRounding>(mode), &r.record());
-    return r;
-}
-}  // namespace detail
-
-// x rounded exactly to `places` digits after the point (negative places: to
-// tens, hundreds, ...) by mode (dec_quantize). The error zero, with
-// DR_FLAG_INVALID, when x has more than 58 digits before the point and its
-// last digit lies above the place asked for (1E+60 to 2 places).
-inline Real quantize(const Real& x, int places, Rounding mode = Rounding::half_even) noexcept {
-    Real r;
-    dec_quantize(&x.record(), places, static_cast<DecRounding>(mode), &r.record());
-    return r;
-}
-
-// The integer roundings of <cmath> (dec_round_int); a value of 58 or more
-// integer digits is already an integer and comes back as it is.
-inline Real floor(const Real& x) noexcept { return detail::round_int(x, Rounding::floor); }
-inline Real ceil(const Real& x) noexcept { return detail::round_int(x, Rounding::ceiling); }
-inline Real trunc(const Real& x) noexcept { return detail::round_int(x, Rounding::toward_zero); }
-// To nearest, a tie away from zero: round(2.5) = 3, round(-0.5) = -1.
-inline Real round(const Real& x) noexcept { return detail::round_int(x, Rounding::half_up); }
-// To nearest, a tie to even: nearbyint(2.5) = 2.
-inline Real nearbyint(const Real& x) noexcept { return detail::round_int(x, Rounding::half_even); }
+// The error zero, <cmath>'s quiet NaN (the argument is ignored).
+inline Real nan(const char*) noexcept { return Real(detail::error_record()); }
 
 // The result of to_int64 and to_uint64, in the manner of <charconv>: ec is
 // std::errc() with the rounded integer in value; result_out_of_range when
@@ -494,8 +984,8 @@ struct IntegerResult {
 };
 
 // x rounded to an integer by mode (toward zero by default, as a cast).
-DECREAL_API IntegerResult<std::int64_t> to_int64(const Real& x, Rounding mode = Rounding::toward_zero) noexcept;
-DECREAL_API IntegerResult<std::uint64_t> to_uint64(const Real& x, Rounding mode = Rounding::toward_zero) noexcept;
+DECREAL_API IntegerResult<std::int64_t> to_int64(const RealBase& x, Rounding mode = Rounding::toward_zero) noexcept;
+DECREAL_API IntegerResult<std::uint64_t> to_uint64(const RealBase& x, Rounding mode = Rounding::toward_zero) noexcept;
 
 // ---------------------------------------------------------------------------
 // Text
@@ -536,11 +1026,14 @@ DECREAL_API void write(const TextLayout& t, char* out) noexcept;
 
 }  // namespace detail
 
-// Reads the longest number at the start of [first, last), as <charconv>
-// does (a leading "+" is accepted too): ptr is its end. invalid_argument
-// when none starts there (ptr = first), result_out_of_range when its
-// exponent lies beyond +-9999; value is left unchanged on failure.
-DECREAL_API std::from_chars_result from_chars(const char* first, const char* last, Real& value) noexcept;
+// Reads the longest number (or the word "error") at the start of
+// [first, last), as <charconv> does (a leading "+" is accepted too): ptr is
+// its end. invalid_argument when none starts there (ptr = first; value is
+// left unchanged). A number at or above 1E+10000 in magnitude after its
+// rounding gives result_out_of_range with value the saturated record of its
+// sign and DR_FLAG_OVERFLOW, one below 1E-9999 result_out_of_range with
+// value zero and DR_FLAG_UNDERFLOW, as strtod gives HUGE_VAL with ERANGE.
+DECREAL_API std::from_chars_result from_chars(const char* first, const char* last, RealBase& value) noexcept;
 
 // Writes x into [first, last) without a terminating NUL, never past last;
 // value_too_large (ptr = last) when the text does not fit.
@@ -553,22 +1046,23 @@ DECREAL_API std::from_chars_result from_chars(const char* first, const char* las
 //                      or significant digits for general, rounded half to even
 // chars_format::hex is not a decimal form: invalid_argument.
 // The shortest text that reads back to x.
-DECREAL_API std::to_chars_result to_chars(char* first, char* last, const Real& x) noexcept;
+DECREAL_API std::to_chars_result to_chars(char* first, char* last, const RealBase& x) noexcept;
 // x in the notation fmt, every significant digit.
-DECREAL_API std::to_chars_result to_chars(char* first, char* last, const Real& x, std::chars_format fmt) noexcept;
+DECREAL_API std::to_chars_result to_chars(char* first, char* last, const RealBase& x, std::chars_format fmt) noexcept;
 // x in the notation fmt with a printf precision, rounded half to even.
-DECREAL_API std::to_chars_result to_chars(char* first, char* last, const Real& x, std::chars_format fmt,
+DECREAL_API std::to_chars_result to_chars(char* first, char* last, const RealBase& x, std::chars_format fmt,
                                           int precision) noexcept;
 
 // The shortest text that reads back to x: "0.3", "1024", "-1.5e-20".
-DECREAL_API std::string to_string(const Real& x);
+DECREAL_API std::string to_string(const RealBase& x);
 // x in the notation fmt with a printf precision, as to_chars writes it.
-DECREAL_API std::string to_string(const Real& x, std::chars_format fmt, int precision);
+DECREAL_API std::string to_string(const RealBase& x, std::chars_format fmt, int precision);
 
 // The result of decreal::parse: on success ec is std::errc() and position is
 // the length of the text; on failure position is the offset of the first
 // character that cannot continue a number (the length when the text ends too
-// soon) and value is zero.
+// soon) and value is zero. A number beyond the exponent range is
+// result_out_of_range with the value and the flag of from_chars.
 struct ParseResult {
     Real value;
     std::size_t position;
@@ -576,19 +1070,20 @@ struct ParseResult {
     explicit operator bool() const noexcept { return ec == std::errc(); }
 };
 
-// Reads text that must be exactly one number; never throws.
+// Reads text that must be exactly one number (or "error"); never throws.
 DECREAL_API ParseResult parse(std::string_view text) noexcept;
 
 // As a double: the stream's floatfield (fixed, scientific, default; both
 // together give the shortest text), precision, showpos, showpoint,
 // uppercase, width, fill and adjustfield, and the decimal point of the
 // stream's locale (no digit grouping). Rounding is half to even.
-DECREAL_API std::ostream& operator<<(std::ostream& os, const Real& x);
+DECREAL_API std::ostream& operator<<(std::ostream& os, const RealBase& x);
 // Reads the longest run of "+-.0123456789eE" after the usual skipping of
 // white space (the locale's decimal point standing for "."), which must be
-// exactly one number of at most 1024 characters: otherwise failbit is set
-// and x is left unchanged.
-DECREAL_API std::istream& operator>>(std::istream& is, Real& x);
+// exactly one number of at most 1024 characters, or the word "error":
+// otherwise failbit is set and x is left unchanged. A number beyond the
+// exponent range reads as from_chars gives it, without failbit.
+DECREAL_API std::istream& operator>>(std::istream& is, RealBase& x);
 
 // ---------------------------------------------------------------------------
 // Status flags of this thread
@@ -625,28 +1120,66 @@ struct Literal {
     static constexpr Text chars = text();
     static constexpr Scan result = scan(chars.c, chars.c + size(), true);
 };
+
+template <class R, char... C>
+constexpr R literal() {
+    using L = Literal<C...>;
+    static_assert(L::result.ec != std::errc::invalid_argument, "a _dr literal must be a decimal number");
+    static_assert(L::result.ec != std::errc::result_out_of_range, "a _dr literal's exponent must lie within +-9999");
+    return R(L::result.value);
+}
 }  // namespace detail
 
 inline namespace literals {
 template <char... C>
 constexpr Real operator""_dr() {
-    using L = detail::Literal<C...>;
-    static_assert(L::result.ec != std::errc::invalid_argument, "a _dr literal must be a decimal number");
-    static_assert(L::result.ec != std::errc::result_out_of_range, "a _dr literal's exponent must lie within +-9999");
-    return Real(L::result.value);
+    return detail::literal<Real, C...>();
 }
 }  // namespace literals
+
+// ---------------------------------------------------------------------------
+// Named constants: decreal::numbers::pi, ... (and pi_v<T> for every family),
+// each rounded to nearest at 58 digits
+// ---------------------------------------------------------------------------
+
+// Generated by tools/gen_numbers.py (mpmath, 400 bits, rounded to nearest at 58 digits):
+// X(name, text) for each constant, in the order of std::numbers.
+#define DECREAL_NUMBER_LIST(X) \
+    X(e, "2.718281828459045235360287471352662497757247093699959574967")        /* e */ \
+    X(log2e, "1.442695040888963407359924681001892137426645954152985934135")        /* log2 e */ \
+    X(log10e, "0.4342944819032518276511289189166050822943970058036665661145")        /* log10 e */ \
+    X(pi, "3.141592653589793238462643383279502884197169399375105820975")        /* pi */ \
+    X(inv_pi, "0.3183098861837906715377675267450287240689192914809128974953")        /* 1/pi */ \
+    X(inv_sqrtpi, "0.5641895835477562869480794515607725858440506293289988568441")        /* 1/sqrt(pi) */ \
+    X(ln2, "0.6931471805599453094172321214581765680755001343602552541207")        /* ln 2 */ \
+    X(ln10, "2.302585092994045684017991454684364207601101488628772976033")        /* ln 10 */ \
+    X(sqrt2, "1.414213562373095048801688724209698078569671875376948073177")        /* sqrt(2) */ \
+    X(sqrt3, "1.732050807568877293527446341505872366942805253810380628056")        /* sqrt(3) */ \
+    X(inv_sqrt3, "0.5773502691896257645091487805019574556476017512701268760186")        /* 1/sqrt(3) */ \
+    X(egamma, "0.5772156649015328606065120900824024310421593359399235988058")        /* Euler's constant */ \
+    X(phi, "1.618033988749894848204586834365638117720309179805762862135")        /* the golden ratio */ \
+    /* end */
+
+namespace numbers {
+#define DECREAL_NUMBER_TEMPLATE(name, text) \
+    template <class T>                      \
+    inline constexpr T name##_v = T(detail::constant(text));
+#define DECREAL_NUMBER_VALUE(name, text) inline constexpr Real name = name##_v<Real>;
+DECREAL_NUMBER_LIST(DECREAL_NUMBER_TEMPLATE)
+DECREAL_NUMBER_LIST(DECREAL_NUMBER_VALUE)
+#undef DECREAL_NUMBER_TEMPLATE
+#undef DECREAL_NUMBER_VALUE
+}  // namespace numbers
 
 // ---------------------------------------------------------------------------
 // decreal::Complex
 // ---------------------------------------------------------------------------
 
 // Two Reals, real part first. + and - work part by part; * is the library's
-// complex product (four dec_mul, one dec_sub, one dec_add); / multiplies by
-// the conjugate with that product and divides both parts by the norm.
-// exp, sin and atan are cx_exp, cx_sin and cx_atan; log is cx_log with its
-// imaginary part taken into (-pi, pi] as arg does (cx_log keeps [0, 2pi));
-// pow(z, w) is exp(log(z) * w) over that principal logarithm.
+// complex product (four products, one subtraction, one addition, as the
+// DecComplex product); / multiplies by the conjugate with that product and
+// divides both parts by the norm. An error part in an operand makes both
+// parts of the result errors.
 class Complex {
 public:
     constexpr Complex() noexcept = default;
@@ -677,8 +1210,17 @@ private:
     Real im_;
 };
 
+namespace detail {
+constexpr bool has_error(const Complex& z) { return is_error(z.real()) || is_error(z.imag()); }
+inline Complex error_complex() { return Complex(Real(error_record()), Real(error_record())); }
+}  // namespace detail
+
 inline Complex& Complex::operator*=(const Complex& b) noexcept {
-    return *this = Complex(DecComplex(*this) * DecComplex(b));
+    if (detail::has_error(*this) || detail::has_error(b)) return *this = detail::error_complex();
+    const Real p1 = re_ * b.re_, p2 = im_ * b.im_, p3 = re_ * b.im_, p4 = im_ * b.re_;
+    re_ = p1 - p2;
+    im_ = p3 + p4;
+    return *this;
 }
 
 inline Complex operator+(Complex a, const Complex& b) noexcept { return a += b; }
@@ -707,19 +1249,45 @@ inline Complex& Complex::operator/=(const Complex& b) noexcept {
     return *this;
 }
 
-inline Complex exp(const Complex& z) noexcept { return Complex(cx_exp(DecComplex(z))); }
-inline Complex sin(const Complex& z) noexcept { return Complex(cx_sin(DecComplex(z))); }
-inline Complex atan(const Complex& z) noexcept { return Complex(cx_atan(DecComplex(z))); }
+namespace detail {
+inline Complex through(DecComplex (*f)(DecComplex), const Complex& z) noexcept {
+    return has_error(z) ? error_complex() : Complex(f(DecComplex(z)));
+}
+}  // namespace detail
+
+inline Complex exp(const Complex& z) noexcept { return detail::through(cx_exp, z); }
+inline Complex sin(const Complex& z) noexcept { return detail::through(cx_sin, z); }
+inline Complex atan(const Complex& z) noexcept { return detail::through(cx_atan, z); }
 inline Complex log(const Complex& z) noexcept {
-    Complex r(cx_log(DecComplex(z)));
+    Complex r = detail::through(cx_log, z);
     if (is_negative(z.imag()) && detail::compare(r.imag().record(), DR_PI) >= 0) {
         r.imag(r.imag() - Real(DR_TWO_PI));
     }
     return r;
 }
-inline Complex pow(const Complex& z, const Complex& w) noexcept {
-    return Complex(cx_exp(DecComplex(log(z)) * DecComplex(w)));
-}
+inline Complex pow(const Complex& z, const Complex& w) noexcept { return exp(log(z) * w); }
+
+// The other functions of <complex>, composed of the defined real functions
+// (complex/std_functions.cpp): principal values, the branch cuts of C99's
+// Annex G, each cut's own line belonging to the side of a +0 part (these
+// types have no signed zero).
+DECREAL_API Complex sqrt(const Complex& z) noexcept;
+DECREAL_API Complex log10(const Complex& z) noexcept;
+DECREAL_API Complex cos(const Complex& z) noexcept;
+DECREAL_API Complex tan(const Complex& z) noexcept;
+DECREAL_API Complex sinh(const Complex& z) noexcept;
+DECREAL_API Complex cosh(const Complex& z) noexcept;
+DECREAL_API Complex tanh(const Complex& z) noexcept;
+DECREAL_API Complex asin(const Complex& z) noexcept;
+DECREAL_API Complex acos(const Complex& z) noexcept;
+DECREAL_API Complex asinh(const Complex& z) noexcept;
+DECREAL_API Complex acosh(const Complex& z) noexcept;
+DECREAL_API Complex atanh(const Complex& z) noexcept;
+// rho (cos theta + i sin theta).
+DECREAL_API Complex polar(const Real& rho, const Real& theta = Real()) noexcept;
+// z, or (DR_MAX, 0) when a part is saturated (the projection onto the
+// Riemann sphere).
+DECREAL_API Complex proj(const Complex& z) noexcept;
 
 // "(re,im)" as std::complex writes it: each part under the stream's flags,
 // the width applied to the whole.
@@ -729,10 +1297,11 @@ DECREAL_API std::ostream& operator<<(std::ostream& os, const Complex& z);
 
 namespace std {
 
-template <>
-struct hash<decreal::Real> {
-    std::size_t operator()(const decreal::Real& x) const noexcept {
+template <class F>
+struct hash<decreal::BasicReal<F>> {
+    std::size_t operator()(const decreal::BasicReal<F>& x) const noexcept {
         const DecReal& r = x.record();
+        if (r.bytes[0] & DR_ERROR) return static_cast<std::size_t>(0x9e3779b97f4a7c15ull);
         if (r.bytes[3] == 0) return 0;
         std::uint64_t h = 1469598103934665603ull;
         auto mix = [&h](std::uint64_t v) {
@@ -746,8 +1315,10 @@ struct hash<decreal::Real> {
     }
 };
 
-template <>
-class numeric_limits<decreal::Real> {
+template <class F>
+class numeric_limits<decreal::BasicReal<F>> {
+    using R = decreal::BasicReal<F>;
+
 public:
     static constexpr bool is_specialized = true;
     static constexpr bool is_signed = true;
@@ -758,9 +1329,7 @@ public:
     static constexpr bool has_signaling_NaN = false;
     static constexpr float_denorm_style has_denorm = denorm_absent;
     static constexpr bool has_denorm_loss = false;
-    // Addition, subtraction and square root truncate, multiplication rounds
-    // half up, division does either: no one style describes them.
-    static constexpr float_round_style round_style = round_indeterminate;
+    static constexpr float_round_style round_style = F::round_style;
     static constexpr bool is_iec559 = false;
     static constexpr bool is_bounded = true;
     static constexpr bool is_modulo = false;
@@ -776,18 +1345,37 @@ public:
     static constexpr bool traps = false;
     static constexpr bool tinyness_before = false;
 
-    static constexpr decreal::Real min() noexcept { return decreal::Real(decreal::detail::constant("1e-9999")); }
-    static constexpr decreal::Real max() noexcept { return decreal::Real(decreal::detail::saturated_record(false)); }
-    static constexpr decreal::Real lowest() noexcept { return decreal::Real(decreal::detail::saturated_record(true)); }
-    static constexpr decreal::Real epsilon() noexcept { return decreal::Real(decreal::detail::constant("1e-57")); }
-    // One unit of the last digit: the truncating operations may be off by that much.
-    static constexpr decreal::Real round_error() noexcept { return decreal::Real(1); }
-    static constexpr decreal::Real infinity() noexcept { return decreal::Real(); }
-    static constexpr decreal::Real quiet_NaN() noexcept { return decreal::Real(); }
-    static constexpr decreal::Real signaling_NaN() noexcept { return decreal::Real(); }
-    static constexpr decreal::Real denorm_min() noexcept { return min(); }
+    static constexpr R min() noexcept { return R(decreal::detail::constant("1e-9999")); }
+    // The largest finite value, 9.99...9E+9999 without the saturation mark
+    // (equal to DR_MAX in the order).
+    static constexpr R max() noexcept { return R(decreal::detail::constant("9.999999999999999999999999999999999999999999999999999999999e9999")); }
+    static constexpr R lowest() noexcept { return -max(); }
+    static constexpr R epsilon() noexcept { return R(decreal::detail::constant("1e-57")); }
+    // One unit of the last digit for the defined family (the truncating
+    // operations may be off by that much), one half for a rounding family.
+    static constexpr R round_error() noexcept {
+        return F::round_style == round_to_nearest ? R(decreal::detail::constant("0.5")) : R(1);
+    }
+    static constexpr R infinity() noexcept { return R(); }
+    static constexpr R quiet_NaN() noexcept { return R(); }
+    static constexpr R signaling_NaN() noexcept { return R(); }
+    static constexpr R denorm_min() noexcept { return min(); }
 };
 
 }  // namespace std
+
+// std::numbers::pi_v<decreal::Real> and the rest, where C++20 has <numbers>.
+#if __cplusplus >= 202002L && defined(__has_include)
+#if __has_include(<numbers>)
+#include <numbers>
+namespace std::numbers {
+#define DECREAL_STD_NUMBER(name, text) \
+    template <class F>                 \
+    inline constexpr decreal::BasicReal<F> name##_v<decreal::BasicReal<F>> = decreal::numbers::name##_v<decreal::BasicReal<F>>;
+DECREAL_NUMBER_LIST(DECREAL_STD_NUMBER)
+#undef DECREAL_STD_NUMBER
+}  // namespace std::numbers
+#endif
+#endif
 
 #endif  // DECREAL_REAL_HPP

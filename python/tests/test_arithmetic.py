@@ -51,15 +51,17 @@ def test_integer_powers_over_the_whole_64_bit_range():
 def test_unary_and_truth():
     x = Real("-1.5")
     assert (-x, +x, abs(x)) == (Real("1.5"), x, Real("1.5"))
-    assert bool(x) and not Real(0) and not decreal.sqrt(-1)
+    assert bool(x) and not Real(0) and bool(decreal.sqrt(-1))  # an error is true, as a NaN is
 
 
 def test_substitutes_carry_their_marks():
     quotient = Real(1) / 0
-    assert quotient.is_error() and quotient.is_overflow() and quotient == decreal.max_value
+    assert not quotient.is_error() and quotient.is_overflow() and quotient == decreal.max_value
+    assert Real(-1) / 0 == -decreal.max_value and (Real(0) / 0).is_error()
     overflowed = Real("9e9999") * 10
     assert overflowed.is_overflow() and not overflowed.is_error()
-    assert decreal.sqrt(-1).is_error() and decreal.sqrt(-1) == 0
+    assert decreal.sqrt(-1).is_error() and decreal.sqrt(-1) != 0
+    assert (Real(1) / 3 + decreal.sqrt(-1)).is_error()
 
 
 def test_exact_order_and_hash_agree_across_types():

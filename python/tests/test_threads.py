@@ -60,4 +60,4 @@ def test_flags_belong_to_their_thread():
         t.start()
     for t in threads:
         t.join()
-    assert seen == {"raiser": Flag.INVALID | Flag.DIVZERO | Flag.OVERFLOW, "bystander": Flag(0)}
+    assert seen == {"raiser": Flag.DIVZERO, "bystander": Flag(0)}

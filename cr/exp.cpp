@@ -62,8 +62,8 @@ void round_power_of_two(int n, DecRounding mode, DecReal& r) {
         u64 c = 0;
         for (u64& w : y) {
             const u64 v = w * base + c;
-            c = v / kLimbBase;
-            w = v - c * kLimbBase;
+            c = v / fx::kLimbBase;
+            w = v - c * fx::kLimbBase;
         }
     }
     cr_round_limbs18(false, y, 8, n >= 0 ? 0 : n, false, mode, r);

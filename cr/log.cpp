@@ -87,8 +87,8 @@ bool power_of_two_record(int k, DecReal& r) {
         u64 c = 0;
         for (u64& w : y) {
             const u64 v = w * base + c;
-            c = v / kLimbBase;
-            w = v - c * kLimbBase;
+            c = v / fx::kLimbBase;
+            w = v - c * fx::kLimbBase;
         }
     }
     cr_round_limbs18(false, y, 5, k >= 0 ? 0 : k, false, DR_ROUND_HALF_EVEN, r);

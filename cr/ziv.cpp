@@ -25,13 +25,13 @@ void cr_round_near(const DecReal& x, bool above, DecRounding mode, DecReal& r) {
 
 void cr_round_near_one(bool neg, bool above, DecRounding mode, DecReal& r) {
     // 10^60 or 10^60 - 1 in units of 10^-60, then the sticky part.
-    const u64 nines = kLimbBase - 1;
+    const u64 nines = fx::kLimbBase - 1;
     const u64 y[4] = {above ? 0 : nines, above ? 0 : nines, above ? 0 : nines, above ? u64{1000000} : u64{999999}};
     cr_round_limbs18(neg, y, 4, -60, true, mode, r);
 }
 
 void cr_round_exact_int(bool neg, u64 n, std::int64_t q, DecRounding mode, DecReal& r) {
-    const u64 y[2] = {n % kLimbBase, n / kLimbBase};
+    const u64 y[2] = {n % fx::kLimbBase, n / fx::kLimbBase};
     cr_round_limbs18(neg, y, 2, q, false, mode, r);
 }
 

@@ -71,7 +71,7 @@ int to_decimal(const Approx<N>& a, u64* y, std::int64_t& q, u64& err) {
     for (int c = C - 1; c >= 0; --c) {
         u64 carry = 0;
         for (int i = 0; i < N - 1; ++i) {
-            const u128 p = static_cast<u128>(f[i]) * kLimbBase + carry;
+            const u128 p = static_cast<u128>(f[i]) * fx::kLimbBase + carry;
             f[i] = static_cast<u64>(p);
             carry = static_cast<u64>(p >> 64);
         }
@@ -79,8 +79,8 @@ int to_decimal(const Approx<N>& a, u64* y, std::int64_t& q, u64& err) {
     }
     const u64 top = a.v.w[N - 1];
     int n = C;
-    y[n++] = top % kLimbBase;
-    if (top >= kLimbBase) y[n++] = top / kLimbBase;
+    y[n++] = top % fx::kLimbBase;
+    if (top >= fx::kLimbBase) y[n++] = top / fx::kLimbBase;
     q = a.q - 18 * C;
     // err u 10^(18 C) in doubles, widened by a relative 2^-40 for the
     // double's own rounding.
@@ -145,7 +145,7 @@ inline Int256 to_binary(const Fixed4& m) {
     for (int i = 3; i >= 0; --i) {
         u64 c = m.w[i];
         for (int j = 0; j < 4; ++j) {
-            const u128 p = static_cast<u128>(r.w[j]) * kLimbBase + c;
+            const u128 p = static_cast<u128>(r.w[j]) * fx::kLimbBase + c;
             r.w[j] = static_cast<u64>(p);
             c = static_cast<u64>(p >> 64);
         }

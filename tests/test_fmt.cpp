@@ -48,6 +48,9 @@ TEST(Fmt, FormatStringsAsForADouble) {
             EXPECT_EQ(fmt::format(fmt::runtime(f), Real(d)), fmt::format(fmt::runtime(f), d)) << f << " " << d;
         }
     }
+    // The correctly rounded type shares the formatter.
+    EXPECT_EQ(fmt::format("{:.3f} {}", decreal::cr::Real("2.0005"), decreal::cr::Real(1) / decreal::cr::Real(3)),
+              "2.000 0.3333333333333333333333333333333333333333333333333333333333");
     EXPECT_THROW((void)fmt::format(fmt::runtime("{:d}"), Real(1)), fmt::format_error);
     EXPECT_THROW((void)fmt::format(fmt::runtime("{:.}"), Real(1)), fmt::format_error);
 }

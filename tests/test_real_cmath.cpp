@@ -5,6 +5,7 @@
 #include <decreal/real.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <random>
@@ -201,7 +202,13 @@ namespace {
 
 // The names still to come, with the correctly rounded family
 // (docs/reference.md says which function each will be).
-const std::vector<std::string> kPendingForReal = {"fma", "exp2", "expm1", "log2", "log1p", "cbrt", "erf", "erfc"};
+const std::vector<std::string> kPendingForReal = {"cbrt", "erf", "erfc"};
+// cr::Real has the functions of the correctly rounded family that are in
+// the library, and every exact one; the rest come with later parts of it.
+const std::vector<std::string> kPendingForCr = {
+    "pow",   "cbrt",  "hypot(x, y, z)", "sin",   "cos",   "tan",  "asin",   "acos",   "atan", "atan2",
+    "sinh",  "cosh",  "tanh",           "asinh", "acosh", "atanh", "erf",   "erfc",   "tgamma", "lgamma",
+};
 
 std::vector<std::string> missing(const std::vector<adl::Name>& names) {
     std::vector<std::string> out;
@@ -221,6 +228,11 @@ TEST(RealCmath, EveryStandardNameIsFoundByArgumentDependentLookup) {
     std::vector<std::string> absent = missing(names);
     std::sort(absent.begin(), absent.end());
     EXPECT_EQ(absent, pending);
+    std::vector<std::string> cr_pending = kPendingForCr;
+    std::sort(cr_pending.begin(), cr_pending.end());
+    std::vector<std::string> cr_absent = missing(adl::cmath_names<decreal::cr::Real>());
+    std::sort(cr_absent.begin(), cr_absent.end());
+    EXPECT_EQ(cr_absent, cr_pending);
     // nan takes no Real, so lookup by argument cannot find it: it is decreal::nan.
     EXPECT_TRUE(isnan(decreal::nan("")));
     // A double still finds only <cmath>'s own.

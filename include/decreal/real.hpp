@@ -406,6 +406,12 @@ struct identity {
 template <class T>
 using same_t = typename identity<T>::type;
 
+// Whether the family F has an integer power (F::powi).
+template <class F, class = void>
+struct has_powi : std::false_type {};
+template <class F>
+struct has_powi<F, std::void_t<decltype(&F::powi)>> : std::true_type {};
+
 }  // namespace detail
 
 // The record every decreal real type holds: the shared half of Real and
@@ -469,6 +475,41 @@ inline R apply(const R& x) noexcept {
 template <Binary Op, class R>
 inline R apply(const R& a, const R& b) noexcept {
     return operate<Op>(a, b);
+}
+
+// A correctly rounded C operation (dec_cr_*) by mode, an error operand
+// giving the error zero without a flag.
+using Rounded1 = void (*)(const DecReal*, DecRounding, DecReal*);
+using Rounded2 = void (*)(const DecReal*, const DecReal*, DecRounding, DecReal*);
+template <Rounded1 Op, class R>
+inline R rounded(const R& x, Rounding mode) noexcept {
+    R r;
+    if (is_error_record(x.record())) {
+        r.record() = error_record();
+    } else {
+        Op(&x.record(), static_cast<DecRounding>(mode), &r.record());
+    }
+    return r;
+}
+template <Rounded2 Op, class R>
+inline R rounded(const R& a, const R& b, Rounding mode) noexcept {
+    R r;
+    if (((a.record().bytes[0] | b.record().bytes[0]) & DR_ERROR) != 0) {
+        r.record() = error_record();
+    } else {
+        Op(&a.record(), &b.record(), static_cast<DecRounding>(mode), &r.record());
+    }
+    return r;
+}
+template <class R>
+inline R rounded_fma(const R& x, const R& y, const R& z, Rounding mode) noexcept {
+    R r;
+    if (((x.record().bytes[0] | y.record().bytes[0] | z.record().bytes[0]) & DR_ERROR) != 0) {
+        r.record() = error_record();
+    } else {
+        dec_cr_fma(&x.record(), &y.record(), &z.record(), static_cast<DecRounding>(mode), &r.record());
+    }
+    return r;
 }
 
 // a / b, built here where b is zero: 0/0 is the error zero with
@@ -835,7 +876,8 @@ inline BasicReal<F> modf(const BasicReal<F>& x, BasicReal<F>* ip) noexcept {
 // of any type chooses this form over pow(x, y); a double exponent takes
 // neither (Real(double) is explicit), as Real * double does not compile. An
 // unsigned n beyond int64_t is (x^(n/2))^2 x^(n mod 2).
-template <class F, class T, std::enable_if_t<std::is_integral<T>::value && sizeof(T) <= 8, int> = 0>
+template <class F, class T,
+          std::enable_if_t<std::is_integral<T>::value && sizeof(T) <= 8 && detail::has_powi<F>::value, int> = 0>
 inline BasicReal<F> pow(const BasicReal<F>& x, T n) noexcept {
     BasicReal<F> r;
     if (is_error(x)) return x;
@@ -967,6 +1009,16 @@ inline Real lgamma_r(const Real& x, int* sign) noexcept {
     dec_lgamma_sign(&x.record(), &r.record(), sign);
     return r;
 }
+
+// The <cmath> functions the defined family lacks, from the correctly rounded
+// family, half to even (the value's exact result rounded once).
+inline Real fma(const Real& x, const Real& y, const Real& z) noexcept {
+    return detail::rounded_fma(x, y, z, Rounding::half_even);
+}
+inline Real exp2(const Real& x) noexcept { return detail::rounded<dec_cr_exp2>(x, Rounding::half_even); }
+inline Real expm1(const Real& x) noexcept { return detail::rounded<dec_cr_expm1>(x, Rounding::half_even); }
+inline Real log2(const Real& x) noexcept { return detail::rounded<dec_cr_log2>(x, Rounding::half_even); }
+inline Real log1p(const Real& x) noexcept { return detail::rounded<dec_cr_log1p>(x, Rounding::half_even); }
 
 // The error zero, <cmath>'s quiet NaN (the argument is ignored).
 inline Real nan(const char*) noexcept { return Real(detail::error_record()); }
@@ -1170,6 +1222,101 @@ DECREAL_NUMBER_LIST(DECREAL_NUMBER_VALUE)
 #undef DECREAL_NUMBER_TEMPLATE
 #undef DECREAL_NUMBER_VALUE
 }  // namespace numbers
+
+// ---------------------------------------------------------------------------
+// decreal::cr::Real: the correctly rounded family
+// ---------------------------------------------------------------------------
+
+// The same record as decreal::Real (explicit conversions both ways); its
+// operators and functions are the correctly rounded dec_cr_ calls: the exact
+// result rounded once to 58 digits, half to even, or by the Rounding a free
+// function is given. Text, streams, fmt, order, hash, limits and the exact
+// functions are Real's own (the templates above). A program switches family
+// by one alias: namespace dr = decreal; or namespace dr = decreal::cr; then
+// dr::Real, dr::literals, dr::numbers.
+namespace cr {
+
+struct Family {
+    static constexpr std::float_round_style round_style = std::round_to_nearest;
+    static void add(const DecReal* a, const DecReal* b, DecReal* r) noexcept { dec_cr_add(a, b, DR_ROUND_HALF_EVEN, r); }
+    static void sub(const DecReal* a, const DecReal* b, DecReal* r) noexcept { dec_cr_sub(a, b, DR_ROUND_HALF_EVEN, r); }
+    static void mul(const DecReal* a, const DecReal* b, DecReal* r) noexcept { dec_cr_mul(a, b, DR_ROUND_HALF_EVEN, r); }
+    static void div(const DecReal* a, const DecReal* b, DecReal* r) noexcept { dec_cr_div(a, b, DR_ROUND_HALF_EVEN, r); }
+};
+
+using Real = BasicReal<Family>;
+static_assert(sizeof(Real) == 32 && std::is_trivially_copyable<Real>::value, "the same record as decreal::Real");
+
+// The four operations by an explicit rule (the operators round half to even).
+inline Real add(const Real& a, const Real& b, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_add>(a, b, mode);
+}
+inline Real sub(const Real& a, const Real& b, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_sub>(a, b, mode);
+}
+inline Real mul(const Real& a, const Real& b, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_mul>(a, b, mode);
+}
+// A zero divisor gives the pole of dec_cr_div (the saturated record of a's
+// sign with DR_FLAG_DIVZERO; 0/0 the error zero), as the operator does.
+inline Real div(const Real& a, const Real& b, Rounding mode = Rounding::half_even) noexcept {
+    if (b.record().bytes[3] == 0) return a / b;
+    return decreal::detail::rounded<dec_cr_div>(a, b, mode);
+}
+// x y + z rounded once.
+inline Real fma(const Real& x, const Real& y, const Real& z, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded_fma(x, y, z, mode);
+}
+inline Real sqrt(const Real& x, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_sqrt>(x, mode);
+}
+inline Real hypot(const Real& x, const Real& y, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_hypot>(x, y, mode);
+}
+inline Real exp(const Real& x, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_exp>(x, mode);
+}
+inline Real expm1(const Real& x, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_expm1>(x, mode);
+}
+inline Real exp2(const Real& x, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_exp2>(x, mode);
+}
+inline Real exp10(const Real& x, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_exp10>(x, mode);
+}
+inline Real log(const Real& x, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_ln>(x, mode);
+}
+inline Real ln(const Real& x, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_ln>(x, mode);
+}
+inline Real log1p(const Real& x, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_log1p>(x, mode);
+}
+inline Real log2(const Real& x, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_log2>(x, mode);
+}
+inline Real log10(const Real& x, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_log10>(x, mode);
+}
+
+// 2.5_dr as a cr::Real (the same reader as decreal's literal).
+inline namespace literals {
+template <char... C>
+constexpr Real operator""_dr() {
+    return decreal::detail::literal<Real, C...>();
+}
+}  // namespace literals
+
+// The constants of decreal::numbers as cr::Real.
+namespace numbers {
+#define DECREAL_CR_NUMBER(name, text) inline constexpr Real name = decreal::numbers::name##_v<Real>;
+DECREAL_NUMBER_LIST(DECREAL_CR_NUMBER)
+#undef DECREAL_CR_NUMBER
+}  // namespace numbers
+
+}  // namespace cr
 
 // ---------------------------------------------------------------------------
 // decreal::Complex

@@ -39,14 +39,52 @@ ParseResult parse(std::string_view text) noexcept {
     return r;
 }
 
+namespace {
+
+std::string decimal(std::size_t v) {
+    std::string s;
+    for (; s.empty() || v != 0; v /= 10) s.insert(s.begin(), static_cast<char>('0' + v % 10));
+    return s;
+}
+
+// The text around byte `position` for a message: at most 32 bytes of it in
+// quotes (whole UTF-8 sequences), control bytes, NUL among them, as \xHH,
+// "..." where the text goes on, and then its whole length. A message never
+// holds more than a few dozen characters of the text, whatever its size.
+std::string excerpt(std::string_view text, std::size_t position) {
+    constexpr std::size_t kBefore = 16, kAfter = 16;
+    const auto continuation = [&](std::size_t k) { return (static_cast<unsigned char>(text[k]) & 0xC0) == 0x80; };
+    if (position > text.size()) position = text.size();
+    std::size_t a = position > kBefore ? position - kBefore : 0;
+    std::size_t b = text.size() - position > kAfter ? position + kAfter : text.size();
+    while (a > 0 && continuation(a)) --a;
+    while (b < text.size() && continuation(b)) ++b;
+    static const char hex[] = "0123456789abcdef";
+    std::string s = a > 0 ? "...\"" : "\"";
+    for (std::size_t k = a; k < b; ++k) {
+        const auto c = static_cast<unsigned char>(text[k]);
+        if (c < 0x20 || c == 0x7F || c == '"' || c == '\\') {
+            s += "\\x";
+            s += hex[c >> 4];
+            s += hex[c & 15];
+        } else {
+            s += static_cast<char>(c);
+        }
+    }
+    s += b < text.size() ? "\"..." : "\"";
+    if (a > 0 || b < text.size()) s += " (" + decimal(text.size()) + " bytes)";
+    return s;
+}
+
+}  // namespace
+
 namespace detail {
 
 DecReal from_text(std::string_view text) {
     const ParseResult p = parse(text);
     if (p.ec == std::errc::invalid_argument) {
-        std::string at;
-        for (std::size_t v = p.position; at.empty() || v != 0; v /= 10) at.insert(at.begin(), static_cast<char>('0' + v % 10));
-        throw std::invalid_argument("decreal::Real: not a number at position " + at + " of \"" + std::string(text) + "\"");
+        throw std::invalid_argument("decreal::Real: not a number at position " + decimal(p.position) + " of " +
+                                    excerpt(text, p.position));
     }
     return p.value.record();
 }

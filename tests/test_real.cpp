@@ -733,6 +733,34 @@ TEST(Real, TextTableWithErrorPositions) {
     EXPECT_EQ(v, Real(3));
 }
 
+// A rejected text appears in the exception as an excerpt of a few dozen
+// characters around the fault, control bytes written out: a megabyte of
+// digits with a bad byte at its end, and an embedded NUL that once cut the
+// message short.
+TEST(Real, ErrorMessagesQuoteAnExcerptOfTheText) {
+    struct Row {
+        std::string text;
+        std::string want;  // a part of the message
+    };
+    const Row rows[] = {
+        {std::string(1 << 20, '1') + "x", "position 1048576 of ...\"1111111111111111x\" (1048577 bytes)"},
+        {"12a3", "position 2 of \"12a3\""},
+        {std::string("1\0" "2", 3), "position 1 of \"1\\x002\""},
+        {std::string(40, '7') + std::string(1, '\0') + std::string(1 << 20, '7'), "\"7777777777777777\\x00777777777777777\"..."},
+        {"1e99999" + std::string(100, ' '), "position 7 of \"1e99999" + std::string(16, ' ') + "\"... (107 bytes)"},
+    };
+    for (const Row& r : rows) {
+        try {
+            Real bad(r.text);
+            ADD_FAILURE() << "accepted " << r.text.substr(0, 40);
+        } catch (const std::exception& e) {
+            const std::string what = e.what();
+            EXPECT_LT(what.size(), 120u) << what;
+            EXPECT_NE(what.find(r.want), std::string::npos) << what;
+        }
+    }
+}
+
 TEST(Real, FixedAndScientificOutputAtCarriesAndPrecisions) {
     using F = std::chars_format;
     const std::string nines57 = std::string(57, '9');

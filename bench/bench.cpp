@@ -944,6 +944,45 @@ void cxx_interface() {
     });
 }
 
+// The correctly rounded family beside MPFR rounding to nearest: the same
+// banks' shapes as the defined operations, half-even.
+template <auto F>
+void cr_he1(const DecReal* x, DecReal* r) {
+    F(x, DR_ROUND_HALF_EVEN, r);
+}
+template <auto F>
+void cr_he2(const DecReal* x, const DecReal* y, DecReal* r) {
+    F(x, y, DR_ROUND_HALF_EVEN, r);
+}
+
+void correctly_rounded() {
+    const Bank& a = bank(kAny);
+    const Bank& b = bank(kAny);
+    const Bank& wa = bank(kWide);
+    const Bank& wb = bank(kWide);
+    const Bank& c = bank(kAny);
+    binary<cr_he2<dec_cr_add>>("dec_cr_add", a, b, MP2(mpfr_add(r, x, y, RND)), none, none);
+    binary<cr_he2<dec_cr_sub>>("dec_cr_sub", a, b, MP2(mpfr_sub(r, x, y, RND)), none, none);
+    binary<cr_he2<dec_cr_mul>>("dec_cr_mul", wa, wb, MP2(mpfr_mul(r, x, y, RND)), none, none);
+    binary<cr_he2<dec_cr_div>>("dec_cr_div", wa, wb, MP2(mpfr_div(r, x, y, RND)), none, none);
+    unary<cr_he1<dec_cr_sqrt>>("dec_cr_sqrt", bank(kWidePos), MP1(mpfr_sqrt(r, x, RND)), none, none);
+    binary<cr_he2<dec_cr_hypot>>("dec_cr_hypot", a, b, MP2(mpfr_hypot(r, x, y, RND)), none, none);
+    // x * y + z with z from a third bank of the same shape.
+    auto* res = new DecReal();
+    ours("dec_cr_fma", [&a, &b, &c, res](unsigned i) {
+        dec_cr_fma(&a.dec[i], &b.dec[i], &c.dec[i], DR_ROUND_HALF_EVEN, res);
+        benchmark::DoNotOptimize(*res);
+    });
+#if DECREAL_BENCH_MPFR
+    mpfr_ptr m = new_mpfr();
+    timed("dec_cr_fma", "mpfr", [&a, &b, &c, m](unsigned i) { mpfr_fma(m, a.mp[i], b.mp[i], c.mp[i], RND); });
+    g_agree.push_back({"dec_cr_fma", &a, &b, [&a, &b, &c](unsigned i, DecReal* r, mpfr_ptr mr) {
+                           dec_cr_fma(&a.dec[i], &b.dec[i], &c.dec[i], DR_ROUND_HALF_EVEN, r);
+                           mpfr_fma(mr, a.mp[i], b.mp[i], c.mp[i], RND);
+                       }});
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -989,6 +1028,7 @@ int main(int argc, char** argv) {
     conversions();
     complex_ops();
     cxx_interface();
+    correctly_rounded();
 
     const int allocating = check_allocations();
 #if DECREAL_BENCH_MPFR

@@ -19,7 +19,6 @@ int digits_of(Limb v) {
     return k;
 }
 
-// out = x * 10^s (s >= 0) into out[0..width-1], zeros below; returns width.
 int place(const Limb* x, int n, std::int64_t s, Limb* out) {
     const int l = static_cast<int>(s / 8), d = static_cast<int>(s % 8);
     for (int i = 0; i < l; ++i) out[i] = 0;
@@ -28,7 +27,6 @@ int place(const Limb* x, int n, std::int64_t s, Limb* out) {
     return l + n + 1;
 }
 
-// out[0..] = floor(x / 10^s) for 0 <= s < 8 n; returns the limbs written.
 int shift_down(const Limb* x, int n, int s, Limb* out) {
     const int l = s / 8, d = s % 8;
     const int m = n - l;
@@ -45,7 +43,6 @@ int digit_at(const Limb* x, int n, int pos) {
     return l < n ? static_cast<int>(x[l] / kPow10[pos % 8] % 10) : 0;
 }
 
-// True when any of the digits 0..pos-1 of x is non-zero.
 bool any_below(const Limb* x, int n, int pos) {
     const int l = pos / 8;
     for (int i = 0; i < l && i < n; ++i) {
@@ -72,9 +69,48 @@ void copy_wide(const Limb* x, int n, std::int64_t q, bool neg, Wide& r) {
 
 }  // namespace
 
+int wd_place(const Limb* x, int n, std::int64_t s, Limb* out) { return place(x, n, s, out); }
+int wd_shift_down(const Limb* x, int n, int s, Limb* out) { return shift_down(x, n, s, out); }
+bool wd_any_below(const Limb* x, int n, int pos) { return any_below(x, n, pos); }
+
+int wd_digits(const Limb* x, int n) {
+    n = top_limb(x, n);
+    return n == 0 ? 0 : 8 * (n - 1) + digits_of(x[n - 1]);
+}
+
+int wd_divide(const Limb* num, int nn, const Limb* den, int nd, Limb* q, bool* inexact) {
+    nd = top_limb(den, nd);
+    nn = top_limb(num, nn);
+    if (nd == 0) {  // cannot happen for a caller keeping the contract
+        *inexact = false;
+        return 0;
+    }
+    Limb n2[64 + 2] = {};
+    for (int i = 0; i < nn; ++i) n2[i] = num[i];
+    if (nd == 1) {
+        const Limb rem = lb_div_small(n2, nn, den[0]);
+        for (int i = 0; i < nn; ++i) q[i] = n2[i];
+        *inexact = rem != 0;
+        return nn;
+    }
+    // Both scaled by 10^k so that the divisor's top limb is at least 10^7;
+    // two zero limbs on top keep the dividend's top nd limbs below it.
+    const Limb scale = kPow10[8 - digits_of(den[nd - 1])];
+    Limb d2[32];
+    for (int i = 0; i < nd; ++i) d2[i] = den[i];
+    lb_mul_small(d2, nd, scale);
+    n2[nn] = lb_mul_small(n2, nn, scale);
+    const int total = nn + 2 > nd + 1 ? nn + 2 : nd + 1;
+    lb_divide(n2, total, d2, nd, q);
+    bool rem = false;
+    for (int i = 0; i < nd; ++i) rem = rem || n2[i] != 0;
+    *inexact = rem;
+    return total - nd;
+}
+
 void wd_mul(const Limb* a, int na, const Limb* b, int nb, Limb* p) {
-    // Column sums of at most sixteen products below 10^16 stay below 2^64.
-    std::uint64_t col[2 * 16] = {};
+    // Column sums of at most 32 products below 10^16 stay below 2^64.
+    std::uint64_t col[2 * 32] = {};
     for (int i = 0; i < na; ++i) {
         for (int j = 0; j < nb; ++j) col[i + j] += static_cast<std::uint64_t>(a[i]) * b[j];
     }

@@ -27,8 +27,24 @@ struct Wide {
     bool sticky;
 };
 
-// p[0..na+nb-1] = a[0..na-1] * b[0..nb-1], na, nb <= 16.
+// p[0..na+nb-1] = a[0..na-1] * b[0..nb-1], na, nb <= 32.
 void wd_mul(const Limb* a, int na, const Limb* b, int nb, Limb* p);
+
+// q = floor(num / den) (nn <= 64, nd <= 32, den non-zero); returns the
+// quotient's limb count (nn + 2 - nd at most, zeros on top possible) and
+// sets *inexact when the remainder is non-zero. Normalises den for the
+// kernel's long division and divides by one limb directly.
+int wd_divide(const Limb* num, int nn, const Limb* den, int nd, Limb* q, bool* inexact);
+
+// out = x * 10^s (s >= 0) into out[0..], zeros below; returns the width
+// written (x's limbs, s / 8 below them, one carry limb above).
+int wd_place(const Limb* x, int n, std::int64_t s, Limb* out);
+// out = floor(x / 10^s) for 0 <= s < 8 n; returns the limbs written.
+int wd_shift_down(const Limb* x, int n, int s, Limb* out);
+// The number of decimal digits of x[0..n-1] (0 for zero).
+int wd_digits(const Limb* x, int n);
+// True when any of the digits 0..pos-1 of x[0..n-1] is non-zero.
+bool wd_any_below(const Limb* x, int n, int pos);
 
 // r = (-1)^nega A 10^qa + (-1)^negb B 10^qb (na, nb <= 16, limbs below 10^8).
 // Exact, except where one lies wholly below the other's unit (below 10^qa

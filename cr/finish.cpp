@@ -183,7 +183,49 @@ bool offset18(const std::uint64_t* y, int n, std::uint64_t err, bool add, std::u
     return add || c == 0;
 }
 
+unsigned limbs_core(bool neg, const Limb* x, int n, std::int64_t q, DecRounding mode, DecReal& r) {
+    CrDigits d;
+    if (!leading_digits(x, n, q, false, d)) {
+        std::memset(r.bytes, 0, sizeof r.bytes);
+        return 0;
+    }
+    return digits_core(neg, d, mode, r);
+}
+
+// Both ends of an interval rounded without raising: decided when the
+// records and their flags (but for DR_FLAG_INEXACT) agree and the record is
+// no zero and no error.
+bool same_rounding(unsigned fa, const DecReal& a, unsigned fb, const DecReal& b) {
+    return (fa | DR_FLAG_INEXACT) == (fb | DR_FLAG_INEXACT) && std::memcmp(a.bytes, b.bytes, sizeof a.bytes) == 0 &&
+           !k_is_zero(a) && (a.bytes[0] & DR_ERROR) == 0;
+}
+
 }  // namespace
+
+bool cr_ziv_round_limbs(bool neg, const std::uint32_t* y, int n, std::int64_t q, std::uint32_t err, DecRounding mode,
+                        DecReal& r) {
+    constexpr int kMax = 40;
+    if (n > kMax) return false;
+    Limb lo[kMax + 1], hi[kMax + 1];
+    for (int i = 0; i < n; ++i) lo[i] = hi[i] = y[i];
+    lo[n] = hi[n] = 0;
+    hi[n] = lb_add_small(hi, n, err);
+    // lo = y - err, refused when negative.
+    Limb b = err;
+    for (int i = 0; i < n && b != 0; ++i) {
+        const bool under = lo[i] < b;
+        lo[i] = static_cast<Limb>(under ? lo[i] + kLimbBase - b : lo[i] - b);
+        b = under ? 1 : 0;
+    }
+    if (b != 0) return false;
+    DecReal a, c;
+    const unsigned fa = limbs_core(neg, lo, n + 1, q, mode, a);
+    const unsigned fc = limbs_core(neg, hi, n + 1, q, mode, c);
+    if (!same_rounding(fa, a, fc, c)) return false;
+    r = a;
+    k_raise(fa | DR_FLAG_INEXACT);
+    return true;
+}
 
 void cr_set_error(DecReal& r) { k_set_error_zero(r); }
 
@@ -228,8 +270,7 @@ bool cr_ziv_round(bool neg, const std::uint64_t* y, int n, std::int64_t q, std::
     DecReal a, b;
     const unsigned fa = limbs18_core(neg, lo, n + 1, q, false, mode, a);
     const unsigned fb = limbs18_core(neg, hi, n + 1, q, false, mode, b);
-    if ((fa | DR_FLAG_INEXACT) != (fb | DR_FLAG_INEXACT) || std::memcmp(a.bytes, b.bytes, sizeof a.bytes) != 0 || k_is_zero(a)) return false;
-    if (a.bytes[0] & DR_ERROR) return false;
+    if (!same_rounding(fa, a, fb, b)) return false;
     r = a;
     k_raise(fa | DR_FLAG_INEXACT);
     return true;

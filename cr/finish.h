@@ -126,6 +126,10 @@ void cr_round_limbs18(bool neg, const std::uint64_t* x, int n, std::int64_t q, b
 bool cr_ziv_round(bool neg, const std::uint64_t* y, int n, std::int64_t q, std::uint64_t err, DecRounding mode,
                   DecReal& r);
 
+// The same test for Y in base-10^8 limbs (n <= 40, err < 10^8).
+bool cr_ziv_round_limbs(bool neg, const std::uint32_t* y, int n, std::int64_t q, std::uint32_t err, DecRounding mode,
+                        DecReal& r);
+
 }  // namespace decreal
 
 #endif  // DECREAL_CR_FINISH_H

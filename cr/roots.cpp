@@ -14,9 +14,10 @@
 //
 // Cube root: S = floor(cbrt(N)) for N = M 10^j (j in 114..116, so that the
 // exponent is a multiple of three and S has 58 digits), by integer Newton
-// steps from a long double estimate above the root; the class of the rest
-// from N - S^3 and 8 N against (2 S + 1)^3 (never equal: the right side is
-// odd). The sign is the operand's.
+// steps from a long double estimate above the root (two steps take its
+// relative error 10^-16 below one unit; S is then settled by S^3 <= N); the
+// class of the rest from N - S^3 and 8 N against (2 S + 1)^3 (never equal:
+// the right side is odd). The sign is the operand's; cbrt(-27) = -3.
 #include <decreal/decreal.h>
 
 #include <cmath>
@@ -75,11 +76,112 @@ void hypot_exact(const DecReal& x, const DecReal& y, DecRounding mode, DecReal& 
     wd_sqrt_round(s, mode, r);
 }
 
+// -1, 0 or 1 as a[0..n-1] compares with b[0..m-1].
+int compare(const Limb* a, int n, const Limb* b, int m) {
+    const int w = n > m ? n : m;
+    for (int i = w - 1; i >= 0; --i) {
+        const Limb x = i < n ? a[i] : 0, y = i < m ? b[i] : 0;
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return 0;
+}
+
+// c[0..23] = s^3 for s of eight limbs.
+void cube(const Limb* s, Limb* c) {
+    Limb sq[2 * kMantLimbs];
+    wd_mul(s, kMantLimbs, s, kMantLimbs, sq);
+    wd_mul(sq, 2 * kMantLimbs, s, kMantLimbs, c);
+}
+
+// s = floor((2 s + floor(n / s^2)) / 3): an integer Newton step for the cube
+// root of n (23 limbs), from above: it stays at or above floor(cbrt(n)).
+void newton_step(const Limb* n, Limb* s) {
+    Limb sq[2 * kMantLimbs], t[32] = {};
+    wd_mul(s, kMantLimbs, s, kMantLimbs, sq);
+    bool inexact;
+    const int nt = wd_divide(n, 23, sq, 2 * kMantLimbs, t, &inexact);
+    Limb sum[kMantLimbs + 2] = {};
+    for (int i = 0; i < kMantLimbs; ++i) sum[i] = s[i];
+    lb_mul_small(sum, kMantLimbs + 1, 2);
+    std::uint64_t c = 0;
+    for (int i = 0; i < kMantLimbs + 2; ++i) {
+        const std::uint64_t v = static_cast<std::uint64_t>(sum[i]) + (i < nt ? t[i] : 0) + c;
+        c = v >= kLimbBase;
+        sum[i] = static_cast<Limb>(c ? v - kLimbBase : v);
+    }
+    lb_div_small(sum, kMantLimbs + 2, 3);
+    for (int i = 0; i < kMantLimbs; ++i) s[i] = sum[i];
+}
+
+void cbrt_exact(const DecReal& x, DecRounding mode, DecReal& r) {
+    if (k_is_zero(x)) {
+        k_set_zero(r);
+        return;
+    }
+    // x = N 10^(3 h), N = M 10^j with j in 114..116: 172 to 174 digits, so
+    // that the root S = floor(cbrt(N)) has 58 digits.
+    const std::int64_t e = k_exponent(x);
+    const int j = 114 + static_cast<int>(((e - 171) % 3 + 3) % 3);
+    const std::int64_t h = (e - 57 - j) / 3;
+    Limb m[kMantLimbs], n[32] = {};
+    wd_load_mantissa(x, m);
+    wd_place(m, kMantLimbs, j, n);
+    // From above: the long double root of M's first 19 digits, raised by
+    // 200 units of its 19th digit (its error is below one).
+    const long double top = static_cast<long double>(m[7]) * 1e-1L + static_cast<long double>(m[6]) * 1e-9L +
+                            static_cast<long double>(m[5]) * 1e-17L + static_cast<long double>(m[4]) * 1e-25L;
+    const long double y = std::cbrt(top * (j == 114 ? 1.0L : (j == 115 ? 10.0L : 100.0L)));
+    const std::uint64_t v = static_cast<std::uint64_t>(y * 1e18L) + 200;
+    const Limb v3[3] = {static_cast<Limb>(v % kLimbBase), static_cast<Limb>(v / kLimbBase % kLimbBase),
+                        static_cast<Limb>(v / kLimbBase / kLimbBase)};
+    Limb s[kMantLimbs + 2] = {};
+    wd_place(v3, 3, 39, s);
+    // Relative error 10^-16, then 10^-32, then below one unit: two steps,
+    // then down by units while S^3 > N (more steps should that not settle).
+    Limb c[24];
+    for (int step = 0; step < 8; ++step) {
+        if (step < 2 || step >= 6) {
+            newton_step(n, s);
+            continue;
+        }
+        cube(s, c);
+        if (compare(c, 24, n, 23) <= 0) break;
+        for (int i = 0; i < kMantLimbs; ++i) {  // s -= 1 (s >= 10^57)
+            if (s[i] != 0) {
+                --s[i];
+                break;
+            }
+            s[i] = kLimbBase - 1;
+        }
+    }
+    cube(s, c);
+    Tail tail = Tail::zero;
+    if (compare(c, 24, n, 23) != 0) {
+        // 8 N against (2 S + 1)^3.
+        Limb t[kMantLimbs] = {}, sq[2 * kMantLimbs], c2[24], n8[24] = {};
+        for (int i = 0; i < kMantLimbs; ++i) t[i] = s[i];
+        lb_mul_small(t, kMantLimbs, 2);
+        lb_add_small(t, kMantLimbs, 1);
+        wd_mul(t, kMantLimbs, t, kMantLimbs, sq);
+        wd_mul(sq, 2 * kMantLimbs, t, kMantLimbs, c2);
+        for (int i = 0; i < 23; ++i) n8[i] = n[i];
+        lb_mul_small(n8, 24, 8);
+        tail = compare(n8, 24, c2, 24) > 0 ? Tail::above_half : Tail::below_half;
+    }
+    PackedWords w = lb_pack(s);
+    pw_shift_up(w, 24);
+    cr_round_tail(k_is_neg(x), w, 57 + h, tail, mode, r);
+}
+
 }  // namespace
 
 }  // namespace decreal
 
 using decreal::cr_reject;
+
+void dec_cr_cbrt(const DecReal* x, DecRounding mode, DecReal* r) noexcept {
+    if (!cr_reject(mode, *r, *x)) decreal::cbrt_exact(*x, mode, *r);
+}
 
 void dec_cr_sqrt(const DecReal* x, DecRounding mode, DecReal* r) noexcept {
     if (!cr_reject(mode, *r, *x)) decreal::sqrt_exact(*x, mode, *r);

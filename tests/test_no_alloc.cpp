@@ -65,6 +65,9 @@ TEST(NoAllocation, CorrectlyRoundedFamily) {
         const DecRounding mode = static_cast<DecRounding>(m);
         for (const DecReal& a : vals) {
             dec_cr_sqrt(&a, mode, &r);
+            dec_cr_cbrt(&a, mode, &r);
+            for (const std::int64_t n : {-300, -7, -1, 0, 2, 5, 77, 1000001})
+                dec_cr_powi(&a, n, mode, &r);
             for (const DecReal& b : vals) {
                 dec_cr_add(&a, &b, mode, &r);
                 dec_cr_sub(&a, &b, mode, &r);

@@ -64,6 +64,48 @@ class Target:
         return (lhs > rhs) - (lhs < rhs)
 
 
+class MpTarget(Target):
+    """x ** n for an exponent too large for exact integers: mpmath at a
+    precision that grows until two evaluations 40 digits apart agree on the
+    58-digit floor and the class of the rest (each comparison needs the
+    value's distance from the boundary to exceed the evaluation's error)."""
+
+    def __init__(self, x, n):
+        import mpmath
+        self.neg = x < 0 and n % 2 == 1
+        self.k = 1
+        self.x, self.n, self.mp = abs(x), n, mpmath
+
+    def _value(self, dps):
+        mp = self.mp
+        mp.mp.dps = dps
+        return mp.power(mp.mpf(self.x.numerator) / self.x.denominator, self.n)
+
+    def _decide(self, fn):
+        dps = 200
+        while True:
+            a, b = fn(self._value(dps)), fn(self._value(dps + 40))
+            if a == b and a is not None:
+                return a
+            dps *= 2
+            assert dps < 20000
+
+    def floor_scaled(self, s):
+        def f(v):
+            w = v * self.mp.mpf(10) ** s
+            lo, hi = self.mp.floor(w * (1 - self.mp.mpf(10) ** (-150))), self.mp.floor(w * (1 + self.mp.mpf(10) ** (-150)))
+            return int(lo) if lo == hi else None
+        return self._decide(f)
+
+    def cmp_scaled(self, s, m):
+        def f(v):
+            d = v * self.mp.mpf(10) ** s - self.mp.mpf(m.numerator) / m.denominator if isinstance(m, Fraction) else v * self.mp.mpf(10) ** s - m
+            if abs(d) <= abs(v) * self.mp.mpf(10) ** (s - 150):
+                return None
+            return 1 if d > 0 else -1
+        return self._decide(f)
+
+
 def rounds_up(mode, neg, tail, odd):
     """tail: 0 zero, 1 below half, 2 half, 3 above half."""
     if mode == "half_even":
@@ -102,14 +144,21 @@ def tail_class(t, s, T):
 
 def round_target(t, mode):
     """(record text, flags) of the target rounded by mode."""
-    if t.v == 0:
+    if not isinstance(t, MpTarget) and t.v == 0:
         return form(0, False, 0, 0), 0
     # The exponent E of the leading digit: 10^E <= |t| < 10^(E+1).
-    bits = t.v.numerator.bit_length() - t.v.denominator.bit_length()
-    E = int(bits * 0.30102999566398120) // t.k
-    while t.floor_scaled(-E) == 0:
+    if isinstance(t, MpTarget):
+        import mpmath
+        mpmath.mp.dps = 50
+        E = int(mpmath.floor(t.n * mpmath.log10(mpmath.mpf(t.x.numerator) / t.x.denominator)))
+    else:
+        bits = t.v.numerator.bit_length() - t.v.denominator.bit_length()
+        E = int(bits * 0.30102999566398120) // t.k
+    if isinstance(t, MpTarget) and abs(E) > 10005:
+        E = 10010 if E > 0 else -10010
+    while abs(E) < 10005 and t.floor_scaled(-E) == 0:
         E -= 1
-    while t.floor_scaled(-(E + 1)) >= 1:
+    while abs(E) < 10005 and t.floor_scaled(-(E + 1)) >= 1:
         E += 1
     if E > 9999:
         return overflow(mode, t.neg)
@@ -176,6 +225,8 @@ def exact(op, ops):
             if n < 0:
                 return form(MARK_OVERFLOW, False, MAX_COEF, 9999), DIVZERO
             return form(0, False, 0, 0) if n > 0 else form(0, False, 10**57, 0), 0
+        if abs(n) > 100000 and abs(v[0]) != 1:
+            return MpTarget(v[0], n)
         r = v[0] ** n
     else:
         raise ValueError(op)
@@ -249,6 +300,20 @@ HAND = [
     ("fma", "all", ["1e-9000", "-1e-9000", "1"]), ("fma", "all", ["1e9000", "1e9000", "-1"]), ("fma", "all", ["0", "5", "-7"]),
     ("fma", "all", ["2", "3", "0"]), ("fma", "all", [NINES, NINES, "-" + NINES + "e1"]),
     ("fma", "all", ["1.000000000000000000000000000001", "1.000000000000000000000000000001", "-1"]),
+    ("cbrt", "all", ["27"]), ("cbrt", "all", ["-27"]), ("cbrt", "all", ["2"]), ("cbrt", "all", ["-2"]),
+    ("cbrt", "all", ["1e-9999"]), ("cbrt", "all", ["1.25e-9998"]), ("cbrt", "all", [NINES + "e9999"]),
+    ("cbrt", "all", ["1.881365963625"]), ("cbrt", "half_even", ["0"]), ("cbrt", "all", ["0.001"]),
+    ("cbrt", "all", ["1.000000000000000000000000000000000000000000000000000000001"]),
+    ("powi", "all", ["2", 10]), ("powi", "all", ["2", -10]), ("powi", "all", ["-2", 3]), ("powi", "all", ["-2", -3]),
+    ("powi", "all", ["1.1", 10]), ("powi", "all", ["3", 200]), ("powi", "all", ["3", -200]), ("powi", "all", ["3", 121]),
+    ("powi", "all", ["5", -24]), ("powi", "all", ["2", -83]), ("powi", "all", ["2", 192]), ("powi", "all", ["0.5", 83]),
+    ("powi", "all", ["7", 0]), ("powi", "all", ["0", 0]), ("powi", "all", ["0", 5]), ("powi", "half_even", ["0", -5]),
+    ("powi", "all", ["10", 9999]), ("powi", "all", ["10", 10000]), ("powi", "all", ["-10", -9999]), ("powi", "all", ["10", -10000]),
+    ("powi", "all", ["1.0001", 10000]), ("powi", "all", ["1.000000000000000000000000000000000000000000000000000000001", 9223372036854775807]),
+    ("powi", "all", ["0.999999999999999999999999999999999999999999999999999999999", -9223372036854775808]),
+    ("powi", "all", ["1.000000000000001", 9223372036854775807]), ("powi", "all", ["-1", -9223372036854775807]),
+    ("powi", "all", ["9.99e9999", 2]), ("powi", "all", ["2", 33219]), ("powi", "all", ["2", -33216]), ("powi", "all", ["2", -33220]),
+    ("powi", "all", ["1.5", -7]), ("powi", "all", ["-3.7", 101]),
     ("hypot", "all", ["3", "4"]), ("hypot", "all", ["1.5", "-2"]), ("hypot", "all", ["1", "1e-70"]),
     ("hypot", "all", ["1", "1"]), ("hypot", "all", ["20:" + NINES + "e9999", "20:" + NINES + "e9999"]),
     ("hypot", "half_even", ["-3", "0"]), ("hypot", "half_even", ["0", "0"]), ("hypot", "all", ["1e-9999", "1e-9999"]),
@@ -263,7 +328,7 @@ def hand():
            "# integer arithmetic by: /usr/bin/python3 tools/gen_cr_arith_cases.py --hand"]
     for op, modes, texts in HAND:
         for mode in (MODES if modes == "all" else [modes]):
-            out.append(case(op, mode, [rec_of(t) for t in texts]))
+            out.append(case(op, mode, [t if isinstance(t, int) else rec_of(t) for t in texts]))
     print("\n".join(out))
 
 
@@ -275,7 +340,8 @@ def main():
            "# Generated by: /usr/bin/python3 tools/gen_cr_arith_cases.py (seed 20270103)"]
     bands = [(-30, 30), (-9999, -9940), (9940, 9999), (-9999, 9999)]
     for op, arity, count in [("add", 2, 700), ("sub", 2, 300), ("mul", 2, 600), ("div", 2, 600),
-                             ("fma", 3, 800), ("sqrt", 1, 500), ("hypot", 2, 500)]:
+                             ("fma", 3, 800), ("sqrt", 1, 500), ("hypot", 2, 500),
+                             ("cbrt", 1, 700)]:
         for i in range(count):
             lo, hi = bands[i % len(bands)] if op != "fma" else bands[0]
             ops = [rand_rec(rng, lo, hi) for _ in range(arity)]
@@ -299,6 +365,26 @@ def main():
                 ops[1] = Rec(ops[0].neg, ops[0].coef, ops[0].exp)
                 ops[1].coef = max(10**57, min(MAX_COEF, ops[1].coef + rng.randrange(-10, 11)))
             out.append(case(op, MODES[i % 7], ops))
+    for i in range(420):
+        # Integer powers: small and medium exponents of any base, huge ones of
+        # bases near 1 (whose powers stay in range), exact powers of short bases.
+        kind = i % 4
+        if kind == 0:
+            x, n = rand_rec(rng, -5, 5), rng.randrange(-60, 61)
+        elif kind == 1:
+            x = rand_rec(rng, -1, 0)
+            n = rng.choice([-1, 1]) * rng.randrange(100, 1500)
+        elif kind == 2:
+            d = rng.randrange(8, 57)
+            x = Rec(rng.random() < 0.5, 10**57 + rng.choice([-1, 1]) * rng.randrange(1, 10 ** (57 - d)), 0)
+            if x.coef < 10**57:
+                x.coef, x.exp = x.coef * 10, -1
+            n = rng.choice([-1, 1]) * rng.randrange(10**5, min(10 ** (d - 1), 2**63))
+        else:
+            c = rng.randrange(1, 1000)
+            x = Rec(rng.random() < 0.5, c * 10 ** (58 - len(str(c))), rng.randrange(-3, 4))
+            n = rng.randrange(-40, 41)
+        out.append(case("powi", MODES[i % 7], [x, n]))
     print("\n".join(out))
 
 

@@ -377,6 +377,7 @@ DECREAL_API void dec_cr_div(const DecReal* a, const DecReal* b, DecRounding mode
 /* x * y + z, rounded once */
 DECREAL_API void dec_cr_fma(const DecReal* x, const DecReal* y, const DecReal* z, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
 DECREAL_API void dec_cr_sqrt(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
+DECREAL_API void dec_cr_cbrt(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
 DECREAL_API void dec_cr_hypot(const DecReal* x, const DecReal* y, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
 
 DECREAL_API void dec_cr_exp(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
@@ -387,6 +388,7 @@ DECREAL_API void dec_cr_ln(const DecReal* x, DecRounding mode, DecReal* r) DECRE
 DECREAL_API void dec_cr_log1p(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;  /* ln(1 + x) */
 DECREAL_API void dec_cr_log2(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
 DECREAL_API void dec_cr_log10(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
+DECREAL_API void dec_cr_powi(const DecReal* x, int64_t n, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
 
 DECREAL_END_C
 

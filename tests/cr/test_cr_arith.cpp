@@ -49,6 +49,8 @@ DecReal run(const Call& c, std::vector<DecReal> v, int out) {
     else if (c.op == "fma") dec_cr_fma(a, b, &v[2], m, r);
     else if (c.op == "sqrt") dec_cr_sqrt(a, m, r);
     else if (c.op == "hypot") dec_cr_hypot(a, b, m, r);
+    else if (c.op == "cbrt") dec_cr_cbrt(a, m, r);
+    else if (c.op == "powi") dec_cr_powi(a, c.n, m, r);
     else ADD_FAILURE() << "unknown operation " << c.op;
     return *r;
 }

@@ -1,0 +1,202 @@
+// Correctly rounded integer power x^n (n a 64-bit integer).
+//
+// Method, with x = +-A 10^E, A the mantissa without its trailing zeros (k
+// digits):
+//   special       n = 0 gives 1 (0^0 too); 0^n is 0 for n > 0 and a pole
+//                 (DR_MAX, DR_FLAG_DIVZERO) for n < 0; A = 1 gives the power
+//                 of ten 10^(n E) exactly.
+//   out of range  the magnitude n log10|x| from a long double logarithm
+//                 (absolute error below 10 for every n) beyond +-10012
+//                 decides overflow or underflow at once.
+//   exact         k |n| <= 248: A^|n| as an exact integer (at most 31
+//                 limbs) by binary powering, rounded once; for n < 0, 1 /
+//                 A^|n| by long division to 72 digits or more with the
+//                 remainder as the sticky bit. Every exactly representable
+//                 power is found here: for n > 0 a power of more than 58
+//                 digits has no trailing zeros (A has none), and for n < 0
+//                 1 / A^|n| is finite in decimal only for A a power of 2 or
+//                 5, whose 58-digit powers lie well inside the bound.
+//   otherwise     (the result is inexact) Ziv's strategy: A^|n| by binary
+//                 powering with each product cut to P limbs (relative error
+//                 delta = 10^-(8 (P - 1)) a product), then the reciprocal
+//                 for n < 0 cut the same way. Error bound, relative:
+//                   powering       (|n| - 1) delta  (squaring doubles the
+//                                  error of x^p and adds delta; a product
+//                                  by the exact x adds delta)
+//                   reciprocal     delta + the powering's, to first order
+//                   second order   below 10^-90 delta
+//                 total below (|n| + 1) 1.1 delta <= 10^19.1 delta. The
+//                 approximation cut to K = 8 P - 28 digits is then within
+//                 10^19.1 delta 10^K < 1 unit plus 1 for the cut: err = 2
+//                 units of its last digit, and the shared rounding test
+//                 decides. P = 16 (K = 100) first, then P = 32 (K = 228);
+//                 an argument undecided at 228 digits is not known, and would
+//                 take the rounding of the 228-digit approximation.
+#include <decreal/decreal.h>
+
+#include <cmath>
+#include <initializer_list>
+
+#include "cr/exact.h"
+#include "cr/finish.h"
+#include "kernel/registers.h"
+
+namespace decreal {
+
+namespace {
+
+constexpr int kExactDigits = 248;
+constexpr int kMaxLimbs = 64;
+
+int top(const Limb* x, int n) {
+    while (n > 0 && x[n - 1] == 0) --n;
+    return n;
+}
+
+// An approximation W 10^q (n limbs, the top one non-zero).
+struct Approx {
+    Limb w[kMaxLimbs];
+    int n;
+    std::int64_t q;
+};
+
+// r = a b, exact (keep = 0) or cut to its top `keep` limbs.
+void mul(const Approx& a, const Approx& b, int keep, Approx& r) {
+    Limb p[2 * kMaxLimbs];
+    wd_mul(a.w, a.n, b.w, b.n, p);
+    const int n = top(p, a.n + b.n);
+    const int drop = keep > 0 && n > keep ? n - keep : 0;
+    for (int i = drop; i < n; ++i) r.w[i - drop] = p[i];
+    r.n = n - drop;
+    r.q = a.q + b.q + 8 * drop;
+}
+
+// y = a^m (m >= 1) by binary powering from the top bit; keep as in mul.
+void power(const Approx& a, std::uint64_t m, int keep, Approx& y) {
+    y = a;
+    int bit = 63 - __builtin_clzll(m);
+    Approx t;
+    while (--bit >= 0) {
+        mul(y, y, keep, t);
+        if ((m >> bit) & 1) {
+            mul(t, a, keep, y);
+        } else {
+            y = t;
+        }
+    }
+}
+
+// q = floor(10^(8 l) / y) with l = y.n + extra; returns its limbs and sets
+// *inexact for a non-zero remainder. The value 1 / (W 10^q) is then
+// Q 10^(-8 l - q).
+int reciprocal(const Approx& y, int extra, Limb* q, bool* inexact) {
+    Limb num[kMaxLimbs + 1] = {};
+    const int l = y.n + extra;
+    num[l] = 1;
+    return wd_divide(num, l + 1, y.w, y.n, q, inexact);
+}
+
+void powi_exact(const DecReal& x, std::int64_t n, DecRounding mode, DecReal& r) {
+    if (n == 0) {
+        r = DR_ONE;
+        return;
+    }
+    if (k_is_zero(x)) {
+        if (n > 0) {
+            k_set_zero(r);
+        } else {
+            cr_set_pole(r, false);
+        }
+        return;
+    }
+    const std::uint64_t m = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+    const bool neg = k_is_neg(x) && (m & 1) != 0;
+    // x = A 10^e0, A without trailing zeros.
+    Approx a{};
+    wd_load_mantissa(x, a.w);
+    a.n = kMantLimbs;
+    a.q = static_cast<std::int64_t>(k_exponent(x)) - 57;
+    int z = 0;
+    while (z < 57 && wd_any_below(a.w, kMantLimbs, z + 1) == false) ++z;
+    if (z > 0) {
+        Limb t[kMantLimbs] = {};
+        wd_shift_down(a.w, kMantLimbs, z, t);
+        for (int i = 0; i < kMantLimbs; ++i) a.w[i] = t[i];
+        a.q += z;
+    }
+    a.n = top(a.w, kMantLimbs);
+    const int k = wd_digits(a.w, a.n);
+
+    // The magnitude, to decide the range at once far from it.
+    const long double mant = static_cast<long double>(a.w[a.n - 1]) * std::pow(10.0L, 8 * (a.n - 1) - (k - 1)) +
+                             (a.n > 1 ? static_cast<long double>(a.w[a.n - 2]) *
+                                            std::pow(10.0L, 8 * (a.n - 2) - (k - 1))
+                                      : 0.0L) +
+                             (a.n > 2 ? static_cast<long double>(a.w[a.n - 3]) *
+                                            std::pow(10.0L, 8 * (a.n - 3) - (k - 1))
+                                      : 0.0L);
+    const long double lg = static_cast<long double>(a.q + k - 1) + std::log10(mant);  // log10|x|
+    const long double size = static_cast<long double>(n) * lg;
+    if (size > 10012.0L) {
+        cr_set_overflow(r, neg, mode);
+        return;
+    }
+    if (size < -10012.0L) {
+        cr_round_tail(neg, PackedWords{1ull << 60, 0, 0, 0}, -20000, Tail::below_half, mode, r);
+        return;
+    }
+    if (k == 1 && a.w[0] == 1) {  // a power of ten: n a.q stays within the range checked above
+        cr_round_tail(neg, PackedWords{1ull << 60, 0, 0, 0}, n * a.q, Tail::zero, mode, r);
+        return;
+    }
+
+    if (static_cast<std::uint64_t>(k) * m <= kExactDigits) {
+        Approx p;
+        power(a, m, 0, p);
+        if (n > 0) {
+            cr_round_limbs(neg, p.w, p.n, p.q, false, mode, r);
+            return;
+        }
+        Limb q[kMaxLimbs + 2];
+        bool inexact;
+        const int nq = reciprocal(p, 9, q, &inexact);
+        cr_round_limbs(neg, q, nq, -8 * static_cast<std::int64_t>(p.n + 9) - p.q, inexact, mode, r);
+        return;
+    }
+
+    for (const int keep : {16, 32}) {
+        Approx y;
+        power(a, m, keep, y);
+        Limb* w = y.w;
+        int nw = y.n;
+        std::int64_t qw = y.q;
+        Limb q[kMaxLimbs + 2];
+        if (n < 0) {
+            bool inexact;
+            // 10^(8 l) / Y with l = y.n + keep - 1: 8 (keep - 1) digits or more.
+            nw = top(q, reciprocal(y, keep - 1, q, &inexact));
+            w = q;
+            qw = -8 * static_cast<std::int64_t>(y.n + keep - 1) - y.q;
+        }
+        // Cut to K digits: error below 2 units of the last one kept.
+        const int digits = wd_digits(w, nw), cut = digits - (8 * keep - 28);
+        Limb c[kMaxLimbs + 2] = {};
+        int nc = nw;
+        if (cut > 0) {
+            nc = wd_shift_down(w, nw, cut, c);
+        } else {
+            for (int i = 0; i < nw; ++i) c[i] = w[i];
+        }
+        const std::int64_t qc = qw + (cut > 0 ? cut : 0);
+        if (cr_ziv_round_limbs(neg, c, top(c, nc), qc, 2, mode, r)) return;
+        if (keep == 32) cr_round_limbs(neg, c, top(c, nc), qc, true, mode, r);
+    }
+}
+
+}  // namespace
+
+}  // namespace decreal
+
+void dec_cr_powi(const DecReal* x, int64_t n, DecRounding mode, DecReal* r) noexcept {
+    if (!decreal::cr_reject(mode, *r, *x)) decreal::powi_exact(*x, n, mode, *r);
+}

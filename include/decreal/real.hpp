@@ -429,6 +429,22 @@ private:
     DecReal r_;
 };
 
+// DECREAL_IMPLICIT_FLOATING: 0 (the default) makes construction from a
+// double or long double explicit, so that Real * double and pow(x, 0.5) do
+// not compile and every binary value enters by a visible conversion. 1 makes
+// it implicit, as generic code written for floating-point types needs
+// (Boost.Math's static const T mu = 0.5f; <decreal/boost_math.hpp> sets it):
+// then a float or double operand converts as Real(double) does. Give it the
+// same value in every unit of a program.
+#ifndef DECREAL_IMPLICIT_FLOATING
+#define DECREAL_IMPLICIT_FLOATING 0
+#endif
+#if DECREAL_IMPLICIT_FLOATING
+#define DECREAL_FLOATING_EXPLICIT
+#else
+#define DECREAL_FLOATING_EXPLICIT explicit
+#endif
+
 // The defined family: the library's own operations (dec_add, dec_sub,
 // dec_mul, dec_div, dec_powi), with their rounding.
 struct Defined {
@@ -550,10 +566,13 @@ public:
     constexpr BasicReal(T v) noexcept  // NOLINT: implicit, as an integer converts to double
         : RealBase(detail::integer_record(detail::is_below_zero(v), detail::magnitude(v))) {}
 #if DECREAL_HAS_INT128
-    constexpr BasicReal(detail::int128 v) noexcept  // NOLINT: implicit, exact
+    // (templates, so that no floating-point value converts through them)
+    template <class T, std::enable_if_t<std::is_same<T, detail::int128>::value, int> = 0>
+    constexpr BasicReal(T v) noexcept  // NOLINT: implicit, exact
         : RealBase(detail::unsigned_record(v < 0, v < 0 ? 0 - static_cast<detail::uint128>(v)
                                                         : static_cast<detail::uint128>(v))) {}
-    constexpr BasicReal(detail::uint128 v) noexcept  // NOLINT: implicit, exact
+    template <class T, std::enable_if_t<std::is_same<T, detail::uint128>::value, int> = 0>
+    constexpr BasicReal(T v) noexcept  // NOLINT: implicit, exact
         : RealBase(detail::unsigned_record(false, v)) {}
 #endif
 
@@ -565,9 +584,9 @@ public:
 
     // The shortest decimal that reads back to the same double (0.1 is 0.1),
     // or long double. An infinity gives DR_MAX or DR_NEG_MAX, a NaN the error
-    // zero.
-    explicit BasicReal(double d) noexcept : RealBase(detail::from_double(d, false)) {}
-    explicit BasicReal(long double d) noexcept : RealBase(detail::from_long_double(d, false)) {}
+    // zero. Explicit, unless DECREAL_IMPLICIT_FLOATING is 1 (see below).
+    DECREAL_FLOATING_EXPLICIT BasicReal(double d) noexcept : RealBase(detail::from_double(d, false)) {}
+    DECREAL_FLOATING_EXPLICIT BasicReal(long double d) noexcept : RealBase(detail::from_long_double(d, false)) {}
 
     // Strict text (see the top of this header); throws std::invalid_argument
     // naming the position of the first bad character.

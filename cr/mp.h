@@ -300,19 +300,20 @@ inline void mp_recip(Mp<N>& r, const Mp<N>& a) {
     }
 }
 
-// Horner's rule over table coefficients: r = sum_{i=0..n} s^i c[first+i] t^i
-// with s = +1, or s = -1 when alternate (each partial sum then stays
-// positive: the callers' c[first+i] exceed t c[first+i+1]). For t < 2^-11
-// and coefficients at most 1, within 2.01 u of the polynomial's value on the
-// exact coefficients: each step adds at most 1 u of product truncation and
-// 1 u of coefficient cut, and the inner sum's error is multiplied by t.
+// Horner's rule over table coefficients: r = sum_{i=0..n} s^i c[first+k i] t^i
+// (k the stride, 1 or 2) with s = +1, or s = -1 when alternate (each partial
+// sum then stays positive: the callers' c[first+k i] exceed t
+// c[first+k(i+1)]). For t < 2^-11 and coefficients at most 1, within 2.01 u
+// of the polynomial's value on the exact coefficients: each step adds at
+// most 1 u of product truncation and 1 u of coefficient cut, and the inner
+// sum's error is multiplied by t.
 template <int N>
-inline void mp_horner(Mp<N>& r, const Entry* c, int first, int n, const Mp<N>& t, bool alternate) {
+inline void mp_horner(Mp<N>& r, const Entry* c, int first, int n, const Mp<N>& t, bool alternate, int stride = 1) {
     Mp<N> acc, ci;
-    mp_load(acc, c[first + n]);
+    mp_load(acc, c[first + stride * n]);
     for (int i = n - 1; i >= 0; --i) {
         mp_mul(acc, acc, t);
-        mp_load(ci, c[first + i]);
+        mp_load(ci, c[first + stride * i]);
         if (alternate) {
             mp_sub(acc, ci, acc);
         } else {

@@ -390,6 +390,13 @@ DECREAL_API void dec_cr_log2(const DecReal* x, DecRounding mode, DecReal* r) DEC
 DECREAL_API void dec_cr_log10(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
 DECREAL_API void dec_cr_powi(const DecReal* x, int64_t n, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
 
+DECREAL_API void dec_cr_sinh(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
+DECREAL_API void dec_cr_cosh(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
+DECREAL_API void dec_cr_tanh(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
+DECREAL_API void dec_cr_coth(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
+DECREAL_API void dec_cr_sech(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
+DECREAL_API void dec_cr_csch(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
+
 DECREAL_END_C
 
 /* ---------------------------------------------------------------------------

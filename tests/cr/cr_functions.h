@@ -68,6 +68,12 @@ inline const CrFunction kCrFunctions[] = {
     cr_unary("log1p", dec_cr_log1p),
     cr_unary("log2", dec_cr_log2),
     cr_unary("log10", dec_cr_log10),
+    cr_unary("sinh", dec_cr_sinh),
+    cr_unary("cosh", dec_cr_cosh),
+    cr_unary("tanh", dec_cr_tanh),
+    cr_unary("coth", dec_cr_coth),
+    cr_unary("sech", dec_cr_sech),
+    cr_unary("csch", dec_cr_csch),
     {nullptr, 0, nullptr, nullptr, nullptr, nullptr},
 };
 

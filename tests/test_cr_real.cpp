@@ -90,13 +90,20 @@ TEST(CrReal, OperatorsAndFunctionsAreTheCorrectlyRoundedCalls) {
             {"expm1", decreal::cr::expm1, dec_cr_expm1}, {"exp2", decreal::cr::exp2, dec_cr_exp2},
             {"exp10", decreal::cr::exp10, dec_cr_exp10}, {"log", decreal::cr::log, dec_cr_ln},
             {"log1p", decreal::cr::log1p, dec_cr_log1p}, {"log2", decreal::cr::log2, dec_cr_log2},
-            {"log10", decreal::cr::log10, dec_cr_log10},
+            {"log10", decreal::cr::log10, dec_cr_log10}, {"cbrt", decreal::cr::cbrt, dec_cr_cbrt},
         };
         for (const auto& f : fns) {
             for (DecRounding m : {DR_ROUND_HALF_EVEN, DR_ROUND_FLOOR, DR_ROUND_CEILING}) {
                 EXPECT_TRUE(same_record(f.f(a, static_cast<decreal::Rounding>(m)), Real(c_call(f.c, a.record(), m))))
                     << f.name << "(" << sa << ")";
             }
+        }
+        for (std::int64_t n : {0, 1, 7, -3, 250}) {
+            DecReal p;
+            dec_cr_powi(&a.record(), n, he, &p);
+            EXPECT_TRUE(same_record(pow(a, n), Real(p))) << sa << "^" << n;
+            dec_cr_powi(&a.record(), n, DR_ROUND_FLOOR, &p);
+            EXPECT_TRUE(same_record(powi(a, n, decreal::Rounding::floor), Real(p))) << sa << "^" << n;
         }
         // By ADL, half to even by default.
         EXPECT_TRUE(same_record(sqrt(a), Real(c_call(dec_cr_sqrt, a.record(), he))));
@@ -110,6 +117,7 @@ TEST(CrReal, OperatorsAndFunctionsAreTheCorrectlyRoundedCalls) {
     EXPECT_TRUE(same_record(log2(x), log2(Real(x))) && same_record(exp2(x), exp2(Real(x))));
     EXPECT_TRUE(same_record(expm1(x), expm1(Real(x))) && same_record(log1p(x), log1p(Real(x))));
     EXPECT_TRUE(same_record(fma(x, x, x), fma(Real(x), Real(x), Real(x))));
+    EXPECT_TRUE(same_record(cbrt(x), cbrt(Real(x))) && same_record(cbrt(decreal::Real(27)), decreal::Real(3)));
 }
 
 TEST(CrReal, SharedTextOrderHashLimitsLiteralsAndErrors) {

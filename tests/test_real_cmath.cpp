@@ -202,11 +202,11 @@ namespace {
 
 // The names still to come, with the correctly rounded family
 // (docs/reference.md says which function each will be).
-const std::vector<std::string> kPendingForReal = {"cbrt", "erf", "erfc"};
+const std::vector<std::string> kPendingForReal = {"erf", "erfc"};
 // cr::Real has the functions of the correctly rounded family that are in
 // the library, and every exact one; the rest come with later parts of it.
 const std::vector<std::string> kPendingForCr = {
-    "pow",   "cbrt",  "hypot(x, y, z)", "sin",   "cos",   "tan",  "asin",   "acos",   "atan", "atan2",
+    "pow",   "hypot(x, y, z)", "sin",   "cos",   "tan",  "asin",   "acos",   "atan", "atan2",
     "sinh",  "cosh",  "tanh",           "asinh", "acosh", "atanh", "erf",   "erfc",   "tgamma", "lgamma",
 };
 

@@ -1038,6 +1038,7 @@ inline Real exp2(const Real& x) noexcept { return detail::rounded<dec_cr_exp2>(x
 inline Real expm1(const Real& x) noexcept { return detail::rounded<dec_cr_expm1>(x, Rounding::half_even); }
 inline Real log2(const Real& x) noexcept { return detail::rounded<dec_cr_log2>(x, Rounding::half_even); }
 inline Real log1p(const Real& x) noexcept { return detail::rounded<dec_cr_log1p>(x, Rounding::half_even); }
+inline Real cbrt(const Real& x) noexcept { return detail::rounded<dec_cr_cbrt>(x, Rounding::half_even); }
 
 // The error zero, <cmath>'s quiet NaN (the argument is ignored).
 inline Real nan(const char*) noexcept { return Real(detail::error_record()); }
@@ -1261,6 +1262,7 @@ struct Family {
     static void sub(const DecReal* a, const DecReal* b, DecReal* r) noexcept { dec_cr_sub(a, b, DR_ROUND_HALF_EVEN, r); }
     static void mul(const DecReal* a, const DecReal* b, DecReal* r) noexcept { dec_cr_mul(a, b, DR_ROUND_HALF_EVEN, r); }
     static void div(const DecReal* a, const DecReal* b, DecReal* r) noexcept { dec_cr_div(a, b, DR_ROUND_HALF_EVEN, r); }
+    static void powi(const DecReal* x, std::int64_t n, DecReal* r) noexcept { dec_cr_powi(x, n, DR_ROUND_HALF_EVEN, r); }
 };
 
 using Real = BasicReal<Family>;
@@ -1291,6 +1293,17 @@ inline Real sqrt(const Real& x, Rounding mode = Rounding::half_even) noexcept {
 }
 inline Real hypot(const Real& x, const Real& y, Rounding mode = Rounding::half_even) noexcept {
     return decreal::detail::rounded<dec_cr_hypot>(x, y, mode);
+}
+inline Real cbrt(const Real& x, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_cbrt>(x, mode);
+}
+// x^n for an int64 n rounded once (dec_cr_powi); pow(x, n) with any integer
+// n is this, half to even.
+inline Real powi(const Real& x, std::int64_t n, Rounding mode = Rounding::half_even) noexcept {
+    Real r;
+    if (is_error(x)) return x;
+    dec_cr_powi(&x.record(), n, static_cast<DecRounding>(mode), &r.record());
+    return r;
 }
 inline Real exp(const Real& x, Rounding mode = Rounding::half_even) noexcept {
     return decreal::detail::rounded<dec_cr_exp>(x, mode);

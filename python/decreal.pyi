@@ -2,9 +2,13 @@
 import decimal
 import enum
 import fractions
+import types
 from typing import Any, SupportsIndex, Tuple, Union, overload
 
 __version__: str
+
+# The correctly rounded family, decreal.cr (its names and types: cr.pyi).
+cr: types.ModuleType
 
 # What arithmetic and the functions take besides a Real: converted exactly
 # (a Decimal of more than 58 digits rounded half to even). A float converts
@@ -98,6 +102,7 @@ class Flag(enum.IntFlag):
     DIVZERO = 2
     OVERFLOW = 4
     UNDERFLOW = 8
+    INEXACT = 16
 
 def flags() -> Flag: ...
 def clear_flags() -> None: ...

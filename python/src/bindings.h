@@ -30,9 +30,12 @@ struct Digits {
 Digits digits_of(const Real& x);
 
 // The Python type decreal.Real (real.cpp): a native type holding the record.
-bool is_real(py::handle value);
+bool is_real(py::handle value);  // decreal.Real or a subtype
 const Real& real_of(py::handle value);  // value must be a decreal.Real
 PyObject* new_real(const Real& value);  // a new reference, or null with an error set
+// The same for a subtype of the same layout (decreal.cr.Real), and the type itself.
+PyObject* new_real_of_type(PyTypeObject* type, const Real& value);
+PyTypeObject* real_type_object();
 
 // Conversions from Python objects.
 Real real_from_str(const std::string& text);     // ValueError with the position
@@ -79,6 +82,7 @@ Real quantize(const Real& x, long long places, decreal::Rounding mode);
 void register_real(py::module_& m);
 void register_functions(py::module_& m);
 void register_complex(py::module_& m);
+void register_cr(py::module_& m);  // the submodule decreal.cr (cr.cpp)
 
 }  // namespace decreal_python
 

@@ -247,6 +247,7 @@ void register_functions(py::module_& m) {
     members["DIVZERO"] = DR_FLAG_DIVZERO;
     members["OVERFLOW"] = DR_FLAG_OVERFLOW;
     members["UNDERFLOW"] = DR_FLAG_UNDERFLOW;
+    members["INEXACT"] = DR_FLAG_INEXACT;  // raised by the correctly rounded family (decreal.cr) alone
     m.attr("Flag") = py::module_::import("enum").attr("IntFlag")("Flag", members, py::arg("module") = "decreal");
     m.def("flags", []() { return py::module_::import("decreal").attr("Flag")(decreal::flags()); },
           "flags() -> Flag\n\nThe flags raised on this thread since the last clear_flags(), as a Flag.");

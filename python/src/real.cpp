@@ -154,7 +154,7 @@ PyObject* round_method(PyObject* self, PyObject* const* args, Py_ssize_t nargs) 
 
 PyObject* rich_compare(PyObject* self, PyObject* other, int op) {
     const Real& a = value_of(self);
-    if (Py_TYPE(other) == real_type) return PyBool_FromLong(compare(a, value_of(other), op));
+    if (is_real(other)) return PyBool_FromLong(compare(a, value_of(other), op));
     return guarded([&]() -> PyObject* {
         Real b;
         if (small_int(other, b)) return PyBool_FromLong(compare(a, b, op));
@@ -270,12 +270,17 @@ rounded half to even otherwise) or a Real.)doc";
 
 }  // namespace
 
-bool is_real(py::handle value) { return Py_TYPE(value.ptr()) == real_type; }
+// decreal.Real or a subtype of it (decreal.cr.Real)
+bool is_real(py::handle value) { return PyObject_TypeCheck(value.ptr(), real_type) != 0; }
+
+PyTypeObject* real_type_object() { return real_type; }
 
 const Real& real_of(py::handle value) { return value_of(value.ptr()); }
 
-PyObject* new_real(const Real& value) {
-    RealObject* o = PyObject_New(RealObject, real_type);
+PyObject* new_real(const Real& value) { return new_real_of_type(real_type, value); }
+
+PyObject* new_real_of_type(PyTypeObject* type, const Real& value) {
+    RealObject* o = PyObject_New(RealObject, type);
     if (o != nullptr) {
         o->value = value;
         o->hash = -1;
@@ -306,7 +311,7 @@ void register_real(py::module_& m) {
         {Py_nb_float, reinterpret_cast<void*>(to_float)},
         {0, nullptr},
     };
-    PyType_Spec type_desc = {"decreal.Real", sizeof(RealObject), 0, Py_TPFLAGS_DEFAULT, slots};
+    PyType_Spec type_desc = {"decreal.Real", sizeof(RealObject), 0, Py_TPFLAGS_DEFAULT | Py_TPFLAGS_BASETYPE, slots};
     PyObject* type = PyType_FromSpec(&type_desc);
     if (type == nullptr) throw py::error_already_set();
     real_type = reinterpret_cast<PyTypeObject*>(type);

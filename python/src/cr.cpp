@@ -1,0 +1,201 @@
+// decreal.cr: the correctly rounded family (the dec_cr_ functions) in Python.
+//
+// decreal.cr.Real is a subtype of decreal.Real holding the same record: text,
+// repr, hash, comparisons, format and conversions are decreal.Real's, while
+// + - * / and ** are this family's, rounded half to even, and their results
+// are decreal.cr.Real again (so is -x, abs(x) and +x). An operation with a
+// decreal.Real on either side is this family's too (Python asks the subtype
+// first). The module functions take what decreal's take (a Real of either
+// family, an int or a Decimal) and a keyword rounding= with the decimal
+// module's names (decimal.ROUND_HALF_EVEN and the rest; ROUND_05UP has no
+// counterpart). Like decreal's functions they release the interpreter lock
+// while the library computes.
+#include "bindings.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace decreal_python {
+
+namespace {
+
+PyTypeObject* cr_type = nullptr;
+
+using Unary = void (*)(const DecReal*, DecRounding, DecReal*) noexcept;
+using Binary = void (*)(const DecReal*, const DecReal*, DecRounding, DecReal*) noexcept;
+using Ternary = void (*)(const DecReal*, const DecReal*, const DecReal*, DecRounding, DecReal*) noexcept;
+
+// The decimal module's rounding names, in DecRounding's order.
+const char* const kRoundingNames[7] = {"ROUND_HALF_EVEN", "ROUND_HALF_UP", "ROUND_HALF_DOWN", "ROUND_DOWN",
+                                       "ROUND_UP",        "ROUND_FLOOR",   "ROUND_CEILING"};
+
+DecRounding rounding_of(py::handle r) {
+    if (r.is_none()) return DR_ROUND_HALF_EVEN;
+    if (PyUnicode_Check(r.ptr())) {
+        const std::string s = r.cast<std::string>();
+        for (int i = 0; i < 7; ++i)
+            if (s == kRoundingNames[i]) return static_cast<DecRounding>(i);
+    }
+    throw py::value_error("rounding must be one of decimal's ROUND_HALF_EVEN, ROUND_HALF_UP, ROUND_HALF_DOWN, "
+                          "ROUND_DOWN, ROUND_UP, ROUND_FLOOR, ROUND_CEILING, not " +
+                          py::repr(r).cast<std::string>());
+}
+
+PyObject* new_cr(const Real& value) { return new_real_of_type(cr_type, value); }
+
+template <class F>
+PyObject* guarded(F f) noexcept {
+    try {
+        return f();
+    } catch (py::error_already_set& e) {
+        e.restore();
+    } catch (py::builtin_exception& e) {
+        e.set_error();
+    } catch (std::exception& e) {
+        PyErr_SetString(PyExc_RuntimeError, e.what());
+    }
+    return nullptr;
+}
+
+PyObject* not_implemented() {
+    Py_INCREF(Py_NotImplemented);
+    return Py_NotImplemented;
+}
+
+template <Binary F>
+PyObject* binary(PyObject* a, PyObject* b) {
+    return guarded([&]() -> PyObject* {
+        Real x, y;
+        if (!coerce_real(a, x) || !coerce_real(b, y)) return not_implemented();
+        Real r;
+        F(&x.record(), &y.record(), DR_ROUND_HALF_EVEN, &r.record());
+        return new_cr(r);
+    });
+}
+
+PyObject* negative(PyObject* self) { return new_cr(-real_of(self)); }
+PyObject* positive(PyObject* self) { return new_cr(real_of(self)); }
+PyObject* absolute(PyObject* self) { return new_cr(decreal::abs(real_of(self))); }
+
+PyObject* new_slot(PyTypeObject*, PyObject* args, PyObject* kwargs) {
+    static const char* keywords[] = {"value", nullptr};
+    PyObject* value = nullptr;
+    if (!PyArg_ParseTupleAndKeywords(args, kwargs, "|O:Real", const_cast<char**>(keywords), &value)) return nullptr;
+    if (value == nullptr) return new_cr(Real());
+    return guarded([&] { return new_cr(real_from_object(value)); });
+}
+
+PyObject* repr_slot(PyObject* self) {
+    return guarded([&] { return py::str("cr." + repr_of(real_of(self))).release().ptr(); });
+}
+
+// pickle: the class and the record through decreal.Real.from_record
+PyObject* reduce_method(PyObject* self, PyObject*) {
+    return guarded([&] {
+        const DecReal& r = real_of(self).record();
+        const py::object base = py::handle(reinterpret_cast<PyObject*>(real_type_object())).attr("from_record")(
+            py::bytes(reinterpret_cast<const char*>(r.bytes), 32));
+        return py::make_tuple(py::handle(reinterpret_cast<PyObject*>(cr_type)), py::make_tuple(base)).release().ptr();
+    });
+}
+
+PyMethodDef methods[] = {
+    {"__reduce__", reduce_method, METH_NOARGS, nullptr},
+    {nullptr, nullptr, 0, nullptr},
+};
+
+const char cr_real_doc[] = R"doc(Real(value=0)
+--
+
+A decimal.Real whose arithmetic is correctly rounded: a + b, a - b, a * b
+and a / b are the exact results rounded once to 58 digits, half to even (the
+functions of decreal.cr take a rounding= keyword). Everything else (text,
+comparisons, hash, format, conversions) is decreal.Real's; Real(value) takes
+what decreal.Real takes.)doc";
+
+template <Unary F>
+void def_unary(py::module_& m, const char* name, const char* doc) {
+    m.def(name, [name](py::handle x, py::handle rounding) {
+        const Real a = real_operand(x, name);
+        const DecRounding mode = rounding_of(rounding);
+        Real r;
+        {
+            py::gil_scoped_release unlocked;
+            F(&a.record(), mode, &r.record());
+        }
+        return py::reinterpret_steal<py::object>(new_cr(r));
+    }, py::arg("x"), py::kw_only(), py::arg("rounding") = py::none(),
+          (std::string(name) + "(x, *, rounding=ROUND_HALF_EVEN) -> Real\n\n" + doc).c_str());
+}
+
+template <Binary F>
+void def_binary(py::module_& m, const char* name, const char* first, const char* second, const char* doc) {
+    m.def(name, [name](py::handle x, py::handle y, py::handle rounding) {
+        const Real a = real_operand(x, name);
+        const Real b = real_operand(y, name);
+        const DecRounding mode = rounding_of(rounding);
+        Real r;
+        {
+            py::gil_scoped_release unlocked;
+            F(&a.record(), &b.record(), mode, &r.record());
+        }
+        return py::reinterpret_steal<py::object>(new_cr(r));
+    }, py::arg(first), py::arg(second), py::kw_only(), py::arg("rounding") = py::none(),
+          (std::string(name) + "(" + first + ", " + second + ", *, rounding=ROUND_HALF_EVEN) -> Real\n\n" + doc)
+              .c_str());
+}
+
+}  // namespace
+
+void register_cr(py::module_& m) {
+    py::module_ cr = m.def_submodule("cr", "The correctly rounded family: every result the exact value rounded once "
+                                           "to 58 digits, in any of decimal's seven rounding modes.");
+    // import decreal.cr finds the submodule as a module of its own
+    py::module_::import("sys").attr("modules")["decreal.cr"] = cr;
+
+    PyType_Slot slots[] = {
+        {Py_tp_doc, const_cast<char*>(cr_real_doc)},
+        {Py_tp_new, reinterpret_cast<void*>(new_slot)},
+        {Py_tp_repr, reinterpret_cast<void*>(repr_slot)},
+        {Py_tp_methods, methods},
+        {Py_nb_add, reinterpret_cast<void*>(binary<dec_cr_add>)},
+        {Py_nb_subtract, reinterpret_cast<void*>(binary<dec_cr_sub>)},
+        {Py_nb_multiply, reinterpret_cast<void*>(binary<dec_cr_mul>)},
+        {Py_nb_true_divide, reinterpret_cast<void*>(binary<dec_cr_div>)},
+        {Py_nb_negative, reinterpret_cast<void*>(negative)},
+        {Py_nb_positive, reinterpret_cast<void*>(positive)},
+        {Py_nb_absolute, reinterpret_cast<void*>(absolute)},
+        {0, nullptr},
+    };
+    PyType_Spec spec = {"decreal.cr.Real", 0, 0, Py_TPFLAGS_DEFAULT, slots};
+    PyObject* bases = PyTuple_Pack(1, reinterpret_cast<PyObject*>(real_type_object()));
+    if (bases == nullptr) throw py::error_already_set();
+    PyObject* type = PyType_FromSpecWithBases(&spec, bases);
+    Py_DECREF(bases);
+    if (type == nullptr) throw py::error_already_set();
+    cr_type = reinterpret_cast<PyTypeObject*>(type);
+    cr.add_object("Real", type);
+
+    for (int i = 0; i < 7; ++i) cr.attr(kRoundingNames[i]) = kRoundingNames[i];
+
+    def_binary<dec_cr_add>(cr, "add", "x", "y", "x + y, rounded once.");
+    def_binary<dec_cr_sub>(cr, "subtract", "x", "y", "x - y, rounded once.");
+    def_binary<dec_cr_mul>(cr, "multiply", "x", "y", "x * y, rounded once.");
+    def_binary<dec_cr_div>(cr, "divide", "x", "y", "x / y, rounded once; x / 0 is a pole (max_value), 0 / 0 the error zero.");
+    cr.def("fma", [](py::handle x, py::handle y, py::handle z, py::handle rounding) {
+        const Real a = real_operand(x, "fma"), b = real_operand(y, "fma"), c = real_operand(z, "fma");
+        const DecRounding mode = rounding_of(rounding);
+        Real r;
+        {
+            py::gil_scoped_release unlocked;
+            dec_cr_fma(&a.record(), &b.record(), &c.record(), mode, &r.record());
+        }
+        return py::reinterpret_steal<py::object>(new_cr(r));
+    }, py::arg("x"), py::arg("y"), py::arg("z"), py::kw_only(), py::arg("rounding") = py::none(),
+           "fma(x, y, z, *, rounding=ROUND_HALF_EVEN) -> Real\n\nx * y + z, rounded once.");
+    def_unary<dec_cr_sqrt>(cr, "sqrt", "The square root; x < 0 gives the error zero.");
+    def_binary<dec_cr_hypot>(cr, "hypot", "x", "y", "sqrt(x^2 + y^2).");
+}
+
+}  // namespace decreal_python

@@ -196,6 +196,14 @@ void register_cr(py::module_& m) {
            "fma(x, y, z, *, rounding=ROUND_HALF_EVEN) -> Real\n\nx * y + z, rounded once.");
     def_unary<dec_cr_sqrt>(cr, "sqrt", "The square root; x < 0 gives the error zero.");
     def_binary<dec_cr_hypot>(cr, "hypot", "x", "y", "sqrt(x^2 + y^2).");
+    def_unary<dec_cr_exp>(cr, "exp", "e^x.");
+    def_unary<dec_cr_expm1>(cr, "expm1", "e^x - 1.");
+    def_unary<dec_cr_exp2>(cr, "exp2", "2^x.");
+    def_unary<dec_cr_exp10>(cr, "exp10", "10^x.");
+    def_unary<dec_cr_ln>(cr, "log", "The natural logarithm; log(0) is the pole -max_value, x < 0 the error zero.");
+    def_unary<dec_cr_log1p>(cr, "log1p", "ln(1 + x).");
+    def_unary<dec_cr_log2>(cr, "log2", "The logarithm to base 2.");
+    def_unary<dec_cr_log10>(cr, "log10", "The logarithm to base 10.");
 }
 
 }  // namespace decreal_python

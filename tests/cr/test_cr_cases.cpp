@@ -3,8 +3,10 @@
 // every range, hard cases within 1e-6 ulp of a rounding boundary, the exact
 // cases, domain errors, poles, the range's ends, marked operands). Each row is
 // run in all seven modes, the result record and the flags raised compared
-// exactly; in half-even the result also goes into each operand's place. A
-// function whose member has not landed yet is listed and left out.
+// exactly; in half-even the result also goes into each operand's place; no hard
+// row may reach the Ziv loop's cap (cr/ziv.h counts those), and other rows that
+// do are named. A function whose member has not landed yet is listed and left
+// out.
 #include <decreal/decreal.h>
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "cr/cr_functions.h"
+#include "cr/ziv.h"
 #include "support.h"
 
 namespace {
@@ -72,8 +75,11 @@ TEST_P(CrCases, EveryRowInEveryModeExactly) {
     ASSERT_FALSE(rows.empty());
     std::map<std::string, int> failures, counts;
     int shown = 0;
+    long capped = 0, capped_hard = 0;
+    std::string capped_rows;
     for (const Row& r : rows) {
         ++counts[r.kind];
+        const unsigned long cap_hits = decreal::cr::cr_cap_hits();
         for (int m = 0; m < 7; ++m) {
             // out < 0: a record of its own; else the operand in that place
             for (int out = -1; out < (m == 0 ? f->arity : 0); ++out) {
@@ -99,6 +105,10 @@ TEST_P(CrCases, EveryRowInEveryModeExactly) {
                 break;
             }
         }
+        if (decreal::cr::cr_cap_hits() != cap_hits) {
+            capped_hard += r.kind == "hard";
+            if (++capped <= 5) capped_rows += "\n  " + r.line.substr(0, 120);
+        }
     }
     std::string summary;
     int total = 0;
@@ -108,6 +118,13 @@ TEST_P(CrCases, EveryRowInEveryModeExactly) {
         summary += kind + " " + std::to_string(n) + " rows, " + std::to_string(bad) + " failing; ";
     }
     EXPECT_EQ(total, 0) << GetParam() << ": " << summary;
+    // No row, the hard ones included, runs the Ziv loop past its last step.
+    // The hard rows must never reach it; elsewhere each row that does is named
+    // (a cost, not a wrong result: the rows above compare the records).
+    EXPECT_EQ(capped_hard, 0) << GetParam() << ": the Ziv cap was reached on hard rows:" << capped_rows;
+    if (capped > 0)
+        std::printf("%s: the Ziv cap was reached on %ld rows (%ld hard):%s\n", GetParam(), capped, capped_hard,
+                    capped_rows.c_str());
     std::printf("%s: %s\n", GetParam(), summary.c_str());
 }
 

@@ -4,7 +4,9 @@
 // the other is taken as complex too and the complex operation runs. Every
 // step's result is checked for the library's error mark, because a later
 // step may hide it (the error zero plus one is one): the first undefined
-// step is reported, with its column.
+// step is reported, with its column. Real arithmetic and the functions the
+// correctly rounded family covers run in that family unless the session asks
+// for the defined one (calc/cr_family.h).
 #include "calc/evaluate.h"
 
 #include "calc/functions.h"
@@ -120,6 +122,8 @@ bool Evaluator::eval(int index, Value& out) {
                 }
             }
             const bool has_real = f->r1 || f->r2;
+            const Real reals[2] = {a[0].re, a[1].re};
+            Real r;
             if (any_complex || !has_real) {
                 if (!f->c1 && !f->c2 && !f->cr) return fail(n.pos, quoted(text) + " takes real arguments only");
                 if (f->c1) {
@@ -129,6 +133,8 @@ bool Evaluator::eval(int index, Value& out) {
                 } else {
                     out = Value::real(f->cr(a[0].as_complex()));
                 }
+            } else if (!family_.defined && cr_function(text, reals, n.b, family_.rounding, r)) {
+                out = Value::real(r);
             } else if (f->r1) {
                 out = Value::real(f->r1(a[0].re));
             } else {
@@ -164,6 +170,9 @@ bool Evaluator::eval(int index, Value& out) {
                     case Op::Div: out = Value::of(p / q); break;
                     default: out = Value::of(power(p, q)); break;
                 }
+            } else if (Real r; !family_.defined && (n.op != Op::Pow || cr_power(x.re, y.re, family_.rounding, r))) {
+                const char op = n.op == Op::Add ? '+' : n.op == Op::Sub ? '-' : n.op == Op::Mul ? '*' : '/';
+                out = Value::real(n.op == Op::Pow ? r : cr_arith(op, x.re, y.re, family_.rounding));
             } else {
                 switch (n.op) {
                     case Op::Add: out = Value::real(x.re + y.re); break;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/cr_family.h"
 #include "calc/number.h"
 #include "calc/parser.h"
 
@@ -21,6 +22,10 @@ public:
     void set_variable(std::string_view name, const Value& v) { vars_[std::string(name)] = v; }
     // Whether a name may be assigned: not a function, constant, i or ans.
     static bool assignable(std::string_view name, std::string& why);
+
+    // Which family computes the arithmetic and the functions it covers.
+    void set_family(const Family& f) { family_ = f; }
+    const Family& family() const { return family_; }
 
     void set_ans(const Value& v) {
         ans_ = v;
@@ -38,6 +43,7 @@ private:
     std::map<std::string, Value, std::less<>> vars_;
     Value ans_;
     bool has_ans_ = false;
+    Family family_;
 };
 
 }  // namespace calc

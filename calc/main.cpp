@@ -32,6 +32,8 @@ int usage(const std::string& why) {
 
 int main(int argc, char** argv) {
     calc::OutputMode mode;
+    calc::Family family;
+    bool help = false;
     std::vector<std::string> exprs;
     bool options_done = false;
     for (int k = 1; k < argc; ++k) {
@@ -49,8 +51,8 @@ int main(int argc, char** argv) {
             continue;
         }
         if (a == "--help") {
-            std::cout << calc::help_text();
-            return 0;
+            help = true;  // after every option, so that it names the family in force
+            continue;
         }
         if (a == "--version") {
             std::cout << "decreal-calc " DECREAL_CALC_VERSION << (calc::LineReader::editing() ? "" : " (no line editing)")
@@ -62,8 +64,19 @@ int main(int argc, char** argv) {
         if (eq != std::string::npos) {
             arg = word.substr(eq + 1);
             word.resize(eq);
-        } else if ((word == "digits" || word == "fixed") && k + 1 < argc) {
+        } else if ((word == "digits" || word == "fixed" || word == "rounding") && k + 1 < argc) {
             arg = argv[++k];
+        }
+        if (word == "defined" && eq == std::string::npos) {
+            family.defined = true;
+            continue;
+        }
+        if (word == "rounding") {
+            if (!calc::parse_rounding(arg, family.rounding)) {
+                return usage("--rounding takes half_even, half_up, half_down, toward_zero, away_from_zero, floor or "
+                             "ceiling");
+            }
+            continue;
         }
         std::string why;
         if (!calc::parse_mode(word, arg, mode, why)) {
@@ -73,7 +86,11 @@ int main(int argc, char** argv) {
         }
     }
 
-    calc::Session session(mode);
+    if (help) {
+        std::cout << calc::help_text(family);
+        return 0;
+    }
+    calc::Session session(mode, family);
     bool failed = false;
     std::string out, err;
     if (!exprs.empty()) {

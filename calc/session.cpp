@@ -40,11 +40,26 @@ Session::Outcome Session::command(std::string_view line, const Where& where, std
     const std::string_view arg = gap == std::string_view::npos ? std::string_view() : trim(rest.substr(gap));
     if (word == "quit" || word == "exit") return Outcome::Quit;
     if (word == "help") {
-        out += help_text();
+        out += help_text(eval_.family());
         return Outcome::Command;
     }
     std::string why;
-    if (!parse_mode(word, arg, mode_, why)) {
+    Family family = eval_.family();
+    if (word == "defined" || word == "rounding") {
+        if (word == "defined" && (arg == "on" || arg == "off")) {
+            family.defined = arg == "on";
+        } else if (word == "rounding" && parse_rounding(arg, family.rounding)) {
+        } else {
+            why = word == "defined" ? "':defined' takes on or off"
+                                    : "':rounding' takes half_even, half_up, half_down, toward_zero, away_from_zero, "
+                                      "floor or ceiling";
+        }
+        if (why.empty()) {
+            eval_.set_family(family);
+            return Outcome::Command;
+        }
+    }
+    if (!why.empty() || !parse_mode(word, arg, mode_, why)) {
         Error e;
         e.pos = static_cast<int>(line.find(':'));
         e.message = why;
@@ -94,7 +109,7 @@ Session::Outcome Session::run(std::string_view line, const Where& where, std::st
     return Outcome::Result;
 }
 
-std::string help_text() {
+std::string help_text(const Family& family) {
     std::string h =
         "decreal-calc: a calculator with 58 significant decimal digits\n"
         "\n"
@@ -109,6 +124,9 @@ std::string help_text() {
         "  --sci        scientific notation, shortest digits\n"
         "  --form       the library's 66-character text form, every digit\n"
         "  --exact      the shortest exact text (the default)\n"
+        "  --defined    the library's defined digits instead of correctly rounded results\n"
+        "  --rounding M the correctly rounded results' mode: half_even (the default), half_up,\n"
+        "               half_down, toward_zero, away_from_zero, floor, ceiling\n"
         "  --help       this text\n"
         "  --version    the version\n"
         "\n"
@@ -122,9 +140,12 @@ std::string help_text() {
         "  ans          the last result printed\n"
         "  comments     # to the end of the line\n"
         "  commands     :digits N  :fixed N  :sci  :form  :exact  :help  :quit (or quit)\n"
+        "               :defined on|off  :rounding M\n"
         "\n"
         "Results that are not numbers: 'overflow' (a saturated value, too large or a pole);\n"
         "an undefined step (sqrt(-1), 1/0) is an error naming its column.\n"
+        "\n"
+        "\n" + family_line(family) + "--form prints the record of whichever family computed the result.\n"
         "\n"
         "Functions:\n";
     for (const Function* f = functions_begin(); f != functions_end(); ++f) {

@@ -23,7 +23,7 @@ class Session {
 public:
     enum class Outcome { Empty, Result, Assigned, Command, Error, Quit };
 
-    explicit Session(OutputMode mode = {}) : mode_(mode) {}
+    explicit Session(OutputMode mode = {}, Family family = {}) : mode_(mode) { eval_.set_family(family); }
 
     // Runs one line: a result goes to out (one line), a problem to err (the
     // line, a caret under the column, one line naming the problem).
@@ -39,8 +39,8 @@ private:
     Evaluator eval_;
 };
 
-// The text of --help and :help.
-std::string help_text();
+// The text of --help and :help, naming the family in force.
+std::string help_text(const Family& family = {});
 
 }  // namespace calc
 

@@ -1,6 +1,7 @@
 #!/bin/sh
 # decreal-calc in a real terminal: tmux runs it, send-keys types lines, the
-# up arrow recalls the last line, which is edited and run again, and
+# up arrow recalls the last line, which is edited and run again, :defined
+# switches from the correctly rounded family to the defined one, and
 # capture-pane reads the screen. Exits 77 (skipped) where tmux is missing.
 #   calc_interactive.sh PATH-TO-decreal-calc
 set -u
@@ -54,6 +55,10 @@ t send-keys -t calc Up BSpace BSpace
 type_line '3'
 type_line ':digits 5'
 type_line 'pi * ans'
+type_line ':exact'
+type_line '2/3'
+type_line ':defined on'
+type_line '2/3'
 type_line '1 +'
 
 expected='> 1/4
@@ -66,6 +71,12 @@ expected='> 1/4
 > :digits 5
 > pi * ans
 25.133
+> :exact
+> 2/3
+0.6666666666666666666666666666666666666666666666666666666667
+> :defined on
+> 2/3
+0.6666666666666666666666666666666666666666666666666666666666
 > 1 +
      ^
 error: column 4: expected a number, a name or '"'('"', found end of line
@@ -87,5 +98,5 @@ while t has-session -t calc 2>/dev/null; do
   if [ $n -ge 100 ]; then echo "quit did not end the calculator"; exit 1; fi
   sleep 0.1
 done
-echo "interactive session as expected: 7 lines typed, one recalled from history and edited, quit"
+echo "interactive session as expected: 11 lines typed, one recalled from history and edited, quit"
 exit 0

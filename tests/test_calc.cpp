@@ -134,24 +134,37 @@ TEST(Calc, FormIsTheLibraryRecord) {
     expect += text(r) + "\n";
     dec_lgamma(&x07, &r);
     expect += text(r) + "\n";
+    // arithmetic is the correctly rounded family's by default, the defined
+    // one's under --defined: the form shows whichever computed it
     DecReal q;
+    std::string defined = expect;
+    dec_cr_div(&one, &three, DR_ROUND_HALF_EVEN, &q);
+    dec_cr_mul(&q, &three, DR_ROUND_HALF_EVEN, &r);
+    dec_cr_sub(&r, &one, DR_ROUND_HALF_EVEN, &r);
+    expect += text(r) + "\n";
     dec_div(&one, &three, &q);
     dec_mul(&q, &three, &r);
     dec_sub(&r, &one, &r);
-    expect += text(r) + "\n";
+    defined += text(r) + "\n";
     const DecComplex z = cx_sin(DecComplex(two, one));
-    expect += text(z.re) + " " + text(z.im) + "i\n";
+    std::string tail = text(z.re) + " " + text(z.im) + "i\n";
     dec_tgamma(&x07, &r);
-    expect += text(r) + "\n";
+    tail += text(r) + "\n";
     const DecReal x11 = num("1.1");
     dec_powi(&x11, 100, &r);  // an integer exponent is the exact integer power
-    expect += text(r) + "\n";
+    tail += text(r) + "\n";
+    expect += tail;
+    defined += tail;
 
-    const CalcRun run =
-        run_calc("--form 'sin(1)' 'atan2(1, 2)' 'lgamma(0.7)' '1/3*3-1' 'sin(2+i)' 'tgamma(0.7)' '1.1^100'", "");
+    const char* exprs = " 'sin(1)' 'atan2(1, 2)' 'lgamma(0.7)' '1/3*3-1' 'sin(2+i)' 'tgamma(0.7)' '1.1^100'";
+    const CalcRun run = run_calc(std::string("--form") + exprs, "");
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, expect);
+    const CalcRun def = run_calc(std::string("--form --defined") + exprs, "");
+    EXPECT_EQ(def.status, 0);
+    EXPECT_EQ(def.out, defined);
+    EXPECT_NE(expect, defined);
 }
 
 }  // namespace
@@ -179,6 +192,11 @@ TEST(Calc, HelpAndVersion) {
                           "hypot(x, y)", "frac(x)", "acsch(x)", "imag(z)", "euler", "sqrt_2pi", ":digits N"}) {
         EXPECT_NE(h.out.find(s), std::string::npos) << s;
     }
+    // --help names the family in force, after every option
+    EXPECT_NE(h.out.find("In force: correctly rounded results, rounding half_even"), std::string::npos);
+    EXPECT_NE(run_calc("--help --rounding floor", "").out.find("correctly rounded results, rounding floor"),
+              std::string::npos);
+    EXPECT_NE(run_calc("--defined --help", "").out.find("In force: the library's defined digits"), std::string::npos);
     const CalcRun v = run_calc("--version", "");
     EXPECT_EQ(v.status, 0);
     EXPECT_EQ(v.out.compare(0, 13, "decreal-calc "), 0) << v.out;

@@ -1,0 +1,79 @@
+// The calculator's view of the correctly rounded family: a table from the
+// calculator's function names to the dec_cr_ calls, and the arithmetic.
+#include "calc/cr_family.h"
+
+namespace calc {
+namespace {
+
+using Unary = void (*)(const DecReal*, DecRounding, DecReal*) noexcept;
+using Binary = void (*)(const DecReal*, const DecReal*, DecRounding, DecReal*) noexcept;
+
+struct CrEntry {
+    const char* name;
+    Unary f1;
+    Binary f2;
+};
+
+const CrEntry kCr[] = {
+    {"sqrt", dec_cr_sqrt, nullptr},   {"hypot", nullptr, dec_cr_hypot}, {"exp", dec_cr_exp, nullptr},
+    {"exp10", dec_cr_exp10, nullptr}, {"log", dec_cr_ln, nullptr},      {"ln", dec_cr_ln, nullptr},
+    {"log10", dec_cr_log10, nullptr},
+};
+
+const char* const kModeNames[7] = {"half_even", "half_up", "half_down", "toward_zero", "away_from_zero", "floor",
+                                   "ceiling"};
+
+}  // namespace
+
+const char* rounding_name(DecRounding mode) {
+    const int m = static_cast<int>(mode);
+    return m >= 0 && m < 7 ? kModeNames[m] : "?";
+}
+
+bool parse_rounding(std::string_view word, DecRounding& mode) {
+    for (int i = 0; i < 7; ++i) {
+        if (word == kModeNames[i]) {
+            mode = static_cast<DecRounding>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool cr_function(std::string_view name, const Real* args, int n, DecRounding mode, Real& out) {
+    for (const CrEntry& e : kCr) {
+        if (name != e.name) continue;
+        if (e.f1 && n == 1) e.f1(&args[0].record(), mode, &out.record());
+        else if (e.f2 && n == 2) e.f2(&args[0].record(), &args[1].record(), mode, &out.record());
+        else return false;
+        return true;
+    }
+    return false;
+}
+
+Real cr_arith(char op, const Real& a, const Real& b, DecRounding mode) {
+    Real r;
+    switch (op) {
+        case '+': dec_cr_add(&a.record(), &b.record(), mode, &r.record()); break;
+        case '-': dec_cr_sub(&a.record(), &b.record(), mode, &r.record()); break;
+        case '*': dec_cr_mul(&a.record(), &b.record(), mode, &r.record()); break;
+        default: dec_cr_div(&a.record(), &b.record(), mode, &r.record()); break;
+    }
+    return r;
+}
+
+bool cr_power(const Real&, const Real&, DecRounding, Real&) { return false; }
+
+std::string cr_function_names() {
+    std::string s;
+    for (const CrEntry& e : kCr) s += std::string(s.empty() ? "" : " ") + e.name;
+    return s;
+}
+
+std::string family_line(const Family& f) {
+    if (f.defined) return "In force: the library's defined digits (--defined) for every operation.\n";
+    return std::string("In force: correctly rounded results, rounding ") + rounding_name(f.rounding) +
+           ", for + - * / and " + cr_function_names() + "; the defined digits elsewhere.\n";
+}
+
+}  // namespace calc

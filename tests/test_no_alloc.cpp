@@ -113,7 +113,8 @@ TEST(NoAllocation, RealOperatorsFunctionsAndTextConversions) {
             atanh(z) + log10(z) + proj(z) + decreal::polar(a, r);
         int e = 0;
         r = frexp(a, &e) + ldexp(a, -300) + ldexp(a, 500) + scalbn(a, 7) + logb(a) + Real(static_cast<long long>(a));
-        (void)decreal::from_chars("error", "error" + 5, r);
+        const char error_text[] = "error";
+        (void)decreal::from_chars(error_text, error_text + 5, r);
         (void)(decreal::numbers::pi * r);
     }
     EXPECT_EQ(g_allocations.load() - before, 0);

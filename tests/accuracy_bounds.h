@@ -68,16 +68,24 @@ inline double by_ln11_asinh(const Point& p) { return 3.2e9 + (p.x < 0 ? 4 * by_x
 inline double by_ln11_acsch(const Point& p) { return 3.2e9 + (p.x < 0 ? 4 * by_inv_x2(p) : 0); }
 // coth, csch of |x| < 1e-57: 1/x below 5e-58, off by up to a factor of 2 above.
 inline double by_lost_difference(const Point& p) { return std::fabs(p.x) < 5e-58 ? 1 : 1e58; }
+// |f| = ln u with u's mantissa in the logarithm's window [1.05, 1.1), where its
+// short series leaves 3.2e-48 absolute: 1.6e9 / |f| times a bound of 20 ulps. u is
+// read back from f (ln 2|y| for the inverse functions of a huge or tiny y), to
+// about 1e-12, so the window is widened by 1e-9 at both ends.
+inline double ln_window_scale(double f) {
+    const double t = std::fabs(f) / std::log(10.0), m = std::pow(10.0, t - std::floor(t));
+    return m >= 1.05 - 1e-9 && m < 1.1 + 1e-9 ? 1.6e9 / std::fabs(f) : 0;
+}
 // asinh (acsch) of x <= -1e28 (-1e-28 <= x < 0), y = x (1/x): while |y| < 1e29 the sum
-// still cancels, 4 y^2 1e-57 absolute; beyond, -ln(2|y|), whose logarithm runs its short
-// series (3.2e-48 absolute) where 2|y| has a mantissa in [1.05, 1.1).
+// still cancels, 4 y^2 1e-57 absolute; beyond, -ln(2|y|), in the logarithm's window
+// where 2|y| has a mantissa in [1.05, 1.1).
 inline double lost_sum_scale(double y, double f) {
-    const double a = 2 * std::fabs(y), m = a / std::pow(10.0, std::floor(std::log10(a)));
-    const double window = m >= 1.05 && m < 1.1 ? 1.6e9 / std::fabs(f) : 0;
-    return std::fabs(y) < 1e29 ? std::max(1.0, 2 * y * y / std::fabs(f)) : 1 + window;
+    return std::fabs(y) < 1e29 ? std::max(1.0, 2 * y * y / std::fabs(f)) : 1 + ln_window_scale(f);
 }
 inline double by_lost_sum(const Point& p) { return lost_sum_scale(p.x, p.f); }
 inline double by_lost_sum_inv(const Point& p) { return lost_sum_scale(1 / p.x, p.f); }
+// ln 2|y| of a huge |y|: 20 ulps, or the logarithm's window.
+inline double by_ln_window(const Point& p) { return 1 + ln_window_scale(p.f); }
 inline double by_pow(const Point& p) {
     return (1 + std::hypot(p.u, p.v)) * (1 + std::fabs(std::log(std::hypot(p.x, p.y))) + 6.3);
 }
@@ -307,7 +315,8 @@ inline const Bound kBounds[] = {
      "still cancels as for negative-cancel, 4 x^2 1e-57 absolute; ln 2|x| in the logarithm's window"},
     {"asinh", "ln-1.1", Unit::Abs, 1, 0, by_ln11_asinh, "(3.2e9 + 4 max(1, x^2) for x < 0)",
      "u's mantissa in [1.05, 1.1): the logarithm's short series, 3.0e-48; for x < 0 the sum's cancellation too"},
-    {"asinh", "extreme-large", Unit::Ulp, 20, 0, nullptr, "", "ln(x + sqrt(x^2 + 1)) = ln 2x once x^2 + 1 is x^2"},
+    {"asinh", "extreme-large", Unit::Ulp, 20, 0, by_ln_window, "(1 + 1.6e9 / |f| in the window)",
+     "ln(x + sqrt(x^2 + 1)) = ln 2x once x^2 + 1 is x^2; in the logarithm's window where 2x has a mantissa in [1.05, 1.1)"},
     {"asinh", "extreme-small", Unit::Abs, 1, 0, nullptr, "", "u is 1: the result 0, off by |x|"},
     {"acsch", "small-reciprocal", Unit::Abs, 6, 0, nullptr, "", "u = y + sqrt(y^2 + 1), y = 1/x, next to 1: cut at 1e-57"},
     {"acsch", "positive", Unit::Ulp, 0, 20, nullptr, "", "1/x, then the inverse sine's steps: through cond"},
@@ -317,16 +326,19 @@ inline const Bound kBounds[] = {
      "there it still cancels, 4 y^2 1e-57 absolute; ln 2|y| in the logarithm's window"},
     {"acsch", "ln-1.1", Unit::Abs, 1, 0, by_ln11_acsch, "(3.2e9 + 4 max(1, 1/x^2) for x < 0)",
      "u's mantissa in [1.05, 1.1): the logarithm's short series; for x < 0 the sum's cancellation too"},
-    {"acsch", "extreme-large", Unit::Ulp, 20, 0, nullptr, "", "ln(y + sqrt(y^2 + 1)) = ln 2y once y^2 + 1 is y^2"},
+    {"acsch", "extreme-large", Unit::Ulp, 20, 0, by_ln_window, "(1 + 1.6e9 / |f| in the window)",
+     "ln(y + sqrt(y^2 + 1)) = ln 2y once y^2 + 1 is y^2; in the logarithm's window where 2y has a mantissa in [1.05, 1.1)"},
     {"acsch", "extreme-small", Unit::Abs, 1, 0, nullptr, "", "u is 1: the result 0, off by |1/x|"},
     {"acosh", "near-one", Unit::Ulp, 0, 20, nullptr, "", "x^2 - 1 from the rounded square cancels: through cond ~ 1/(x^2 - 1)"},
     {"acosh", "above", Unit::Ulp, 0, 20, nullptr, "", "the square, the root, the sum: their roundings enter the logarithm through cond"},
     {"acosh", "ln-1.1", Unit::Abs, 3.2e9, 0, nullptr, "", "u's mantissa in [1.05, 1.1): the logarithm's short series"},
-    {"acosh", "extreme-large", Unit::Ulp, 20, 0, nullptr, "", "ln(x + sqrt(x^2 - 1)) = ln 2x once x^2 - 1 is x^2"},
+    {"acosh", "extreme-large", Unit::Ulp, 20, 0, by_ln_window, "(1 + 1.6e9 / |f| in the window)",
+     "ln(x + sqrt(x^2 - 1)) = ln 2x once x^2 - 1 is x^2; in the logarithm's window where 2x has a mantissa in [1.05, 1.1)"},
     {"asech", "near-one", Unit::Ulp, 0, 20, nullptr, "", "1/x^2 - 1 cancels: through cond"},
     {"asech", "below", Unit::Ulp, 0, 20, nullptr, "", "1/x, then the inverse cosine's steps: through cond"},
     {"asech", "ln-1.1", Unit::Abs, 3.2e9, 0, nullptr, "", "u's mantissa in [1.05, 1.1): the logarithm's short series"},
-    {"asech", "extreme-large", Unit::Ulp, 20, 0, nullptr, "", "ln(y + sqrt(y^2 - 1)) = ln 2y once y^2 - 1 is y^2"},
+    {"asech", "extreme-large", Unit::Ulp, 20, 0, by_ln_window, "(1 + 1.6e9 / |f| in the window)",
+     "ln(y + sqrt(y^2 - 1)) = ln 2y once y^2 - 1 is y^2; in the logarithm's window where 2y has a mantissa in [1.05, 1.1)"},
     {"atanh", "inside", Unit::Mixed, 10, 0, nullptr, "", "1 + x cut at 1e-57, the quotient, the logarithm: absolute below 1"},
     {"atanh", "near-one", Unit::Mixed, 10, 0, nullptr, "", "1 - x exact, 1 + x cut at 1e-57: the logarithm of a large quotient"},
     {"atanh", "ln-1.1", Unit::Mixed, 1.6e9, 0, nullptr, "", "the quotient's mantissa in [1.05, 1.1): half the logarithm's 3.0e-48"},

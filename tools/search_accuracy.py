@@ -14,14 +14,16 @@ Method, for each function:
    accuracy_eval (tools/accuracy_eval.cpp), which measures it as the test
    does: the error in ulps and as a fraction of the region's bound.
 3. Local search: from the worst sampled arguments of each region (the largest
-   error over its bound and the largest ulps), a hill climb in the argument's
+   error over its bound and the largest ulps) and from the worst arguments
+   the previous search committed, a hill climb in the argument's
    digits: each round measures the neighbours m +- d 10^j of every argument's
    58-digit mantissa m (j over the digit positions, d = 1 and a random digit),
    and a few random ones, and moves to the worst neighbour in the same
    region; it stops after two rounds without a worse argument or ROUNDS
    rounds.
 Kept per region: the argument of the largest error over the bound and the
-argument of the largest ulps (one row when they coincide).
+argument of the largest ulps (one row when they coincide), and the
+arguments of KNOWN below (quoted by the issue tracker or the reference).
 
 Deterministic for a given SAMPLES, ROUNDS and mpmath version.
 Usage: /usr/bin/python3 tools/search_accuracy.py [--samples N] [--rounds R] [--jobs J] [function...]
@@ -101,13 +103,25 @@ class Point:
         return (self.measure, self.ulps)
 
 
-# Arguments reported elsewhere, measured and searched from beside the samples.
+# Arguments reported elsewhere or quoted by the reference, measured and
+# searched from beside the samples, and kept in the output whatever their
+# error.
 KNOWN = {
     "cos": ["5e-4"],
     "pow": [("0.98893687983341196242532083866504179884063848254301876283",
              "-109046.4071153528596451271466215555894750716780628746460216")],
     "tgamma": ["18.322852887743581296227940978847"],
+    # The digits lost next to 1: 1 -+ 1.234567e-k.
+    "acos": ["0.9999999999999999999999998765433"],
+    "asech": ["0.9999999999999999999999998765433"],
+    "asec": ["1.000000000000000000000000000001234567"],
+    "acosh": ["1.000000000000000000000000000001234567"],
 }
+
+
+def known_keys(name):
+    return set(" ".join(gen.dec_arg(a).form() for a in (k if isinstance(k, tuple) else (k,)))
+               for k in KNOWN.get(name, []))
 
 
 # Each function's domain: a neighbour outside it is not measured (the data's
@@ -235,6 +249,20 @@ def climb_job(job):
     return measured
 
 
+def committed_worst(name):
+    """The worst arguments of the previous search (its output file), searched
+    from again: a new search keeps every largest error the last one found."""
+    path = os.path.join(OUTDIR, name + ".txt")
+    if not os.path.exists(path):
+        return []
+    out = []
+    for line in open(path):
+        w = line.split()
+        if w and not line.startswith("#"):
+            out.append(tuple(gen.dec_arg(a) for a in w[1:1 + arity(name)]))
+    return out
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--samples", type=int, default=21000)
@@ -287,7 +315,7 @@ def main():
 
     # 3. The local search from the worst sampled points of each region.
     jobs = []
-    for n in sorted(wanted, key=lambda n: -len(points[n])):
+    for n in sorted(sorted(wanted), key=lambda n: -len(points[n])):
         gi = GROUP_OF[n]
         by_region = {}
         for p in points[n]:
@@ -304,8 +332,9 @@ def main():
                     lst.append(args)
         for k in KNOWN.get(n, []):
             lst.append(tuple(gen.dec_arg(a) for a in (k if isinstance(k, tuple) else (k,))))
+        lst += committed_worst(n)
         seeds = {n: lst}
-        jobs.append((gi, seeds, opt.rounds, gen.SEED + len(jobs)))
+        jobs.append((gi, seeds, opt.rounds, "%d-%s" % (gen.SEED, n)))
     for measured in pool.imap_unordered(climb_job, jobs):
         for n, lst in measured.items():
             for k, line, res in lst:
@@ -324,12 +353,19 @@ def main():
                      "%s: region %s %s cond searched\n"
                      % (gen.mpmath.__version__, opt.samples, opt.rounds, opt.seeds, n,
                         " ".join(["arg"] * arity(n)), " ".join(["ref"] * (2 if n.startswith("cx_") else 1))))
+            known = known_keys(n)
             for reg in sorted(by_region):
                 ps = by_region[reg]
                 worst = max(ps, key=lambda p: p.score())
                 most = max(ps, key=lambda p: (p.ulps, p.measure))
-                for p in [worst] + ([most] if most.key != worst.key else []):
-                    fh.write("%s %d\n" % (p.line, len(ps)))
+                keep = [worst] + ([most] if most.key != worst.key else [])
+                keep += sorted((p for p in ps if p.key in known and p.key not in (worst.key, most.key)),
+                               key=lambda p: p.key)
+                seen = set()
+                for p in keep:
+                    if p.key not in seen:
+                        seen.add(p.key)
+                        fh.write("%s %d\n" % (p.line, len(ps)))
                 print("%-8s %-24s %7d  ulps %-10.3g measure %-10.3g %s" % (
                     n, reg, len(ps), most.ulps, worst.measure, "" if worst.ok else "OVER THE BOUND"))
 

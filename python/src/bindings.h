@@ -37,8 +37,18 @@ PyObject* new_real(const Real& value);  // a new reference, or null with an erro
 PyObject* new_real_of_type(PyTypeObject* type, const Real& value);
 PyTypeObject* real_type_object();
 
+// Arguments. A str for a message: whole up to 40 characters, otherwise 32
+// around the character at position with "..." and the length.
+std::string quoted(py::handle s, std::size_t position);
+// The UTF-8 of a str; TypeError for another type and ValueError for a str
+// with a lone surrogate, both naming what the argument is.
+std::string utf8_of(py::handle s, const char* what);
+// An int argument (any object with __index__), a value beyond long long
+// taken as the nearest bound; TypeError naming what it is otherwise.
+long long index_of(py::handle value, const char* what);
+
 // Conversions from Python objects.
-Real real_from_str(const std::string& text);     // ValueError with the position
+Real real_from_str(py::handle text);              // ValueError with the position
 Real real_from_int(py::handle value);            // exact, or OverflowError
 Real real_from_float(double value);              // shortest digits
 Real real_from_decimal(py::handle value);        // half to even beyond 58 digits

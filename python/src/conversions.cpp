@@ -29,7 +29,16 @@ std::size_t character_offset(const std::string& text, std::size_t byte_position)
     return n;
 }
 
-std::string quoted(const std::string& text) { return py::repr(py::str(text)).cast<std::string>(); }
+// The first lone surrogate of a str (a code point without UTF-8), or -1.
+Py_ssize_t first_surrogate(PyObject* s) {
+    const Py_ssize_t n = PyUnicode_GetLength(s);
+    for (Py_ssize_t k = 0; k < n; ++k) {
+        const Py_UCS4 c = PyUnicode_ReadChar(s, k);
+        if (c >= 0xD800 && c <= 0xDFFF) return k;
+    }
+    return -1;
+}
+
 
 // The value of Decimal.as_tuple()'s parts, rounded half to even to 58 digits;
 // with exact, more than 58 significant digits raise OverflowError instead.
@@ -85,14 +94,64 @@ Digits digits_of(const Real& x) {
     return d;
 }
 
-Real real_from_str(const std::string& text) {
+std::string quoted(py::handle s, std::size_t position) {
+    constexpr std::size_t kWhole = 40, kBefore = 16, kAfter = 16;
+    const std::size_t n = static_cast<std::size_t>(PyUnicode_GetLength(s.ptr()));
+    if (n <= kWhole) return py::repr(s).cast<std::string>();
+    if (position > n) position = n;
+    const std::size_t a = position > kBefore ? position - kBefore : 0;
+    const std::size_t b = n - position > kAfter ? position + kAfter : n;
+    const py::object part = py::reinterpret_steal<py::object>(
+        PyUnicode_Substring(s.ptr(), static_cast<Py_ssize_t>(a), static_cast<Py_ssize_t>(b)));
+    if (!part) throw py::error_already_set();
+    return (a > 0 ? "..." : "") + py::repr(part).cast<std::string>() + (b < n ? "..." : "") + " (" +
+           std::to_string(n) + " characters)";
+}
+
+std::string utf8_of(py::handle s, const char* what) {
+    if (!PyUnicode_Check(s.ptr())) {
+        throw py::type_error(std::string(what) + " must be a str, not " +
+                             py::str(py::type::handle_of(s).attr("__name__")).cast<std::string>());
+    }
+    const Py_ssize_t at = first_surrogate(s.ptr());
+    if (at >= 0) {
+        throw py::value_error(std::string(what) + " " + quoted(s, static_cast<std::size_t>(at)) +
+                              " holds a lone surrogate at position " + std::to_string(at));
+    }
+    Py_ssize_t size = 0;
+    const char* p = PyUnicode_AsUTF8AndSize(s.ptr(), &size);
+    if (p == nullptr) throw py::error_already_set();
+    return std::string(p, static_cast<std::size_t>(size));
+}
+
+long long index_of(py::handle value, const char* what) {
+    if (!PyIndex_Check(value.ptr())) {
+        throw py::type_error(std::string(what) + " must be an int, not " +
+                             py::str(py::type::handle_of(value).attr("__name__")).cast<std::string>());
+    }
+    const py::object n = py::reinterpret_steal<py::object>(PyNumber_Index(value.ptr()));
+    if (!n) throw py::error_already_set();
+    int overflow = 0;
+    const long long v = PyLong_AsLongLongAndOverflow(n.ptr(), &overflow);
+    if (v == -1 && PyErr_Occurred()) throw py::error_already_set();
+    if (overflow != 0) return overflow > 0 ? std::numeric_limits<long long>::max() : std::numeric_limits<long long>::min();
+    return v;
+}
+
+Real real_from_str(py::handle s) {
+    const Py_ssize_t bad = first_surrogate(s.ptr());
+    if (bad >= 0) {
+        throw py::value_error("invalid text for Real: " + quoted(s, static_cast<std::size_t>(bad)) + " at position " +
+                              std::to_string(bad) + " (a lone surrogate)");
+    }
+    const std::string text = utf8_of(s, "text");
     const decreal::ParseResult p = decreal::parse(text);
+    const std::size_t at = character_offset(text, p.position);
     if (p.ec == std::errc::result_out_of_range) {
-        throw std::overflow_error("the exponent of " + quoted(text) + " lies beyond the range of Real (+-9999)");
+        throw std::overflow_error("the exponent of " + quoted(s, at) + " lies beyond the range of Real (+-9999)");
     }
     if (p.ec != std::errc()) {
-        throw py::value_error("invalid text for Real: " + quoted(text) + " at position " +
-                              std::to_string(character_offset(text, p.position)));
+        throw py::value_error("invalid text for Real: " + quoted(s, at) + " at position " + std::to_string(at));
     }
     return p.value;
 }
@@ -171,7 +230,7 @@ Real real_operand(py::handle value, const char* function) {
 }
 
 Real real_from_object(py::handle value) {
-    if (PyUnicode_Check(value.ptr())) return real_from_str(value.cast<std::string>());
+    if (PyUnicode_Check(value.ptr())) return real_from_str(value);
     if (PyFloat_Check(value.ptr())) return real_from_float(value.cast<double>());
     Real r;
     if (coerce_real(value, r)) return r;

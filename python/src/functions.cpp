@@ -78,11 +78,15 @@ constexpr RoundingName kRoundings[] = {
     {"ROUND_CEILING", decreal::Rounding::ceiling},
 };
 
-decreal::Rounding rounding_of(const std::string& name) {
-    for (const RoundingName& r : kRoundings) {
-        if (name == r.name) return r.mode;
+decreal::Rounding rounding_of(py::handle value) {
+    if (!PyUnicode_Check(value.ptr())) {
+        throw py::type_error("quantize() rounding must be one of the decimal module's names (a str), not " +
+                             py::str(py::type::handle_of(value).attr("__name__")).cast<std::string>());
     }
-    throw py::value_error("unknown rounding " + py::repr(py::str(name)).cast<std::string>() +
+    for (const RoundingName& r : kRoundings) {
+        if (PyUnicode_CompareWithASCIIString(value.ptr(), r.name) == 0) return r.mode;
+    }
+    throw py::value_error("unknown rounding " + quoted(value, 0) +
                           ": one of ROUND_HALF_EVEN, ROUND_HALF_UP, ROUND_HALF_DOWN, ROUND_DOWN, ROUND_UP, "
                           "ROUND_FLOOR, ROUND_CEILING");
 }
@@ -179,8 +183,8 @@ void register_functions(py::module_& m) {
         }
         return py::cast(power(real_operand(x, "pow"), real_operand(y, "pow")));
     }, py::arg("x"), py::arg("y"), "pow(x, y) -> Real or Complex\n\nx ** y: exact for an integer y (binary powering), or of Complex values.");
-    m.def("quantize", [](py::handle x, long long places, const std::string& rounding) {
-        return quantize(real_operand(x, "quantize"), places, rounding_of(rounding));
+    m.def("quantize", [](py::handle x, py::handle places, py::handle rounding) {
+        return quantize(real_operand(x, "quantize"), index_of(places, "quantize() places"), rounding_of(rounding));
     }, py::arg("x"), py::arg("places"), py::arg("rounding") = "ROUND_HALF_EVEN",
           "quantize(x, places, rounding='ROUND_HALF_EVEN') -> Real\n\nx rounded exactly to `places` digits after the point (negative: tens, hundreds, ...) by the rounding "
           "(the decimal module's names); the error zero when the digits before the point pass 58.");

@@ -10,8 +10,10 @@
 // rounding and substitutes as in C and C++); an int or a Decimal operand is
 // converted exactly first, a float is refused (it converts only explicitly).
 // Comparisons between Reals are the exact order of decreal::Real; against an
-// int, a float, a Decimal or a Fraction they compare the exact values, and the
-// hash is Python's numeric hash, so equal numbers of any type hash alike.
+// int, a float, a Decimal or a Fraction they compare the exact values (a
+// complex with a zero imaginary part is equal to its real part, as for
+// Decimal), and the hash is Python's numeric hash, so equal numbers of any
+// type hash alike.
 // The arithmetic keeps the interpreter lock: it costs less than releasing it.
 #include "bindings.h"
 
@@ -70,6 +72,14 @@ bool small_int(PyObject* b, Real& out) {
 // whose comparisons with int, float and Fraction are exact. A float NaN is
 // unordered, as it is for float.
 PyObject* compare_other(const Real& a, PyObject* b, int op) {
+    if (PyComplex_Check(b)) {
+        // As Decimal: equal to a complex with a zero imaginary part and the
+        // same real part, unordered against any complex.
+        if (op != Py_EQ && op != Py_NE) return not_implemented();
+        const Py_complex c = PyComplex_AsCComplex(b);
+        if (c.imag != 0) return py::bool_(op == Py_NE).release().ptr();
+        return compare_other(a, py::float_(c.real).ptr(), op);
+    }
     if (PyFloat_Check(b)) {
         const double d = PyFloat_AS_DOUBLE(b);
         if (d != d) return py::bool_(op == Py_NE).release().ptr();
@@ -147,7 +157,7 @@ PyObject* round_method(PyObject* self, PyObject* const* args, Py_ssize_t nargs) 
     }
     if (nargs == 0 || args[0] == Py_None) return to_int(self, DR_ROUND_HALF_EVEN);
     return guarded([&] {
-        const long long places = py::handle(args[0]).cast<long long>();
+        const long long places = index_of(args[0], "round() places");
         return new_real(quantize(value_of(self), places, decreal::Rounding::half_even));
     });
 }
@@ -195,7 +205,16 @@ void dealloc_slot(PyObject* self) {
 
 PyObject* exact_method(PyObject*, PyObject* value) {
     return guarded([&] {
-        const double d = py::handle(value).cast<double>();
+        double d;
+        if (PyFloat_Check(value)) {
+            d = PyFloat_AS_DOUBLE(value);
+        } else if (PyLong_Check(value)) {
+            d = PyLong_AsDouble(value);  // OverflowError beyond the float range
+            if (d == -1.0 && PyErr_Occurred()) throw py::error_already_set();
+        } else {
+            throw py::type_error("Real.exact() takes a float, not " +
+                                 py::str(py::type::handle_of(value).attr("__name__")).cast<std::string>());
+        }
         if (d != d) throw py::value_error("cannot convert float NaN to Real");
         if (d - d != 0) throw std::overflow_error("cannot convert float infinity to Real");
         return new_real(Real::exact(d));
@@ -217,7 +236,7 @@ PyObject* is_zero_method(PyObject* self, PyObject*) { return PyBool_FromLong(dec
 PyObject* is_negative_method(PyObject* self, PyObject*) { return PyBool_FromLong(decreal::is_negative(value_of(self))); }
 PyObject* format_method(PyObject* self, PyObject* style) {
     return guarded([&] {
-        return py::str(format_real(value_of(self), py::handle(style).cast<std::string>())).release().ptr();
+        return py::str(format_real(value_of(self), utf8_of(style, "the format specifier"))).release().ptr();
     });
 }
 PyObject* reduce_method(PyObject* self, PyObject*) {

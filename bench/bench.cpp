@@ -479,6 +479,61 @@ void arithmetic() {
 #endif
 }
 
+// The argument kinds that take the exact and tie routes of the kernel:
+// products that are exactly a power of ten or land on a tie (digit 59 a 5
+// followed by zeros), exact quotients below the divisor, quotient ties,
+// price over quantity, exact squares. Each row pairs the banks element by
+// element.
+const Bank& text_bank(const std::vector<std::string>& texts) {
+    Bank& b = g_banks.emplace_back();
+    for (unsigned i = 0; i < N; ++i) b.text[i] = texts[i % texts.size()];
+    fill_bank(b);
+    return b;
+}
+
+// A random 58-digit mantissa d0.d1...d57 with d0 in [lo, hi] and d57 odd.
+std::string odd_mantissa(int lo, int hi) {
+    std::uniform_int_distribution<int> digit(0, 9), lead(lo, hi), odd(0, 4);
+    std::string s(1, char('0' + lead(g_rng)));
+    s += '.';
+    for (int k = 1; k < 57; ++k) s += char('0' + digit(g_rng));
+    return s + char('1' + 2 * odd(g_rng));
+}
+
+void arithmetic_kinds() {
+    const Bank& ea = text_bank({"4", "0.5", "2", "8", "1.25", "0.2", "40", "0.04"});
+    const Bank& eb = text_bank({"25", "2", "5", "125", "8", "50", "2.5", "250"});
+    binary<dec_mul>("dec_mul exact", ea, eb, MP2(mpfr_mul(r, x, y, RND)), G2(x * y), G2(x * y));
+    const Bank& sa = text_bank({"0.1", "0.5", "2", "3", "10", "0.5", "3", "2"});
+    const Bank& sb = text_bank({"3", "10", "0.1", "0.5", "2", "0.5", "3", "10"});
+    binary<dec_mul>("dec_mul simple", sa, sb, MP2(mpfr_mul(r, x, y, RND)), G2(x * y), G2(x * y));
+    // 58 digits, the last odd, times 5 (from 2 on: 59 digits ending in 5) or
+    // times 1.5 (below 6.6: under 10, 59 digits ending in 5).
+    std::vector<std::string> ta, tb;
+    for (unsigned i = 0; i < N; ++i) {
+        const bool above = i % 2 == 0;
+        ta.push_back(odd_mantissa(above ? 2 : 1, above ? 9 : 6));
+        tb.push_back(above ? (i % 4 == 0 ? "5" : "0.5") : "1.5");
+    }
+    binary<dec_mul>("dec_mul ties", text_bank(ta), text_bank(tb), MP2(mpfr_mul(r, x, y, RND)), G2(x * y),
+                    G2(x * y));
+
+    const Bank& qa = text_bank({"1", "100", "3", "1", "7", "1", "9", "1"});
+    const Bank& qb = text_bank({"4", "4", "4", "8", "8", "5", "16", "2"});
+    binary<dec_div>("dec_div exact", qa, qb, MP2(mpfr_div(r, x, y, RND)), G2(x / y), G2(x / y));
+    // 58 digits from 2 on, the last odd, over 2: the quotient's 59th digit is 5.
+    std::vector<std::string> da;
+    for (unsigned i = 0; i < N; ++i) da.push_back(odd_mantissa(2, 9));
+    binary<dec_div>("dec_div ties", text_bank(da), text_bank({"2", "0.2", "20", "2"}), MP2(mpfr_div(r, x, y, RND)),
+                    G2(x / y), G2(x / y));
+    const Bank& pa = text_bank({"19.99", "4.95", "120.50", "0.99", "7.25", "1234.56", "35", "2.40"});
+    const Bank& pb = text_bank({"3", "4", "12", "7", "2.5", "6", "0.75", "16", "9", "5", "1.5"});
+    binary<dec_div>("dec_div price over quantity", pa, pb, MP2(mpfr_div(r, x, y, RND)), G2(x / y), G2(x / y));
+
+    const Bank& sq = text_bank({"4", "2.25", "0.0625", "1.44", "100", "0.01", "6.25", "12321", "1.5625", "9"});
+    unary<dec_sqrt>("dec_sqrt exact", sq, MP1(mpfr_sqrt(r, x, RND)), G1(sqrt(x)), G1(sqrt(x)));
+}
+
 void trigonometric() {
     const Bank& a = bank(kAngle);
     unary<dec_sin>("dec_sin", a, MP1(mpfr_sin(r, x, RND)), G1(sin(x)), G1(sin(x)));
@@ -1020,6 +1075,7 @@ int main(int argc, char** argv) {
 
     value_ops();
     arithmetic();
+    arithmetic_kinds();
     trigonometric();
     inverse_trigonometric();
     logarithmic_exponential();

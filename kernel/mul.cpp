@@ -26,8 +26,10 @@
 // rounding boundary or the normalisation threshold (about one product in a
 // few hundred), X' gives the result, and it is read off the packed digits
 // of P': its top 58 digits (product below 10: the 58 after the leading
-// zero) rounded half up at the next. Otherwise the whole product and H are
-// formed and X computed exactly.
+// zero) rounded half up at the next. The same digits serve where X = X' is
+// shown from the operands' trailing zeros and P' (H = 0 and the dropped
+// columns too small to reach X: exact products and ties of short operands).
+// Otherwise the whole product and H are formed and X computed exactly.
 //
 // Exponent: the signed sum of the operand exponents plus the one above; a
 // sum outside -9999..+9999 saturates to DR_MAX / DR_NEG_MAX (too large) or
@@ -82,6 +84,24 @@ bool decided(const Limb* p) {
     return low % 1000 < 499 || low % 1000 > 508;
 }
 
+// True when X = X' for x' = floor(P' / 10^66), limbs 7..15 of P' in p[0..8],
+// shown from what is at hand: H = 0 when A and B_high have 55 trailing zeros
+// between them (an operand of four digits or fewer, or two of some thirty),
+// and then X = floor((P' + (P - P')) / 10^66) = X' while P' mod 10^66, the
+// ten digits p[1] mod 100 and p[0], stays below 10^66 - 7.01 * 10^64. This
+// settles exact products and ties of short operands without the exact head.
+bool head_is_exact(const DecReal& a, const DecReal& b, const Limb* p) {
+    PackedWords bh = pw_load(b);
+    bh.w0 &= 0xF0F0F0F0F0F0F0F0ull;
+    bh.w1 &= 0xF0F0F0F0F0F0F0F0ull;
+    bh.w2 &= 0xF0F0F0F0F0F0F0F0ull;
+    bh.w3 &= 0xF0F0F0F0F0F0F0F0ull;
+    // Both counts include the six nibbles below d57.
+    if (pw_trailing_zero_digits(pw_load(a)) + pw_trailing_zero_digits(bh) < 55 + 12) return false;
+    const std::uint64_t low = static_cast<std::uint64_t>(p[1] % 100) * kLimbBase + p[0];
+    return low < 9299000000ull;
+}
+
 // The exact X = floor((P - 9 * 10^8 * H) / 10^66).
 void exact_head(const DecReal& b, const Limb* ta, const Limb* p, Limb* x) {
     Limb tbh[kMantLimbs], q[2 * kMantLimbs];
@@ -91,7 +111,7 @@ void exact_head(const DecReal& b, const Limb* ta, const Limb* p, Limb* x) {
     Limb h[kMantLimbs + 1];
     for (int i = 0; i < kMantLimbs; ++i) h[i] = q[i + 1];
     h[kMantLimbs - 1] %= 1000;
-    lb_div_small(h, kMantLimbs, 10);
+    lb_shift_down_digits<1>(h, h, kMantLimbs);
     h[kMantLimbs] = lb_mul_small(h, kMantLimbs, 9);
     Limb z[2 * kMantLimbs];
     for (int i = 0; i < 2 * kMantLimbs; ++i) z[i] = p[i];
@@ -99,7 +119,7 @@ void exact_head(const DecReal& b, const Limb* ta, const Limb* p, Limb* x) {
     // a hair above a power of ten, limbs 1..9 of P can be below 9 * 10^8 H.
     lb_sub_small(z + kMantLimbs + 2, kMantLimbs - 2, lb_sub(z + 1, h, kMantLimbs + 1));
     for (int i = 0; i < kMantLimbs; ++i) x[i] = z[i + 8];
-    lb_div_small(x, kMantLimbs, 100);
+    lb_shift_down_digits<2>(x, x, kMantLimbs);
 }
 
 }  // namespace
@@ -118,7 +138,7 @@ void mul_values(const DecReal& a, const DecReal& b, DecReal& r) {
     const int e = k_exponent(a) + k_exponent(b);
     const std::uint8_t sign = static_cast<std::uint8_t>((a.bytes[0] ^ b.bytes[0]) & DR_NEG);
     int step;
-    if (decided(head)) {
+    if (decided(head) || head_is_exact(a, b, head)) {
         // Digits of P' from position 127 down (nibble k = position 127 - k);
         // below 10^127 one place further down. Nibble 58 is the rounding
         // digit; its carry may run through all 58 digits (to 10^58 = 1E58).

@@ -152,6 +152,15 @@ inline int pw_leading_zero_digits(const PackedWords& x) {
     return 64;
 }
 
+// Trailing zero digits (64 for zero).
+inline int pw_trailing_zero_digits(const PackedWords& x) {
+    if (x.w3 != 0) return __builtin_ctzll(x.w3) >> 2;
+    if (x.w2 != 0) return 16 + (__builtin_ctzll(x.w2) >> 2);
+    if (x.w1 != 0) return 32 + (__builtin_ctzll(x.w1) >> 2);
+    if (x.w0 != 0) return 48 + (__builtin_ctzll(x.w0) >> 2);
+    return 64;
+}
+
 // -1, 0 or 1 as the mantissas of a and b compare, read word by word from
 // the records (the last word overlaps the third by three equal bytes).
 inline int pw_cmp_mantissas(const DecReal& a, const DecReal& b) {

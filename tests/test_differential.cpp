@@ -10,6 +10,7 @@
 // leading digit from the guard digits. DECREAL_DIFF_COUNT sets the number of
 // operand pairs per operation and per crossing test (default 1 000 000);
 // DECREAL_DIFF_SEED changes the draw.
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <random>
@@ -408,6 +409,39 @@ TEST(Differential, MulNearPowersOfTen) {
         compare("mul", dec_mul, ref::dec_mul, a, b, m);
     }
     report("mul near powers of ten", n, m);
+}
+
+// Exact products and ties: a mantissa of 1 to 58 digits ending in an odd
+// digit or a 5 times a short factor (5, 0.5, 1.5, 25, 2, 4, 8, ...) or a
+// second such mantissa, the digit counts summing to around sixty (where the
+// product's 59th digit is a 5 followed by zeros, or the digits end before
+// it), in either order.
+TEST(Differential, MulExactAndTies) {
+    static const int kFactors[] = {5, 15, 25, 35, 125, 625, 2, 4, 8, 16, 3, 75};
+    Draw g(seed() ^ 0x36);
+    const long n = pair_count();
+    Mismatch m;
+    for (long i = 0; i < n; ++i) {
+        int da[58] = {}, db[58] = {};
+        const int la = 1 + g.below(58);
+        for (int k = 0; k < la; ++k) da[k] = g.below(10);
+        da[0] = 1 + g.below(9);
+        da[la - 1] = g.below(2) ? 5 : 1 + 2 * g.below(5);
+        if (g.below(2)) {
+            int f = kFactors[g.below(sizeof kFactors / sizeof kFactors[0])];
+            for (int k = f >= 100 ? 2 : (f >= 10 ? 1 : 0); k >= 0; --k, f /= 10) db[k] = f % 10;
+        } else {
+            const int lb = std::max(1, std::min(58, 60 - la + g.below(9) - 4));
+            for (int k = 0; k < lb; ++k) db[k] = g.below(10);
+            db[0] = 1 + g.below(9);
+            db[lb - 1] = g.below(2) ? 5 : 2 * (1 + g.below(4));
+        }
+        const int e = g.close_to(0);
+        const DecReal a = make(da, e, g.below(2)), b = make(db, g.close_to(-e), g.below(2));
+        if (g.below(2)) compare("mul", dec_mul, ref::dec_mul, a, b, m);
+        else compare("mul", dec_mul, ref::dec_mul, b, a, m);
+    }
+    report("mul exact and ties", n, m);
 }
 
 // Quotients a hair from 10^k: the divisor's mantissa a few units off, the

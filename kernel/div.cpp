@@ -18,7 +18,10 @@
 // large or too small is taken up by the next limb. The last limb is the
 // estimate alone, within one of Q; only where Q's dropped places lie within
 // a few units of a rounding boundary (exact quotients below D, ties) is the
-// exact long division run.
+// boundary compared with the quotient exactly, by the sign of the remainder
+// at the boundary, read from its residue modulo 10^72. Limbs out of range
+// (a record with nibbles above 9 or a leading zero) take the exact long
+// division.
 //
 // Substitutes, tested in this order: divisor zero gives DR_MAX with
 // DR_ERROR; dividend zero gives zero.
@@ -109,15 +112,50 @@ void estimate_quotient(const Limb* tb, const Limb* td, Limb* q) {
     }
 }
 
-// The mantissa from Q' into r: false (r untouched) when Q' does not decide
-// it. Q' lies within 1.001 of B * 10^64 / D, so the dropped places (seven
-// rounded, or six truncated) decide unless they lie within three of a
-// boundary.
-bool rounded_from_estimate(const Limb* tb, const Limb* td, bool below, DecReal& r) {
+// Q' in q[0..8] becomes N = Q' + k (|k| <= 3) where B * 10^64 / D >= N,
+// else N - 1. The sign of V = B * 10^64 - N D decides; |V| < 4.01 D, far
+// below 10^72 / 2, so V's residue modulo 10^72 (nine limbs: tb[0] B^8 less
+// the nine low limbs of N D) shows it. Out of line: the ordinary path
+// stays as short as it was.
+[[gnu::noinline]] void settle_at_boundary(const Limb* tb, const Limb* td, std::int64_t k, Limb* q) {
+    constexpr int n = kMantLimbs + 1;
+    if (k > 0) lb_add_small(q, n, static_cast<Limb>(k));
+    if (k < 0) lb_sub_small(q, n, static_cast<Limb>(-k));
+    // V mod 10^72 limb by limb, the column sums of N D (at most nine
+    // products, below 2^60) subtracted as they come; the top limb is kept.
+    std::int64_t carry = 0;
+    std::uint64_t top = 0;
+#pragma GCC unroll 9
+    for (int c = 0; c < n; ++c) {
+        std::uint64_t col = 0;
+#pragma GCC unroll 9
+        for (int i = 0; i <= c; ++i) {
+            if (c - i < kMantLimbs) col += static_cast<std::uint64_t>(q[i]) * td[c - i];
+        }
+        // The limb of tb[0] B^8 - N D at c and the (signed, floored) carry.
+        const std::int64_t v = (c == n - 1 ? static_cast<std::int64_t>(tb[0]) : 0) - static_cast<std::int64_t>(col) + carry;
+        carry = (v >= 0 ? v : v - (kBase - 1)) / kBase;
+        top = static_cast<std::uint64_t>(v - carry * kBase);
+    }
+    if (top >= kLimbBase / 2) lb_sub_small(q, n, 1);
+}
+
+// The mantissa from Q' into r, for limbs in range. Q' lies within 1.001 of
+// B * 10^64 / D, so the dropped places (seven rounded, or six truncated)
+// decide unless they lie within three of a boundary; there the boundary
+// Q' + k is compared with the quotient exactly (exact quotients, ties), and
+// Q' becomes the boundary or the integer below it.
+void rounded_from_estimate(const Limb* tb, const Limb* td, bool below, DecReal& r) {
     Limb q[kMantLimbs + 1];
     estimate_quotient(tb, td, q);
-    const Limb rounded = q[0] % 10000000, cut = q[0] % 1000000;
-    if (below ? cut <= 3 || cut >= 999997 : rounded >= 4999997 && rounded <= 5000003) return false;
+    std::int64_t rounded = q[0] % 10000000;
+    const std::int64_t cut = q[0] % 1000000;
+    const bool near = below ? cut <= 3 || cut >= 999997 : rounded >= 4999997 && rounded <= 5000003;
+    if (__builtin_expect(near, 0)) {
+        const std::int64_t k = below ? (cut <= 3 ? -cut : 1000000 - cut) : 5000000 - rounded;
+        settle_at_boundary(tb, td, k, q);
+        rounded = q[0] % 10000000;
+    }
     PackedWords m = lb_pack(q);  // Q' mod 10^64
     if (!below) {
         pw_shift_down(m, 4);
@@ -125,7 +163,6 @@ bool rounded_from_estimate(const Limb* tb, const Limb* td, bool below, DecReal& 
         pw_add_low(m, static_cast<std::uint64_t>(rounded >= 5000000) << 24);
     }
     pw_store(m, r);
-    return true;
 }
 
 }  // namespace
@@ -147,7 +184,11 @@ void div_values(const DecReal& b, const DecReal& d, DecReal& r) {
     const int e = k_exponent(b) - k_exponent(d) - (below ? 1 : 0);
     // The operands are not read after this: r may be b or d.
     r.bytes[0] = static_cast<std::uint8_t>((b.bytes[0] ^ d.bytes[0]) & DR_NEG);
-    if (!in_range(tb, td) || !rounded_from_estimate(tb, td, below, r)) exact_quotient(tb, td, below, r);
+    if (in_range(tb, td)) {
+        rounded_from_estimate(tb, td, below, r);
+    } else {
+        exact_quotient(tb, td, below, r);
+    }
     k_set_exponent(r, e);
 }
 

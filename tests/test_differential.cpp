@@ -475,6 +475,55 @@ TEST(Differential, DivNearPowersOfTen) {
     report("div near powers of ten", n, m);
 }
 
+// Exact quotients and ties: the divisor times a factor of 1 to 8 digits
+// (rounded, now and then a unit off) over the divisor; a mantissa ending in
+// an odd digit over a power of two or of five (quotients whose 59th digit is
+// a 5, or that end before it); prices over quantities of a few digits.
+TEST(Differential, DivExactAndTies) {
+    static const int kDivisors[] = {2, 4, 8, 16, 32, 64, 5, 25, 125, 625, 20, 3};
+    Draw g(seed() ^ 0x37);
+    const long n = pair_count();
+    Mismatch m;
+    for (long i = 0; i < n; ++i) {
+        int da[58] = {}, db[58] = {};
+        DecReal a, b;
+        switch (g.below(3)) {
+            case 0: {
+                b = g.nonzero();
+                const int lc = 1 + g.below(8);
+                for (int k = 0; k < lc; ++k) da[k] = g.below(10);
+                da[0] = 1 + g.below(9);
+                const DecReal c = make(da, g.close_to(0), g.below(2));
+                ref::dec_mul(&b, &c, &a);
+                if (g.below(4) == 0) a = plus_units(a, g.below(2) ? 1 : -1);
+                break;
+            }
+            case 1: {
+                const int la = 1 + g.below(58);
+                for (int k = 0; k < la; ++k) da[k] = g.below(10);
+                da[0] = 1 + g.below(9);
+                da[la - 1] = 1 + 2 * g.below(5);
+                int f = kDivisors[g.below(sizeof kDivisors / sizeof kDivisors[0])];
+                for (int k = f >= 100 ? 2 : (f >= 10 ? 1 : 0); k >= 0; --k, f /= 10) db[k] = f % 10;
+                a = make(da, g.close_to(0), g.below(2));
+                b = make(db, g.close_to(0), g.below(2));
+                break;
+            }
+            default: {
+                const int la = 1 + g.below(6), lb = 1 + g.below(3);
+                for (int k = 0; k < la; ++k) da[k] = g.below(10);
+                for (int k = 0; k < lb; ++k) db[k] = g.below(10);
+                da[0] = 1 + g.below(9);
+                db[0] = 1 + g.below(9);
+                a = make(da, g.close_to(1), false);
+                b = make(db, g.close_to(0), false);
+            }
+        }
+        compare("div", dec_div, ref::dec_div, a, b, m);
+    }
+    report("div exact and ties", n, m);
+}
+
 // Radicands a hair from 10^2k (mantissas a hair above 1 or below 10 at
 // either parity of the exponent), and the rounded squares of full and short
 // mantissas a few units either side: roots a hair from 10^k and roots just

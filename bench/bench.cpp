@@ -532,6 +532,19 @@ void arithmetic_kinds() {
 
     const Bank& sq = text_bank({"4", "2.25", "0.0625", "1.44", "100", "0.01", "6.25", "12321", "1.5625", "9"});
     unary<dec_sqrt>("dec_sqrt exact", sq, MP1(mpfr_sqrt(r, x, RND)), G1(sqrt(x)), G1(sqrt(x)));
+    // The squares of 58-digit values, rounded: roots a hair from a 58-digit
+    // value, whose last limb is settled against the remainder.
+    const Bank& roots = bank(kWidePos);
+    std::vector<std::string> squares;
+    for (unsigned i = 0; i < N; ++i) {
+        DecReal s;
+        char text[DR_TEXT_SIZE];
+        dec_mul(&roots.dec[i], &roots.dec[i], &s);
+        dec_to_text(text, &s);
+        squares.push_back(text);
+    }
+    unary<dec_sqrt>("dec_sqrt near squares", text_bank(squares), MP1(mpfr_sqrt(r, x, RND)), G1(sqrt(x)),
+                    G1(sqrt(x)));
 }
 
 void trigonometric() {

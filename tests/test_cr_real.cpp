@@ -91,6 +91,9 @@ TEST(CrReal, OperatorsAndFunctionsAreTheCorrectlyRoundedCalls) {
             {"exp10", decreal::cr::exp10, dec_cr_exp10}, {"log", decreal::cr::log, dec_cr_ln},
             {"log1p", decreal::cr::log1p, dec_cr_log1p}, {"log2", decreal::cr::log2, dec_cr_log2},
             {"log10", decreal::cr::log10, dec_cr_log10}, {"cbrt", decreal::cr::cbrt, dec_cr_cbrt},
+            {"sinh", decreal::cr::sinh, dec_cr_sinh},   {"cosh", decreal::cr::cosh, dec_cr_cosh},
+            {"tanh", decreal::cr::tanh, dec_cr_tanh},   {"coth", decreal::cr::coth, dec_cr_coth},
+            {"sech", decreal::cr::sech, dec_cr_sech},   {"csch", decreal::cr::csch, dec_cr_csch},
         };
         for (const auto& f : fns) {
             for (DecRounding m : {DR_ROUND_HALF_EVEN, DR_ROUND_FLOOR, DR_ROUND_CEILING}) {

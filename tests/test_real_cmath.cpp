@@ -207,7 +207,7 @@ const std::vector<std::string> kPendingForReal = {"erf", "erfc"};
 // the library, and every exact one; the rest come with later parts of it.
 const std::vector<std::string> kPendingForCr = {
     "pow",   "hypot(x, y, z)", "sin",   "cos",   "tan",  "asin",   "acos",   "atan", "atan2",
-    "sinh",  "cosh",  "tanh",           "asinh", "acosh", "atanh", "erf",   "erfc",   "tgamma", "lgamma",
+    "asinh", "acosh", "atanh", "erf",   "erfc",   "tgamma", "lgamma",
 };
 
 std::vector<std::string> missing(const std::vector<adl::Name>& names) {

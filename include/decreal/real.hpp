@@ -1333,6 +1333,25 @@ inline Real log10(const Real& x, Rounding mode = Rounding::half_even) noexcept {
     return decreal::detail::rounded<dec_cr_log10>(x, mode);
 }
 
+inline Real sinh(const Real& x, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_sinh>(x, mode);
+}
+inline Real cosh(const Real& x, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_cosh>(x, mode);
+}
+inline Real tanh(const Real& x, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_tanh>(x, mode);
+}
+inline Real coth(const Real& x, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_coth>(x, mode);
+}
+inline Real sech(const Real& x, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_sech>(x, mode);
+}
+inline Real csch(const Real& x, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_csch>(x, mode);
+}
+
 // 2.5_dr as a cr::Real (the same reader as decreal's literal).
 inline namespace literals {
 template <char... C>

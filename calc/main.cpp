@@ -6,6 +6,7 @@
 // ran), 2 for a bad option; an interactive session ends with 0.
 #include <unistd.h>
 
+#include <cctype>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -79,10 +80,14 @@ int main(int argc, char** argv) {
             continue;
         }
         std::string why;
+        const bool known = word == "digits" || word == "fixed" || word == "sci" || word == "form" || word == "exact";
+        if (!known && !word.empty() && !std::isalpha(static_cast<unsigned char>(word[0]))) {
+            exprs.push_back(a);  // no option starts so ("--1", "--(2)"): an expression, as -5 is
+            continue;
+        }
         if (!calc::parse_mode(word, arg, mode, why)) {
-            return usage(word == "digits" || word == "fixed" || word == "sci" || word == "form" || word == "exact"
-                             ? "--" + why
-                             : "unknown option '" + a + "'");
+            return usage(known ? "--" + why
+                               : "unknown option '" + a + "' (to evaluate it, write: decreal-calc -- '" + a + "')");
         }
     }
 

@@ -19,15 +19,41 @@ std::string_view trim(std::string_view s) {
 }  // namespace
 
 void Session::report(std::string_view line, const Where& where, const Error& e, std::string& err) const {
-    if (where.echo) {
-        err.append(line.data(), line.size());
+    const std::size_t pos = static_cast<std::size_t>(e.pos < 0 ? 0 : e.pos);
+    std::string_view shown = line;
+    std::size_t column = pos;  // the caret's offset in what is shown
+    std::string lead, tail;
+    // A long line is shown as an excerpt around the column, even where it is
+    // already on screen (it has wrapped there).
+    const std::size_t whole = where.echo ? kWholeLine : 80 - std::min<std::size_t>(static_cast<std::size_t>(where.indent), 40);
+    const bool excerpt = line.size() > whole;
+    if (excerpt) {
+        const auto continuation = [&](std::size_t k) {
+            return k < line.size() && (static_cast<unsigned char>(line[k]) & 0xC0) == 0x80;
+        };
+        std::size_t a = pos > kExcerptBefore ? pos - kExcerptBefore : 0;
+        if (a > line.size()) a = line.size();
+        std::size_t b = std::min(line.size(), a + kExcerptWidth);
+        while (a > 0 && continuation(a)) --a;
+        while (continuation(b)) ++b;
+        shown = line.substr(a, b - a);
+        if (a > 0) lead = "...";
+        if (b < line.size()) tail = "...";
+        column = lead.size() + (pos - a);
+    }
+    if (where.echo || excerpt) {
+        err += lead;
+        err.append(shown.data(), shown.size());
+        err += tail;
         err += '\n';
     }
-    err.append(static_cast<std::size_t>(where.indent), ' ');
+    if (!excerpt) err.append(static_cast<std::size_t>(where.indent), ' ');
     // Tabs before the column stay tabs, so the caret lines up under them.
-    const std::size_t upto = std::min(static_cast<std::size_t>(e.pos), line.size());
-    for (std::size_t k = 0; k < upto; ++k) err += line[k] == '\t' ? '\t' : ' ';
-    if (static_cast<std::size_t>(e.pos) > upto) err.append(static_cast<std::size_t>(e.pos) - upto, ' ');
+    const std::size_t body = column - lead.size();
+    const std::size_t upto = std::min(body, shown.size());
+    err += std::string(lead.size(), ' ');
+    for (std::size_t k = 0; k < upto; ++k) err += shown[k] == '\t' ? '\t' : ' ';
+    if (body > upto) err.append(body - upto, ' ');
     err += "^\nerror: ";
     if (where.line > 0) err += "line " + std::to_string(where.line) + ", ";
     err += "column " + std::to_string(e.pos + 1) + ": " + e.message + "\n";
@@ -129,6 +155,8 @@ std::string help_text(const Family& family) {
         "               half_down, toward_zero, away_from_zero, floor, ceiling\n"
         "  --help       this text\n"
         "  --version    the version\n"
+        "  --           the arguments after it are expressions; so is an argument such as\n"
+        "               --1 or '--(2)' that no option is named like (as -5 is)\n"
         "\n"
         "Syntax:\n"
         "  numbers      12, -0.5, 1.25e-7 (digits, an optional point, an optional exponent)\n"

@@ -4,6 +4,7 @@
 #ifndef DECREAL_CALC_SESSION_H
 #define DECREAL_CALC_SESSION_H
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,13 @@
 #include "calc/output.h"
 
 namespace calc {
+
+// An error report shows a line longer than kWholeLine (on a terminal: than
+// fits beside the prompt in 80 columns) as an excerpt of kExcerptWidth bytes
+// starting kExcerptBefore before the caret's column.
+constexpr std::size_t kWholeLine = 160;
+constexpr std::size_t kExcerptWidth = 72;
+constexpr std::size_t kExcerptBefore = 32;
 
 // How an error report places its caret.
 struct Where {
@@ -26,7 +34,8 @@ public:
     explicit Session(OutputMode mode = {}, Family family = {}) : mode_(mode) { eval_.set_family(family); }
 
     // Runs one line: a result goes to out (one line), a problem to err (the
-    // line, a caret under the column, one line naming the problem).
+    // line, or an excerpt around the column of a long one, a caret under the
+    // column, one line naming the problem).
     Outcome run(std::string_view line, const Where& where, std::string& out, std::string& err);
 
     const OutputMode& mode() const { return mode_; }

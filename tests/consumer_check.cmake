@@ -11,8 +11,9 @@
 #                 clone with FetchContent
 #   shared        build SOURCE_DIR with BUILD_SHARED_LIBS=ON and install it:
 #                 the soname carries the major version, the dynamic symbols
-#                 are only the public declarations, and the consumer and the
-#                 pkg-config C program run against it
+#                 are only the public declarations, the consumer and the
+#                 pkg-config C program run against it, and the installed
+#                 calculator starts from the prefix (RUNPATH $ORIGIN/../lib)
 # Every consumer program runs and must print what its source says.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/public_names.cmake)
@@ -153,6 +154,17 @@ elseif(MODE STREQUAL "shared")
   endif()
   build_consumer(-DDECREAL_USE=package -DCMAKE_PREFIX_PATH=${WORK_DIR}/prefix)
   build_with_pkg_config()
+  # The installed calculator starts from its prefix with no library path
+  # set: its RUNPATH is relative to the binary.
+  set(calc ${WORK_DIR}/prefix/bin/decreal-calc)
+  run("readelf of the calculator" ${READELF} -d ${calc})
+  if(NOT out MATCHES "\\(RUNPATH\\) +Library runpath: \\[\\$ORIGIN/\\.\\./lib\\]")
+    message(FATAL_ERROR "the installed decreal-calc has no RUNPATH $ORIGIN/../lib:\n${out}")
+  endif()
+  run("the installed calculator" ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ${calc} "1+2")
+  if(NOT out STREQUAL "3\n")
+    message(FATAL_ERROR "the installed decreal-calc printed '${out}', expected '3'")
+  endif()
 
 else()
   message(FATAL_ERROR "MODE must be package, subdirectory, fetchcontent or shared")

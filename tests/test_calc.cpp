@@ -172,16 +172,17 @@ TEST(Calc, FormIsTheLibraryRecord) {
 namespace {
 
 // A line past the length limit is refused at the first column beyond it,
-// and the next line still runs.
+// shown as an excerpt around that column (a 10 MB line gives a report of
+// three short lines), and the next line still runs.
 TEST(Calc, OverlongLineIsRefused) {
     std::string line;
-    while (line.size() < 4100) line += "1+";
+    while (line.size() < 10000000) line += "1+";
     line += "1";
     const CalcRun r = run_calc("", line + "\n2\n");
     EXPECT_EQ(r.out, "2\n");
-    const std::string tail = "error: line 1, column 4097: line longer than 4096 characters\n";
-    ASSERT_GE(r.err.size(), tail.size());
-    EXPECT_EQ(r.err.substr(r.err.size() - tail.size()), tail);
+    const std::string excerpt = "...1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+...";
+    EXPECT_EQ(r.err, excerpt + "\n" + std::string(35, ' ') +
+                         "^\nerror: line 1, column 4097: line longer than 4096 characters\n");
     EXPECT_EQ(r.status, 1);
 }
 

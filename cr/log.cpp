@@ -32,30 +32,6 @@ namespace decreal {
 namespace cr {
 namespace {
 
-Fixed4 pow10_fixed(int k) {  // 10^k < 10^72
-    Fixed4 p{{0, 0, 0, 0}};
-    p.w[k / 18] = fx_detail::kPow10[k % 18];
-    return p;
-}
-
-// x = 1 + d with 0 < |d| < 10^-5: |d| = D 10^-k, neg for d < 0.
-bool near_one(const Decoded& d, Fixed4& dm, int& k, bool& neg) {
-    if (d.e == 0) {
-        dm = d.m;
-        fx_sub(dm, pow10_fixed(57));
-        k = 57;
-        neg = false;
-    } else if (d.e == -1) {
-        dm = pow10_fixed(58);
-        fx_sub(dm, d.m);
-        k = 58;
-        neg = true;
-    } else {
-        return false;
-    }
-    return fx_cmp(dm, pow10_fixed(k - 5)) < 0;
-}
-
 bool is_power_of_ten(const Decoded& d) { return fx_cmp(d.m, pow10_fixed(57)) == 0; }
 
 // True for x > 0; otherwise r is the pole -DR_MAX at 0 (ln 0 = -infinity)

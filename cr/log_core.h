@@ -85,6 +85,30 @@ inline void log_core(const Int256& t, std::int64_t q, Approx<N>& out) {
     out.q = 0;
 }
 
+inline Fixed4 pow10_fixed(int k) {  // 10^k < 10^72
+    Fixed4 p{{0, 0, 0, 0}};
+    p.w[k / 18] = fx_detail::kPow10[k % 18];
+    return p;
+}
+
+// x = 1 + d with 0 < |d| < 10^-5: |d| = D 10^-k, neg for d < 0.
+inline bool near_one(const Decoded& d, Fixed4& dm, int& k, bool& neg) {
+    if (d.e == 0) {
+        dm = d.m;
+        fx_sub(dm, pow10_fixed(57));
+        k = 57;
+        neg = false;
+    } else if (d.e == -1) {
+        dm = pow10_fixed(58);
+        fx_sub(dm, d.m);
+        k = 58;
+        neg = true;
+    } else {
+        return false;
+    }
+    return digit_count(dm) > 0 && fx_cmp(dm, pow10_fixed(k - 5)) < 0;
+}
+
 // ln(1 + d) for d = (-1)^neg D 10^-k, 0 < D 10^-k < 10^-5, as
 // m_d h(d) 10^(nd - 1 - k) with m_d = D 10^-(nd-1) in [1, 10) (nd the digit
 // count of D): within 44 u.

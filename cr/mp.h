@@ -133,6 +133,17 @@ inline void mp_mul(Mp<N>& r, const Mp<N>& a, const Mp<N>& b) {
     for (int i = 0; i < N; ++i) r.w[i] = p[i + N - 1];
 }
 
+// r = floor(a / d) for an integer 0 < d: below a / d by less than 1 u.
+template <int N>
+inline void mp_div_int(Mp<N>& r, const Mp<N>& a, u64 d) {
+    u64 rem = 0;
+    for (int i = N - 1; i >= 0; --i) {
+        const u128 cur = (static_cast<u128>(rem) << 64) | a.w[i];
+        r.w[i] = static_cast<u64>(cur / d);
+        rem = static_cast<u64>(cur % d);
+    }
+}
+
 // r = floor(a / 2^s), s >= 0: below a / 2^s by less than 1 u.
 template <int N>
 inline void mp_shr(Mp<N>& r, const Mp<N>& a, int s) {

@@ -133,6 +133,7 @@ TEST(NoAllocation, CorrectlyRoundedTranscendentalFunctions) {
         for (Fn f : fns) {
             for (int m = 0; m < 7; ++m) f(&a, static_cast<DecRounding>(m), &r);
         }
+        for (const DecReal& b : vals) dec_cr_pow(&a, &b, DR_ROUND_HALF_EVEN, &r);
     }
     EXPECT_EQ(g_allocations.load() - before, 0);
 }

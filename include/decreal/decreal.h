@@ -388,6 +388,7 @@ DECREAL_API void dec_cr_ln(const DecReal* x, DecRounding mode, DecReal* r) DECRE
 DECREAL_API void dec_cr_log1p(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;  /* ln(1 + x) */
 DECREAL_API void dec_cr_log2(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
 DECREAL_API void dec_cr_log10(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
+DECREAL_API void dec_cr_pow(const DecReal* x, const DecReal* y, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
 DECREAL_API void dec_cr_powi(const DecReal* x, int64_t n, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
 
 DECREAL_API void dec_cr_sinh(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;

@@ -68,6 +68,7 @@ inline const CrFunction kCrFunctions[] = {
     cr_unary("log1p", dec_cr_log1p),
     cr_unary("log2", dec_cr_log2),
     cr_unary("log10", dec_cr_log10),
+    cr_binary("pow", dec_cr_pow),
     cr_unary("sinh", dec_cr_sinh),
     cr_unary("cosh", dec_cr_cosh),
     cr_unary("tanh", dec_cr_tanh),

@@ -9,6 +9,8 @@
 // for the defined one (calc/cr_family.h).
 #include "calc/evaluate.h"
 
+#include <algorithm>
+
 #include "calc/functions.h"
 
 namespace calc {
@@ -16,6 +18,34 @@ namespace {
 
 
 std::string quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+
+constexpr const char* kScaleHint = "'scale' is bc's setting: here ':fixed N' shows N places after the point";
+
+// The decimal exponent of the value a number's text denotes (its first
+// significant digit's place), for the message about one out of range.
+long long value_exponent(std::string_view t) {
+    const std::size_t e = t.find_first_of("eE");
+    long long written = 0;
+    if (e != std::string_view::npos) {
+        std::size_t k = e + 1;
+        const bool neg = k < t.size() && t[k] == '-';
+        if (k < t.size() && (t[k] == '-' || t[k] == '+')) ++k;
+        for (; k < t.size() && written < 1000000000; ++k) written = 10 * written + (t[k] - '0');
+        if (neg) written = -written;
+    }
+    const std::string_view m = t.substr(0, e);
+    const std::size_t point = std::min(m.find('.'), m.size());
+    const std::size_t first = m.find_first_of("123456789");
+    if (first == std::string_view::npos) return 0;
+    return written + (first < point ? static_cast<long long>(point - first) - 1 : -static_cast<long long>(first - point));
+}
+
+// n! for n = 0..46 exactly (46! has 58 digits); beyond, gamma(n + 1).
+Real factorial(long long n) {
+    Real r(1);
+    for (long long k = 2; k <= n; ++k) r = r * Real(k);
+    return r;
+}
 
 bool undefined(const Real& x) { return decreal::is_error(x); }
 
@@ -28,6 +58,8 @@ bool Evaluator::assignable(std::string_view name, std::string& why) {
         why = quoted(name) + " is a constant";
     } else if (name == "ans") {
         why = "'ans' is the last result";
+    } else if (name == "scale") {
+        why = kScaleHint;
     } else {
         return true;
     }
@@ -66,7 +98,9 @@ bool Evaluator::eval(int index, Value& out) {
             const std::string_view digits = n.op == Op::Imaginary ? text.substr(0, text.size() - 1) : text;
             const decreal::ParseResult p = decreal::parse(digits);
             if (p.ec == std::errc::result_out_of_range) {
-                return fail(n.pos, "exponent of " + quoted(text) + " beyond the range of +-9999");
+                const long long x = value_exponent(digits);
+                return fail(n.pos, quoted(text) + " is of the order of 1e" + (x > 0 ? "+" : "") + std::to_string(x) +
+                                       ": exponents run from -9999 to +9999");
             }
             if (!p) return fail(n.pos + static_cast<int>(p.position), "malformed number " + quoted(text));
             out = n.op == Op::Imaginary ? Value{true, Real(), p.value} : Value::real(p.value);
@@ -92,6 +126,7 @@ bool Evaluator::eval(int index, Value& out) {
                 return true;
             }
             if (find_function(text)) return fail(n.pos, quoted(text) + " is a function: write " + std::string(text) + "(...)");
+            if (text == "scale") return fail(n.pos, kScaleHint);
             return fail(n.pos, "unknown name " + quoted(text));
         }
         case Op::Call: {
@@ -121,6 +156,17 @@ bool Evaluator::eval(int index, Value& out) {
                                             " must be an integer from -100000 to 100000");
                 }
             }
+            if (text == "atan" && a[0].complex && decreal::is_zero(a[0].re) &&
+                decreal::abs(a[0].im) == Real(1)) {
+                return fail(n.pos, "'atan' has a pole at " + std::string(decreal::is_negative(a[0].im) ? "-i" : "i") +
+                                       ": no value");
+            }
+            // As <cmath>'s atan2(+0, +0) and std::arg of a zero: 0.
+            if ((text == "atan2" && !any_complex && decreal::is_zero(a[0].re) && decreal::is_zero(a[1].re)) ||
+                (text == "arg" && decreal::is_zero(a[0].re) && (!a[0].complex || decreal::is_zero(a[0].im)))) {
+                out = Value::real(Real());
+                return true;
+            }
             const bool has_real = f->r1 || f->r2;
             const Real reals[2] = {a[0].re, a[1].re};
             Real r;
@@ -140,7 +186,23 @@ bool Evaluator::eval(int index, Value& out) {
             } else {
                 out = Value::real(f->r2(a[0].re, a[1].re));
             }
+            if (decreal::is_overflow(out.re) && undefined(out.re)) {
+                return fail(n.pos, quoted(text) + " has no value here: a pole, or an argument beyond its reduction");
+            }
             return check(out, n, quoted(text).c_str());
+        }
+        case Op::Fact: {
+            Value x;
+            if (!eval(n.a, x)) return false;
+            if (x.complex) return fail(n.pos, "'!' takes a real number");
+            long long k = 0;
+            if (exact_integer(x.re, k) && k < 0) return fail(n.pos, "'!' of a negative integer: no value");
+            if (exact_integer(x.re, k) && k <= 46) {
+                out = Value::real(factorial(k));
+                return true;
+            }
+            out = Value::real(decreal::tgamma(x.re + Real(1)));  // gamma(x + 1) beyond
+            return check(out, n, "'!'");
         }
         case Op::Neg:
         case Op::Plus: {
@@ -152,6 +214,35 @@ bool Evaluator::eval(int index, Value& out) {
             }
             out = x;
             return true;
+        }
+        case Op::Less:
+        case Op::LessEqual:
+        case Op::Greater:
+        case Op::GreaterEqual:
+        case Op::Equal:
+        case Op::NotEqual: {
+            // 1 or 0, as bc: the exact order of the values.
+            Value x, y;
+            if (!eval(n.a, x) || !eval(n.b, y)) return false;
+            bool r;
+            if (n.op == Op::Equal || n.op == Op::NotEqual) {
+                const bool eq = x.re == y.re && (x.complex ? x.im : Real()) == (y.complex ? y.im : Real());
+                r = (n.op == Op::Equal) == eq;
+            } else if (x.complex || y.complex) {
+                return fail(n.pos, "complex numbers have no order: compare their real parts, real(z)");
+            } else {
+                r = n.op == Op::Less ? x.re < y.re : n.op == Op::LessEqual ? x.re <= y.re : n.op == Op::Greater ? x.re > y.re : x.re >= y.re;
+            }
+            out = Value::real(Real(r ? 1 : 0));
+            return true;
+        }
+        case Op::Rem: {
+            Value x, y;
+            if (!eval(n.a, x) || !eval(n.b, y)) return false;
+            if (x.complex || y.complex) return fail(n.pos, "'%' takes real numbers");
+            if (decreal::is_zero(y.re)) return fail(n.pos, "remainder of a division by zero");
+            out = Value::real(decreal::fmod(x.re, y.re));  // x - trunc(x/y) y, exactly
+            return check(out, n, "'%'");
         }
         default: {
             Value x, y;

@@ -27,6 +27,15 @@ enum class Tok {
     RParen,
     Comma,
     Assign,
+    Percent,    // remainder
+    Bang,       // factorial, postfix
+    Semicolon,  // between statements
+    Less,
+    LessEqual,
+    Greater,
+    GreaterEqual,
+    Equal,     // ==
+    NotEqual,  // !=
     End,
 };
 

@@ -10,28 +10,46 @@ namespace {
 
 class Parser {
 public:
-    Parser(std::string_view line, const std::vector<Token>& toks, Tree& tree, Error& err)
-        : s_(line), t_(toks), tree_(tree), err_(err) {}
+    Parser(std::string_view line, const std::vector<Token>& toks, Error& err) : s_(line), t_(toks), err_(err) {}
 
-    bool line() {
-        if (peek().kind == Tok::End) return true;
-        if (peek().kind == Tok::Name && t_[1].kind == Tok::Assign) {
-            tree_.assign_pos = peek().pos;
-            tree_.assign_len = peek().len;
+    // One statement, up to a ';' or the end of the line, into tree.
+    bool statement(Tree& tree) {
+        tree_ = &tree;
+        depth_ = 0;
+        if (at_end()) return true;
+        if (peek().kind == Tok::Name && t_[i_ + 1].kind == Tok::Assign) {
+            tree.assign_pos = peek().pos;
+            tree.assign_len = peek().len;
             i_ += 2;
         }
         int root;
         if (!expr(root)) return false;
-        if (peek().kind != Tok::End) {
+        if (!at_end()) {
             if (peek().kind == Tok::RParen) return fail(peek().pos, "unmatched ')'");
+            if (is_compare(peek().kind)) return fail(peek().pos, "comparisons do not chain: write (a < b) * (b < c)");
+            if (peek().kind == Tok::Assign) return fail(peek().pos, "only a name can be assigned; '==' compares");
             return fail(peek().pos, "expected an operator, found " + describe(s_, peek()));
         }
-        tree_.root = root;
+        tree.root = root;
         return true;
+    }
+
+    bool line(std::vector<Tree>& out) {
+        for (;;) {
+            out.emplace_back();
+            if (!statement(out.back())) return false;
+            if (peek().kind == Tok::End) return true;
+            ++i_;  // the ';'
+        }
     }
 
 private:
     const Token& peek() const { return t_[i_]; }
+    bool at_end() const { return peek().kind == Tok::End || peek().kind == Tok::Semicolon; }
+    static bool is_compare(Tok k) {
+        return k == Tok::Less || k == Tok::LessEqual || k == Tok::Greater || k == Tok::GreaterEqual || k == Tok::Equal ||
+               k == Tok::NotEqual;
+    }
 
     bool fail(int pos, std::string msg) {
         err_.pos = pos;
@@ -40,8 +58,8 @@ private:
     }
 
     int add(Op op, const Token& t, int a = -1, int b = -1) {
-        tree_.nodes.push_back({op, t.pos, t.len, a, b});
-        return static_cast<int>(tree_.nodes.size()) - 1;
+        tree_->nodes.push_back({op, t.pos, t.len, a, b});
+        return static_cast<int>(tree_->nodes.size()) - 1;
     }
 
     // Each parenthesis, call, unary sign and power is one level.
@@ -66,8 +84,43 @@ private:
         return true;
     }
 
-    bool expr(int& out) { return chain(out, &Parser::term, Tok::Plus, Op::Add, Tok::Minus, Op::Sub); }
-    bool term(int& out) { return chain(out, &Parser::unary, Tok::Star, Op::Mul, Tok::Slash, Op::Div); }
+    bool expr(int& out) {
+        if (!sum(out)) return false;
+        if (!is_compare(peek().kind)) return true;
+        const Token& op = t_[i_++];
+        int rhs;
+        if (!sum(rhs)) return false;
+        constexpr Op ops[] = {Op::Less, Op::LessEqual, Op::Greater, Op::GreaterEqual, Op::Equal, Op::NotEqual};
+        constexpr Tok toks[] = {Tok::Less, Tok::LessEqual, Tok::Greater, Tok::GreaterEqual, Tok::Equal, Tok::NotEqual};
+        int k = 0;
+        while (toks[k] != op.kind) ++k;
+        out = add(ops[k], op, out, rhs);
+        return true;
+    }
+    bool sum(int& out) { return chain(out, &Parser::term, Tok::Plus, Op::Add, Tok::Minus, Op::Sub); }
+
+    // Products, quotients and remainders, left to right; a number followed
+    // at once by a name or '(' multiplies it (2pi, 3(x+1)).
+    bool term(int& out) {
+        if (!unary(out)) return false;
+        for (;;) {
+            const Tok k = peek().kind;
+            if (k == Tok::Star || k == Tok::Slash || k == Tok::Percent) {
+                const Token& op = t_[i_++];
+                int rhs;
+                if (!unary(rhs)) return false;
+                out = add(k == Tok::Star ? Op::Mul : k == Tok::Slash ? Op::Div : Op::Rem, op, out, rhs);
+            } else if ((k == Tok::Name || k == Tok::LParen) &&
+                       (t_[i_ - 1].kind == Tok::Number || t_[i_ - 1].kind == Tok::Imaginary)) {
+                const Token& at = peek();
+                int rhs;
+                if (!power(rhs)) return false;
+                out = add(Op::Mul, at, out, rhs);
+            } else {
+                return true;
+            }
+        }
+    }
 
     bool unary(int& out) {
         if (peek().kind == Tok::Minus || peek().kind == Tok::Plus) {
@@ -83,7 +136,7 @@ private:
     }
 
     bool power(int& out) {
-        if (!primary(out)) return false;
+        if (!postfix(out)) return false;
         if (peek().kind == Tok::Caret) {
             const Token& op = t_[i_++];
             if (!enter(op)) return false;
@@ -91,6 +144,16 @@ private:
             if (!unary(rhs)) return false;
             out = add(Op::Pow, op, out, rhs);
             --depth_;
+        }
+        return true;
+    }
+
+    bool postfix(int& out) {
+        if (!primary(out)) return false;
+        while (peek().kind == Tok::Bang) {
+            const Token& op = t_[i_++];
+            if (!enter(op)) return false;
+            out = add(Op::Fact, op, out);
         }
         return true;
     }
@@ -147,8 +210,8 @@ private:
                                         ", found " + describe(s_, peek()));
         }
         ++i_;
-        const int first = static_cast<int>(tree_.args.size());
-        tree_.args.insert(tree_.args.end(), args.begin(), args.end());
+        const int first = static_cast<int>(tree_->args.size());
+        tree_->args.insert(tree_->args.end(), args.begin(), args.end());
         out = add(Op::Call, name, first, static_cast<int>(args.size()));
         --depth_;
         return true;
@@ -156,7 +219,7 @@ private:
 
     std::string_view s_;
     const std::vector<Token>& t_;
-    Tree& tree_;
+    Tree* tree_ = nullptr;
     Error& err_;
     int i_ = 0;
     int depth_ = 0;
@@ -164,8 +227,8 @@ private:
 
 }  // namespace
 
-bool parse_line(std::string_view line, Tree& tree, Error& err) {
-    tree = Tree{};
+bool parse_line(std::string_view line, std::vector<Tree>& statements, Error& err) {
+    statements.clear();
     if (static_cast<int>(line.size()) > kMaxLineLength) {
         err.pos = kMaxLineLength;
         err.message = "line longer than " + std::to_string(kMaxLineLength) + " characters";
@@ -173,7 +236,7 @@ bool parse_line(std::string_view line, Tree& tree, Error& err) {
     }
     std::vector<Token> toks;
     if (!tokenize(line, toks, err)) return false;
-    return Parser(line, toks, tree, err).line();
+    return Parser(line, toks, err).line(statements);
 }
 
 }  // namespace calc

@@ -1,13 +1,17 @@
-// The expression tree of a calculator line.
+// The expression trees of a calculator line.
 //
-//   line      := name '=' expr | expr | (empty)
-//   expr      := term { ('+' | '-') term }
-//   term      := unary { ('*' | '/') unary }
-//   unary     := ('-' | '+') unary | power
-//   power     := primary [ '^' unary ]        right-associative, above unary minus
-//   primary   := number | imaginary | name | name '(' expr { ',' expr } ')' | '(' expr ')'
+//   line       := statement { ';' statement }
+//   statement  := name '=' expr | expr | (empty)
+//   expr       := sum [ compare sum ]           compare: < <= > >= == != (1 or 0, as bc)
+//   sum        := term { ('+' | '-') term }
+//   term       := unary { ('*' | '/' | '%') unary | power }
+//                 the bare power: an implicit product after a number (2pi, 2(1+x))
+//   unary      := ('-' | '+') unary | power
+//   power      := postfix [ '^' unary ]        right-associative, above unary minus
+//   postfix    := primary { '!' }
+//   primary    := number | imaginary | name | name '(' expr { ',' expr } ')' | '(' expr ')'
 //
-// So -2^2 is -(2^2), 2^3^2 is 2^9 and 2^-1 is 0.5.
+// So -2^2 is -(2^2), 2^3^2 is 2^9, 2^-1 is 0.5, 2x^2 is 2(x^2), -3! is -(3!).
 #ifndef DECREAL_CALC_PARSER_H
 #define DECREAL_CALC_PARSER_H
 
@@ -18,7 +22,8 @@
 
 namespace calc {
 
-enum class Op { Number, Imaginary, Name, Call, Neg, Plus, Add, Sub, Mul, Div, Pow };
+enum class Op { Number, Imaginary, Name, Call, Neg, Plus, Fact, Add, Sub, Mul, Div, Rem, Pow, Less, LessEqual, Greater,
+                GreaterEqual, Equal, NotEqual };
 
 struct Node {
     Op op;
@@ -36,8 +41,10 @@ struct Tree {
     int assign_len = 0;
 };
 
-// Parses a whole line; on failure err names the first problem and its place.
-bool parse_line(std::string_view line, Tree& tree, Error& err);
+// Parses a whole line into its statements (one tree each, an empty
+// statement a tree without root); on failure err names the first problem
+// and its place.
+bool parse_line(std::string_view line, std::vector<Tree>& statements, Error& err);
 
 }  // namespace calc
 

@@ -4,6 +4,7 @@
 #include "calc/session.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "calc/functions.h"
 
@@ -64,7 +65,7 @@ Session::Outcome Session::command(std::string_view line, const Where& where, std
     const std::size_t gap = rest.find_first_of(" \t");
     const std::string_view word = rest.substr(0, gap);
     const std::string_view arg = gap == std::string_view::npos ? std::string_view() : trim(rest.substr(gap));
-    if (word == "quit" || word == "exit") return Outcome::Quit;
+    if (word == "quit" || word == "exit" || word == "q") return Outcome::Quit;
     if (word == "help") {
         out += help_text(eval_.family());
         return Outcome::Command;
@@ -104,35 +105,41 @@ Session::Outcome Session::run(std::string_view line, const Where& where, std::st
     }
     if (!body.empty() && body.front() == ':') return command(line, where, out, err);
 
-    Tree tree;
+    std::vector<Tree> statements;
     Error e;
-    if (!parse_line(line, tree, e)) {
+    if (!parse_line(line, statements, e)) {
         report(line, where, e, err);
         return Outcome::Error;
     }
-    if (tree.root < 0) return Outcome::Empty;
-    std::string why;
-    const std::string_view name = line.substr(static_cast<std::size_t>(std::max(tree.assign_pos, 0)),
-                                              static_cast<std::size_t>(tree.assign_len));
-    if (tree.assign_pos >= 0 && !Evaluator::assignable(name, why)) {
-        e.pos = tree.assign_pos;
-        e.message = "cannot assign: " + why;
-        report(line, where, e, err);
-        return Outcome::Error;
+    // Each statement runs in turn, as bc runs them; the first error ends the line.
+    Outcome last = Outcome::Empty;
+    for (const Tree& tree : statements) {
+        if (tree.root < 0) continue;
+        std::string why;
+        const std::string_view name = line.substr(static_cast<std::size_t>(std::max(tree.assign_pos, 0)),
+                                                  static_cast<std::size_t>(tree.assign_len));
+        if (tree.assign_pos >= 0 && !Evaluator::assignable(name, why)) {
+            e.pos = tree.assign_pos;
+            e.message = "cannot assign: " + why;
+            report(line, where, e, err);
+            return Outcome::Error;
+        }
+        Value v;
+        if (!eval_.evaluate(line, tree, v, e)) {
+            report(line, where, e, err);
+            return Outcome::Error;
+        }
+        if (tree.assign_pos >= 0) {
+            eval_.set_variable(name, v);
+            if (last == Outcome::Empty) last = Outcome::Assigned;
+            continue;
+        }
+        eval_.set_ans(v);
+        out += format_value(v, mode_);
+        out += '\n';
+        last = Outcome::Result;
     }
-    Value v;
-    if (!eval_.evaluate(line, tree, v, e)) {
-        report(line, where, e, err);
-        return Outcome::Error;
-    }
-    if (tree.assign_pos >= 0) {
-        eval_.set_variable(name, v);
-        return Outcome::Assigned;
-    }
-    eval_.set_ans(v);
-    out += format_value(v, mode_);
-    out += '\n';
-    return Outcome::Result;
+    return last;
 }
 
 std::string help_text(const Family& family) {
@@ -163,15 +170,22 @@ std::string help_text(const Family& family) {
         "  operators    + - * / ^ and parentheses; ^ binds tightest and to the right,\n"
         "               above unary minus: -2^2 is -4, 2^3^2 is 512\n"
         "               an integer exponent is exact: 2^10 is 1024\n"
+        "               % the remainder x - trunc(x/y)*y, exactly (as fmod): -7 % 3 is -1\n"
+        "               ! the factorial, postfix: 5! is 120, exact to 46!, gamma(x + 1) beyond\n"
+        "               a number before a name or '(' multiplies it: 2pi, 3(x + 1), 2x^2 is 2*x^2\n"
+        "  comparisons  < <= > >= == != give 1 or 0, as bc: (1 < 2) + (2 == 2) is 2\n"
+        "  statements   separated by ';', each result on its own line: x = 2; x^2\n"
         "  complex      i, 2i, (1+2i)*(3-i), exp(i*pi); results print as a + bi\n"
         "  variables    x = 2.5 (prints nothing), then x^2\n"
         "  ans          the last result printed\n"
         "  comments     # to the end of the line\n"
-        "  commands     :digits N  :fixed N  :sci  :form  :exact  :help  :quit (or quit)\n"
+        "  commands     :digits N  :fixed N (bc's scale)  :sci  :form  :exact  :help\n"
+        "               :quit or :q (or quit; Ctrl-D)\n"
         "               :defined on|off  :rounding M\n"
         "\n"
         "Results that are not numbers: 'overflow' (a saturated value, too large or a pole);\n"
-        "an undefined step (sqrt(-1), 1/0) is an error naming its column.\n"
+        "an undefined step (sqrt(-1), 1/0, atan(i)) is an error naming its column.\n"
+        "arg(0) and atan2(0, 0) are 0, as <cmath> has them.\n"
         "\n"
         "\n" + family_line(family) + "--form prints the record of whichever family computed the result.\n"
         "\n"

@@ -25,8 +25,6 @@
 // Poles: coth 0 and csch 0 give DR_MAX with DR_FLAG_DIVZERO.
 #include <decreal/decreal.h>
 
-#include <cstring>
-
 #include "cr/exp_core.h"
 
 namespace decreal {
@@ -151,30 +149,6 @@ void round_tiny(bool neg, DecRounding mode, DecReal& r) {
 // |x| > 70 for a record x: tanh and coth are 1 within 10^-60.
 bool beyond_70(const Decoded& d) { return d.e >= 2 || (d.e == 1 && d.m.w[3] >= 7000); }
 
-// 1/x rounded by the mode with the hair of csch (below 1/|x|) or coth
-// (above), for |x| < 10^-60: the division rounds 1/x; where 1/x is exact or
-// a tie the hair moves it. The probing divisions leave no flag.
-void reciprocal_with_hair(const DecReal& x, bool above, DecRounding mode, DecReal& r) {
-    const unsigned saved = dec_flags();
-    DecReal q, up, down;
-    dec_clear_flags();
-    dec_cr_div(&DR_ONE, &x, DR_ROUND_TOWARD_ZERO, &q);
-    const bool exact = (dec_flags() & DR_FLAG_INEXACT) == 0;
-    dec_cr_div(&DR_ONE, &x, DR_ROUND_HALF_UP, &up);
-    dec_cr_div(&DR_ONE, &x, DR_ROUND_HALF_DOWN, &down);
-    const bool tie = std::memcmp(up.bytes, down.bytes, 32) != 0;
-    dec_clear_flags();
-    k_raise(saved);
-    if (exact) {
-        cr_round_near(q, above, mode, r);
-    } else if (tie && (mode == DR_ROUND_HALF_EVEN || mode == DR_ROUND_HALF_UP || mode == DR_ROUND_HALF_DOWN)) {
-        // Just below or above the tie: the magnitude rounds down or up.
-        dec_cr_div(&DR_ONE, &x, above ? DR_ROUND_AWAY_FROM_ZERO : DR_ROUND_TOWARD_ZERO, &r);
-    } else {
-        dec_cr_div(&DR_ONE, &x, mode, &r);
-    }
-}
-
 enum class Fn { sinh, cosh, tanh, coth, sech, csch };
 
 void hyperbolic(const DecReal* xp, Fn fn, DecRounding mode, DecReal* rp) {
@@ -201,7 +175,7 @@ void hyperbolic(const DecReal* xp, Fn fn, DecRounding mode, DecReal* rp) {
     } else if (d.e <= -61 && (fn == Fn::sinh || fn == Fn::tanh)) {
         cr_round_near(a.x, fn == Fn::sinh, mode, r);
     } else if (d.e <= -61) {
-        reciprocal_with_hair(a.x, fn == Fn::coth, mode, r);
+        cr_round_reciprocal_near(a.x, fn == Fn::coth, mode, r);
     } else if ((fn == Fn::tanh || fn == Fn::coth) && beyond_70(d)) {
         cr_round_near_one(neg, fn == Fn::coth, mode, r);
     } else if (d.e >= 5) {

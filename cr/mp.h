@@ -13,6 +13,7 @@
 #ifndef DECREAL_CR_MP_H
 #define DECREAL_CR_MP_H
 
+#include <cmath>
 #include <cstdint>
 
 #include "cr/tables.h"
@@ -309,6 +310,40 @@ inline void mp_recip(Mp<N>& r, const Mp<N>& a) {
             mp_add(r, r, rd);
         }
     }
+}
+
+// r = sqrt(a) for 1 <= a < 4 (a exact): within 17 u. Newton's iteration for
+// y = 1/sqrt(a), y += y (1 - a y^2) / 2, from a double's 50 bits: an input
+// within eps gives one within 2 eps^2 + 4 u (the products a y^2, y d and
+// the halving), so recip_iterations steps leave 4 u; then a y, within
+// 4 a + 1 <= 17 u.
+template <int N>
+inline void mp_sqrt(Mp<N>& r, const Mp<N>& a) {
+    const double seed = 1.0 / std::sqrt(mp_to_double(a));  // in (0.5, 1]
+    Mp<N> y;
+    mp_zero(y);
+    const u64 top = static_cast<u64>(seed * 0x1p53);
+    if (top >= (u64{1} << 53)) {
+        y.w[N - 1] = 1;
+    } else {
+        y.w[N - 2] = top << 11;
+    }
+    Mp<N> one;
+    mp_set_int(one, 1);
+    for (int i = 0; i < recip_iterations<N>(); ++i) {
+        Mp<N> t, d;
+        mp_mul(t, y, y);
+        mp_mul(t, t, a);
+        const bool over = mp_absdiff(d, one, t);  // a y^2 > 1
+        mp_mul(d, d, y);
+        mp_shr(d, d, 1);
+        if (over) {
+            mp_sub(y, y, d);
+        } else {
+            mp_add(y, y, d);
+        }
+    }
+    mp_mul(r, a, y);
 }
 
 // Horner's rule over table coefficients: r = sum_{i=0..n} s^i c[first+k i] t^i

@@ -31,6 +31,8 @@ extern const Entry kLogHigh[64];
 extern const Entry kLogLow[65];
 extern const std::uint32_t kLogHighC[64];
 extern const std::uint32_t kLogLowC[65];
+// (2i)! / (4^i i!^2 (2i+1)): asinh(x) / x = sum (-1)^i c_i x^2i.
+extern const Entry kAsinh[64];
 // 10^-k as 10^-k 2^s(k) in [1, 2) with s(k) = ceil(k log2 10), k < 160.
 extern const Entry kPow10Neg[160];
 extern const std::int16_t kPow10NegShift[160];

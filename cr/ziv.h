@@ -170,6 +170,13 @@ void cr_round_near(const DecReal& x, bool above, DecRounding mode, DecReal& r);
 // (above) or below it, with the sign neg.
 void cr_round_near_one(bool neg, bool above, DecRounding mode, DecReal& r);
 
+// 1/x moved a hair toward zero or away from it (above), for results such
+// as csch x = 1/x - x/6 at |x| < 10^-60 where the hair is below 10^-120 of
+// the value: 1/x rounded by the division of the arithmetic family, unless
+// 1/x is exact or a tie, where the hair decides. The probing divisions
+// leave no flag.
+void cr_round_reciprocal_near(const DecReal& x, bool above, DecRounding mode, DecReal& r);
+
 // An exact integer value n times 10^q.
 void cr_round_exact_int(bool neg, u64 n, std::int64_t q, DecRounding mode, DecReal& r);
 

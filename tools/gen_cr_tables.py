@@ -25,6 +25,7 @@ FACT = 64          # 1 / i!
 RECIP = 96         # 1 / i (entry 0 unused, zero)
 LOG_HIGH = 64      # c = ceil(2^16 / (1 + j/64)): -ln(c / 2^16)
 LOG_LOW = 65       # c = ceil(2^24 / (1 + k/4096)): -ln(c / 2^24)
+ASINH = 64         # (2i)! / (4^i i!^2 (2i+1)), the series of asinh(x) / x in -x^2
 POW10 = 160        # 10^-k 2^s(k) in [1, 2), s(k) = ceil(k log2 10)
 
 
@@ -77,6 +78,8 @@ table("kLogHigh", [-mpmath.log(mpf(log_high_c(j)) / 2 ** 16) for j in range(LOG_
       "-ln(c / 2^16), c = ceil(2^16 / (1 + j/64)) (kLogHighC)")
 table("kLogLow", [-mpmath.log(mpf(log_low_c(k)) / 2 ** 24) for k in range(LOG_LOW)],
       "-ln(c / 2^24), c = ceil(2^24 / (1 + k/4096)) (kLogLowC)")
+table("kAsinh", [mpmath.factorial(2 * i) / (mpf(4) ** i * mpmath.factorial(i) ** 2 * (2 * i + 1)) for i in range(ASINH)],
+      "(2i)! / (4^i i!^2 (2i+1)): asinh(x) / x = sum (-1)^i c_i x^2i")
 shifts = [int(mpmath.ceil(k * mpmath.log(10, 2))) for k in range(POW10)]
 table("kPow10Neg", [mpf(10) ** -k * mpf(2) ** shifts[k] for k in range(POW10)],
       "10^-k 2^s(k), s(k) = ceil(k log2 10) (kPow10NegShift)")

@@ -1,6 +1,7 @@
-// The correctly rounded hyperbolic functions (cr/hyperbolic.cpp): the exact
-// values and poles at 0, and the tiny arguments whose result is 1/x moved by
-// a hair, where 1/x is exact (1E-100, 2E-100) or a tie (2^83 10^-100, whose
+// The correctly rounded hyperbolic functions and their inverses
+// (cr/hyperbolic.cpp, cr/inverse_hyperbolic.cpp): the exact values and poles,
+// and the tiny or huge arguments whose result is x or 1/x moved by a hair,
+// where 1/x is exact (1E-100, 2E-100) or a tie (2^83 10^-100, whose
 // reciprocal 5^83 10^17 has 59 digits ending in 5), by every mode.
 #include <decreal/decreal.h>
 
@@ -59,6 +60,14 @@ TEST(CrHyperbolic, ZeroPolesAndTinyReciprocals) {
         {dec_cr_sech, "1E-31", 3, "+9." + nines + "E-0001", X},
         {dec_cr_tanh, "-70.1", 3, "-9." + nines + "E-0001", X},
         {dec_cr_coth, "70.1", 4, "+1." + z56 + "1E+0000", X},
+        // The inverse functions: a hair from x at 0, from 1/x far out.
+        {dec_cr_atanh, "1E-70", 6, "+1." + z56 + "1E-0070", X},
+        {dec_cr_asinh, "1E-70", 3, "+9." + nines + "E-0071", X},
+        {dec_cr_acoth, "1E100", 6, "+1." + z56 + "1E-0100", X},
+        {dec_cr_acsch, "-1E100", 3, "-9." + nines + "E-0101", X},
+        {dec_cr_acsch, "-1E100", 5, "-1." + z56 + "0E-0100", X},
+        {dec_cr_asinh, "0", -1, "+0." + z56 + "0E+0000", 0},
+        {dec_cr_atanh, "-1", -1, "-9." + nines + "E+9999", DR_FLAG_DIVZERO},
     };
     for (const Case& c : cases) {
         DecReal x;

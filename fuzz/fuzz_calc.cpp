@@ -1,8 +1,9 @@
 // The calculator's reader and evaluator on arbitrary bytes, split into
 // lines as the batch mode splits standard input. Every line is answered:
-// an expression by exactly one result line, a bad line by an error report
-// ending in one "error: ..." line, an assignment, a command or an empty line
-// by no output on the error stream. Bounded nesting and length keep every
+// each expression statement (statements are separated by ';') by one result
+// line, a bad line by an error report ending in one "error: ..." line (after
+// the results of the statements before the bad one), an assignment, a
+// command or an empty line by no output on the error stream. Bounded nesting and length keep every
 // line short in time and stack; libFuzzer's timeout catches a hang.
 #include <cstdint>
 #include <string>
@@ -29,10 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         switch (r) {
             case Outcome::Result:
                 dfuzz::check(err.empty(), "a result with an error report");
-                dfuzz::check(!out.empty() && out.find('\n') == out.size() - 1, "a result is not exactly one line");
+                dfuzz::check(!out.empty() && out.back() == '\n' && out.find("\n\n") == std::string::npos && out[0] != '\n',
+                             "a result is not whole lines");
                 break;
             case Outcome::Error: {
-                dfuzz::check(out.empty(), "an error with a result");
+                dfuzz::check(out.empty() || out.back() == '\n', "results before an error are not whole lines");
                 const std::size_t last = err.rfind("\nerror: line ");
                 dfuzz::check(last != std::string::npos && err.back() == '\n' && err.find('\n', last + 1) == err.size() - 1,
                              "an error report does not end in one error line");

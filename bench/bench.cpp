@@ -518,6 +518,22 @@ void arithmetic_kinds() {
     binary<dec_mul>("dec_mul ties", text_bank(ta), text_bank(tb), MP2(mpfr_mul(r, x, y, RND)), G2(x * y),
                     G2(x * y));
 
+    // Products a hair above a power of ten that only the exact head settles.
+    const std::vector<std::string> hair = {
+        "1.0000000009400905000007803030004050605000000000500006",
+        "0.9999999990599095008829898443604881306573398268593690372672",
+        "0.2751564082342764631402796368347189401329071968713772365510",
+        "3.634296603946690006305940063783296004875943008778802389918",
+        "-0.9999999999999999999999995000000000000000000000003150000000",
+        "10.00000000000000000000000499999999999999999999999935"};
+    std::vector<std::string> ha, hb;
+    for (unsigned i = 0; i < 6; ++i) {
+        ha.push_back(hair[i]);
+        hb.push_back(hair[i ^ 1]);
+    }
+    binary<dec_mul>("dec_mul exact head", text_bank(ha), text_bank(hb), MP2(mpfr_mul(r, x, y, RND)), G2(x * y),
+                    G2(x * y));
+
     const Bank& qa = text_bank({"1", "100", "3", "1", "7", "1", "9", "1"});
     const Bank& qb = text_bank({"4", "4", "4", "8", "8", "5", "16", "2"});
     binary<dec_div>("dec_div exact", qa, qb, MP2(mpfr_div(r, x, y, RND)), G2(x / y), G2(x / y));

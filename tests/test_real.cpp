@@ -550,6 +550,11 @@ TEST(Real, IntegersOfEveryWidthMixExactly) {
     EXPECT_TRUE(static_cast<i128>(Real("1e40")) == static_cast<i128>(~static_cast<u128>(0) >> 1));  // saturated
 #endif
     // long double like double: the shortest digits, or the exact binary value.
+    // Under valgrind long double arithmetic runs at double's precision, and
+    // the library's conversions of long double (through <charconv>) with it.
+    volatile long double one_plus = 1.0L;
+    one_plus += std::numeric_limits<long double>::epsilon();
+    if (one_plus == 1.0L) GTEST_SKIP() << "long double arithmetic narrower than its type (valgrind)";
     EXPECT_EQ(shortest(Real(0.1L)), "0.1");
     EXPECT_EQ(shortest(Real(1e4000L)), "1e+4000");
     EXPECT_EQ(shortest(Real::exact(0.1L)), "0.1000000000000000000013552527156068805425093160010874271393");

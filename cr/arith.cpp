@@ -13,9 +13,10 @@
 //                    (the first dropped) is exact and the bit stands for
 //                    everything past it; d <= 6 is exact and may cancel to
 //                    zero.
-// Multiplication: the 116-digit product of the mantissas, whole (kernel's
-// 8 x 8 limb product). Division: Q = floor(A 10^64 / B) (64 or 65 digits)
-// by long division, the remainder the sticky bit. Fused multiply-add: the
+// Multiplication: the 116-digit product of the mantissas, from its head
+// columns where they decide (mul_from_head), else whole. Division: Q = A
+// 10^64 / B (64 or 65 digits) from the kernel's estimate where it decides,
+// else by long division with the remainder as the sticky bit. Fused multiply-add: the
 // whole product and z summed exactly (cr/exact.h), z or the product kept
 // with the sticky bit when the other lies wholly below its last digit.
 //
@@ -106,6 +107,40 @@ void add_signed(const DecReal& x, const DecReal& y, std::uint8_t flip, DecRoundi
     cr_round_digits(na, out, mode, r);
 }
 
+// The product from the head columns alone when they decide its rounding.
+// With P the 128-digit product of the top-aligned mantissas and P' its
+// columns i + j >= 7, P' <= P < P' + 7.01 * 10^64 (lb_mul_high). The tail
+// past the 58th digit, read from P' in units of its lowest digit shown (g, six
+// digits), lies in [g, g + margin): margin 9 for 128 digits (unit 10^64),
+// 72 for 127 (unit 10^63). Decided when that range is inside (0, half) or
+// (half, one unit): all but about one product in 10^4.
+bool mul_from_head(const Limb* ta, const Limb* tb, bool neg, std::int64_t e, DecRounding mode, DecReal& r) {
+    Limb head[kMantLimbs + 1];
+    lb_mul_high(ta, tb, head);  // limbs 7..15 of P'
+    const bool wide = head[8] >= kLimbBase / 10;
+    PackedWords m = lb_pack(head + 1);
+    Limb g, margin;
+    if (wide) {
+        g = head[1] % 1000000;
+        margin = 9;
+    } else {
+        pw_shift_up(m, 4);
+        m.w3 |= head[0] / (kLimbBase / 10);
+        g = (head[1] % 100000) * 10 + head[0] / (kLimbBase / 10);
+        margin = 72;
+    }
+    Tail tail;
+    if (g >= 1 && g + margin <= 500000) {
+        tail = Tail::below_half;
+    } else if (g >= 500001 && g + margin <= 1000000) {
+        tail = Tail::above_half;
+    } else {
+        return false;
+    }
+    cr_round_tail(neg, m, e + (wide ? 1 : 0), tail, mode, r);
+    return true;
+}
+
 void mul_exact(const DecReal& a, const DecReal& b, DecRounding mode, DecReal& r) {
     if (k_is_zero(a) || k_is_zero(b)) {
         k_set_zero(r);
@@ -114,9 +149,11 @@ void mul_exact(const DecReal& a, const DecReal& b, DecRounding mode, DecReal& r)
     Limb ta[kMantLimbs], tb[kMantLimbs], p[2 * kMantLimbs];
     lb_load_top(a, ta);  // A * 10^6
     lb_load_top(b, tb);
+    const bool neg = k_is_neg(a) != k_is_neg(b);
+    const std::int64_t e = static_cast<std::int64_t>(k_exponent(a)) + k_exponent(b);
+    if (mul_from_head(ta, tb, neg, e, mode, r)) return;
     lb_mul(ta, tb, p, kMantLimbs);
-    const std::int64_t q = static_cast<std::int64_t>(k_exponent(a)) + k_exponent(b) - 2 * 57 - 12;
-    cr_round_limbs(k_is_neg(a) != k_is_neg(b), p, 2 * kMantLimbs, q, false, mode, r);
+    cr_round_limbs(neg, p, 2 * kMantLimbs, e - 2 * 57 - 12, false, mode, r);
 }
 
 void div_exact(const DecReal& a, const DecReal& b, DecRounding mode, DecReal& r) {
@@ -133,16 +170,40 @@ void div_exact(const DecReal& a, const DecReal& b, DecRounding mode, DecReal& r)
         k_set_zero(r);
         return;
     }
-    // num = A 10^6 10^64 over den = B 10^6: Q = floor(A 10^64 / B), nine
-    // limbs (the top one below 10), the top eight limbs of num below den.
-    Limb num[2 * kMantLimbs + 1] = {}, den[kMantLimbs], q[kMantLimbs + 1];
-    lb_load_top(a, num + kMantLimbs);
-    lb_load_top(b, den);
-    lb_divide(num, 2 * kMantLimbs + 1, den, kMantLimbs, q);
+    Limb ta[kMantLimbs], tb[kMantLimbs];
+    lb_load_top(a, ta);
+    lb_load_top(b, tb);
+    const std::int64_t e = static_cast<std::int64_t>(k_exponent(a)) - k_exponent(b);
+    // The kernel's estimate Q' of Q = A 10^64 / B (|Q' - Q| < 1.001): 65
+    // digits (A >= B) or 64, so 7 or 6 dropped, whose value t decides
+    // unless it lies within 3 of 0, of half or of one unit.
+    if (lb_quotient_in_range(ta, tb)) {
+        Limb q[kMantLimbs + 1];
+        lb_estimate_quotient(ta, tb, q);
+        const bool big = q[kMantLimbs] != 0;
+        const Limb unit = big ? 10000000 : 1000000, t = q[0] % unit;
+        const Tail tail = t >= 2 && t + 3 <= unit / 2   ? Tail::below_half
+                          : t >= unit / 2 + 3 && t + 3 <= unit ? Tail::above_half
+                                                               : Tail::zero;
+        if (tail != Tail::zero) {
+            PackedWords m = lb_pack(q);
+            if (big) {
+                pw_shift_down(m, 4);
+                m.w0 |= static_cast<std::uint64_t>(q[kMantLimbs]) << 60;
+            }
+            cr_round_tail(neg, m, big ? e : e - 1, tail, mode, r);
+            return;
+        }
+    }
+    // The exact route: num = A 10^6 10^64 over den = B 10^6, Q = floor(A
+    // 10^64 / B) in nine limbs (the top one below 10), the top eight limbs of
+    // num below den, the remainder the sticky bit.
+    Limb num[2 * kMantLimbs + 1] = {}, q[kMantLimbs + 1];
+    for (int i = 0; i < kMantLimbs; ++i) num[kMantLimbs + i] = ta[i];
+    lb_divide(num, 2 * kMantLimbs + 1, tb, kMantLimbs, q);
     bool sticky = false;
     for (int i = 0; i < kMantLimbs; ++i) sticky = sticky || num[i] != 0;
-    const std::int64_t e = static_cast<std::int64_t>(k_exponent(a)) - k_exponent(b) - 64;
-    cr_round_limbs(neg, q, kMantLimbs + 1, e, sticky, mode, r);
+    cr_round_limbs(neg, q, kMantLimbs + 1, e - 64, sticky, mode, r);
 }
 
 void fma_exact(const DecReal& x, const DecReal& y, const DecReal& z, DecRounding mode, DecReal& r) {

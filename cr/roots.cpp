@@ -1,15 +1,16 @@
 // Correctly rounded square root, cube root and hypotenuse.
 //
-// Square root: the exact value M 10^(e-57) through wd_sqrt_round (cr/exact.h):
-// the kernel's truncated root of the leading digits, settled against the
-// value, the class of the rest from the exact remainder E = N - S^2 against
-// S. A negative operand is a domain error (the error zero); zero gives zero.
+// Square root: the kernel's truncated root S = floor(sqrt(N)) (N the
+// mantissa scaled to 115 or 116 digits), the class of the rest from the
+// exact remainder E = N - S^2 against S (a tie is impossible). A negative
+// operand is a domain error (the error zero); zero gives zero.
 //
 // Hypotenuse: with |x| >= |y| by exponent, y contributes below half a unit
 // of |x|'s last digit once e_x - e_y >= 60 ((y/x)^2 < 10^-118, so the root
 // is |x| (1 + delta) with 0 < delta < 10^-118): |x| with a tail below half.
 // Otherwise x^2 + y^2 is summed exactly (two 116-digit squares at most 118
-// digits apart) and its root taken as above. Overflow past 9.99...9E+9999
+// digits apart) and its root taken by wd_sqrt_round (cr/exact.h): the
+// kernel's root of the leading digits, settled against the sum exactly. Overflow past 9.99...9E+9999
 // follows the range rule; a zero operand gives the other's magnitude.
 //
 // Cube root: S = floor(cbrt(N)) for N = M 10^j (j in 114..116, so that the
@@ -31,15 +32,6 @@ namespace decreal {
 
 namespace {
 
-Wide mantissa_wide(const DecReal& x) {
-    Wide v{};
-    wd_load_mantissa(x, v.w);
-    v.n = kMantLimbs;
-    while (v.n > 0 && v.w[v.n - 1] == 0) --v.n;
-    v.q = static_cast<std::int64_t>(k_exponent(x)) - 57;
-    return v;
-}
-
 void sqrt_exact(const DecReal& x, DecRounding mode, DecReal& r) {
     if (k_is_zero(x)) {
         k_set_zero(r);
@@ -49,7 +41,25 @@ void sqrt_exact(const DecReal& x, DecRounding mode, DecReal& r) {
         cr_set_error(r);
         return;
     }
-    wd_sqrt_round(mantissa_wide(x), mode, r);
+    // The kernel's root S = floor(sqrt(N)), N = M 10^57 for an even
+    // exponent magnitude and M 10^58 for an odd one; then E = N - S^2
+    // against S (E > S: above half; E = 0: exact; otherwise below).
+    DecReal root;
+    sqrt_values(x, root);
+    Limb m[kMantLimbs], s[kMantLimbs], n[2 * kMantLimbs] = {}, sq[2 * kMantLimbs];
+    wd_load_mantissa(x, m);
+    wd_load_mantissa(root, s);
+    for (int i = 0; i < kMantLimbs; ++i) n[7 + i] = m[i];
+    n[15] = lb_mul_small(n + 7, kMantLimbs, (k_exp_magnitude(x) & 1) != 0 ? 100 : 10);
+    lb_mul(s, s, sq, kMantLimbs);
+    lb_sub(n, sq, 2 * kMantLimbs);
+    Limb s16[2 * kMantLimbs] = {};
+    for (int i = 0; i < kMantLimbs; ++i) s16[i] = s[i];
+    const int c = lb_cmp(n, s16, 2 * kMantLimbs);
+    bool zero = c < 0;
+    for (int i = 0; i < 2 * kMantLimbs && zero; ++i) zero = n[i] == 0;
+    const Tail tail = c > 0 ? Tail::above_half : (zero ? Tail::zero : Tail::below_half);
+    cr_round_tail(false, pw_load(root), k_exponent(root), tail, mode, r);
 }
 
 void hypot_exact(const DecReal& x, const DecReal& y, DecRounding mode, DecReal& r) {

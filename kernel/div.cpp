@@ -44,25 +44,12 @@ namespace {
 
 constexpr std::int64_t kBase = static_cast<std::int64_t>(kLimbBase);
 
-// The exact route: long division with a repaired limb at each step.
-void exact_quotient(const Limb* tb, const Limb* td, bool below, DecReal& r) {
-    // num = B * 10^6 * 10^58 = (tb * 100) * 10^56: seven zero limbs under it.
-    Limb num[2 * kMantLimbs] = {};
-    for (int i = 0; i < kMantLimbs; ++i) num[7 + i] = tb[i];
-    num[7 + kMantLimbs] = lb_mul_small(num + 7, kMantLimbs, 100);
-    Limb q[kMantLimbs];
-    lb_divide(num, 2 * kMantLimbs, td, kMantLimbs, q);  // floor(B * 10^58 / D), 59 digits at most
-    if (!below) {
-        lb_add_small(q, kMantLimbs, 5);
-        lb_div_small(q, kMantLimbs, 10);
-    }
-    lb_store_bottom(q, r);
-}
+}  // namespace
 
 // Limbs below 10^8 and a divisor's top limb from 10^7: the bounds under
 // which the estimated quotient limbs stay within one of the true ones (a
 // record with nibbles above 9 or a leading zero takes the exact route).
-bool in_range(const Limb* tb, const Limb* td) {
+bool lb_quotient_in_range(const Limb* tb, const Limb* td) {
     bool ok = td[kMantLimbs - 1] >= kLimbBase / 10;
     for (int i = 0; i < kMantLimbs; ++i) ok &= (tb[i] < kLimbBase) & (td[i] < kLimbBase);
     return ok;
@@ -70,7 +57,7 @@ bool in_range(const Limb* tb, const Limb* td) {
 
 // Q' with |Q' - B * 10^64 / D| < 1.001 in q[0..8] (q[8] < 10), from limbs
 // in range.
-void estimate_quotient(const Limb* tb, const Limb* td, Limb* q) {
+void lb_estimate_quotient(const Limb* tb, const Limb* td, Limb* q) {
     // The remainder as signed limbs whose sum is exact. The products of a
     // quotient limb go into their columns uncarried (below 4 * 10^17 each);
     // only the top limb is kept small (within 5 * 10^9), by folding it into
@@ -112,6 +99,24 @@ void estimate_quotient(const Limb* tb, const Limb* td, Limb* q) {
     }
 }
 
+namespace {
+
+// The exact route: long division with a repaired limb at each step.
+void exact_quotient(const Limb* tb, const Limb* td, bool below, DecReal& r) {
+    // num = B * 10^6 * 10^58 = (tb * 100) * 10^56: seven zero limbs under it.
+    Limb num[2 * kMantLimbs] = {};
+    for (int i = 0; i < kMantLimbs; ++i) num[7 + i] = tb[i];
+    num[7 + kMantLimbs] = lb_mul_small(num + 7, kMantLimbs, 100);
+    Limb q[kMantLimbs];
+    lb_divide(num, 2 * kMantLimbs, td, kMantLimbs, q);  // floor(B * 10^58 / D), 59 digits at most
+    if (!below) {
+        lb_add_small(q, kMantLimbs, 5);
+        lb_div_small(q, kMantLimbs, 10);
+    }
+    lb_store_bottom(q, r);
+}
+
+
 // Q' in q[0..8] becomes N = Q' + k (|k| <= 3) where B * 10^64 / D >= N,
 // else N - 1. The sign of V = B * 10^64 - N D decides; |V| < 4.01 D, far
 // below 10^72 / 2, so V's residue modulo 10^72 (nine limbs: tb[0] B^8 less
@@ -147,7 +152,7 @@ void estimate_quotient(const Limb* tb, const Limb* td, Limb* q) {
 // Q' becomes the boundary or the integer below it.
 void rounded_from_estimate(const Limb* tb, const Limb* td, bool below, DecReal& r) {
     Limb q[kMantLimbs + 1];
-    estimate_quotient(tb, td, q);
+    lb_estimate_quotient(tb, td, q);
     std::int64_t rounded = q[0] % 10000000;
     const std::int64_t cut = q[0] % 1000000;
     const bool near = below ? cut <= 3 || cut >= 999997 : rounded >= 4999997 && rounded <= 5000003;
@@ -184,7 +189,7 @@ void div_values(const DecReal& b, const DecReal& d, DecReal& r) {
     const int e = k_exponent(b) - k_exponent(d) - (below ? 1 : 0);
     // The operands are not read after this: r may be b or d.
     r.bytes[0] = static_cast<std::uint8_t>((b.bytes[0] ^ d.bytes[0]) & DR_NEG);
-    if (in_range(tb, td)) {
+    if (lb_quotient_in_range(tb, td)) {
         rounded_from_estimate(tb, td, below, r);
     } else {
         exact_quotient(tb, td, below, r);

@@ -88,6 +88,13 @@ inline void lb_shift_up_digits(Limb* x, int n) {
 // be at least 10^7 (a top-aligned mantissa); nd >= 2.
 void lb_divide(Limb* num, int nn, const Limb* den, int nd, Limb* q);
 
+// Division's quotient estimate (kernel/div.cpp), for operands loaded top-
+// aligned (B * 10^6 and D * 10^6): q[0..8] = Q' with |Q' - B * 10^64 / D| <
+// 1.001 (q[8] < 10), when lb_quotient_in_range holds (every limb below 10^8
+// and D's top limb from 10^7).
+bool lb_quotient_in_range(const Limb* tb, const Limb* td);
+void lb_estimate_quotient(const Limb* tb, const Limb* td, Limb* q);
+
 }  // namespace decreal
 
 #endif  // DECREAL_KERNEL_LIMBS_H

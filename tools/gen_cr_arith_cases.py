@@ -365,6 +365,27 @@ def main():
                 ops[1] = Rec(ops[0].neg, ops[0].coef, ops[0].exp)
                 ops[1].coef = max(10**57, min(MAX_COEF, ops[1].coef + rng.randrange(-10, 11)))
             out.append(case(op, MODES[i % 7], ops))
+    for i in range(700):
+        # Products and quotients a hair from a midpoint of the last digit (and,
+        # with short operands, at one exactly): b ~ (c + 1/2) 10^j / a, a ~ (c +
+        # 1/2) b 10^j.
+        c = rng.randrange(10**57, 10**58) * 10 + 5
+        short = rng.randrange(1, 58)
+        x = Rec(False, rng.randrange(10 ** (short - 1), 10**short) * 10 ** (58 - short), rng.randrange(-20, 20))
+        if i % 2 == 0:
+            y = Fraction(c) / x.coef
+            while y >= 10**58:
+                y /= 10
+            while y < 10**57:
+                y *= 10
+            y = Rec(rng.random() < 0.5, int(y) + rng.choice([0, 1]), rng.randrange(-20, 20))
+            out.append(case("mul", MODES[i % 7], [x, y]))
+        else:
+            y = Fraction(c) * x.coef
+            while y >= 10**58:
+                y /= 10
+            y = Rec(rng.random() < 0.5, int(y) + rng.choice([0, 1]), rng.randrange(-20, 20))
+            out.append(case("div", MODES[i % 7], [y, x]))
     for i in range(420):
         # Integer powers: small and medium exponents of any base, huge ones of
         # bases near 1 (whose powers stay in range), exact powers of short bases.

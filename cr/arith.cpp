@@ -93,15 +93,15 @@ void add_signed(const DecReal& x, const DecReal& y, std::uint8_t flip, DecRoundi
             pw_sub(diff, wa);
             na = nb;
         }
+        const int s = pw_leading_zero_digits(diff);
+        if (s == 64) {
+            k_set_zero(r);
+            return;
+        }
+        pw_shift_up(diff, 4u * static_cast<unsigned>(s));
+        out.e -= s;
         wa = diff;
     }
-    const int s = pw_leading_zero_digits(wa);
-    if (s == 64) {
-        k_set_zero(r);
-        return;
-    }
-    pw_shift_up(wa, 4u * static_cast<unsigned>(s));
-    out.e -= s;
     out.m = wa;
     out.sticky = sticky;
     cr_round_digits(na, out, mode, r);

@@ -16,7 +16,6 @@ namespace decreal {
 
 namespace {
 
-constexpr std::uint64_t kUnitD57 = 1ull << 24;  // one unit of nibble 57 in word 3
 constexpr std::int64_t kMaxExp = 9999;
 constexpr std::int64_t kMinExp = -9999;
 
@@ -41,43 +40,30 @@ bool rest_zero(const PackedWords& m) {
     return (m.w0 << 4) == 0 && m.w1 == 0 && m.w2 == 0 && (m.w3 >> 24) == 0;
 }
 
-// The core: the record and the flags it raises.
-unsigned round_core(bool neg, PackedWords m, std::int64_t e, Tail tail, DecRounding mode, DecReal& r) {
+}  // namespace
+
+unsigned cr_round_range(bool neg, const PackedWords& m, std::int64_t e, Tail tail, DecRounding mode, DecReal& r) {
     if (e > kMaxExp) return overflow_record(neg, mode, r);
-    if (e < kMinExp) {
-        // Below 1E-9999: kept value 0 (even), dropped part in units of 1E-9999.
-        Tail t = Tail::below_half;
-        if (e == kMinExp - 1) {
-            const int d0 = static_cast<int>(m.w0 >> 60);
-            t = k_tail_of(d0, !rest_zero(m) || tail != Tail::zero);
-        }
-        std::memset(r.bytes, 0, sizeof r.bytes);
-        if (k_rounds_up(mode, neg, t, false)) {
-            r.bytes[0] = static_cast<std::uint8_t>((neg ? DR_NEG : 0) | DR_EXPNEG);
-            r.bytes[1] = 0x99;
-            r.bytes[2] = 0x99;
-            r.bytes[3] = 0x10;
-        }
-        return DR_FLAG_UNDERFLOW | DR_FLAG_INEXACT;
+    // Below 1E-9999: kept value 0 (even), the value in units of 1E-9999.
+    Tail t = Tail::below_half;
+    if (e == kMinExp - 1) {
+        const int d0 = static_cast<int>(m.w0 >> 60);
+        t = k_tail_of(d0, !rest_zero(m) || tail != Tail::zero);
     }
-    m.w3 &= ~(kUnitD57 - 1);  // nibbles 58..63 are not digits of the result
-    const bool odd = ((m.w3 >> 24) & 1) != 0;
-    if (k_rounds_up(mode, neg, tail, odd) && pw_add_low(m, kUnitD57) != 0) {
-        m = PackedWords{1ull << 60, 0, 0, 0};  // 9.99...9 + one unit
-        if (++e > kMaxExp) return overflow_record(neg, mode, r);
+    std::memset(r.bytes, 0, sizeof r.bytes);
+    if (k_rounds_up(mode, neg, t, false)) {
+        r.bytes[0] = static_cast<std::uint8_t>((neg ? DR_NEG : 0) | DR_EXPNEG);
+        r.bytes[1] = 0x99;
+        r.bytes[2] = 0x99;
+        r.bytes[3] = 0x10;
     }
-    r.bytes[0] = static_cast<std::uint8_t>((neg ? DR_NEG : 0) | (e < 0 ? DR_EXPNEG : 0));
-    const int a = static_cast<int>(e < 0 ? -e : e);
-    r.bytes[1] = TabBinToBcd[a / 100];
-    r.bytes[2] = TabBinToBcd[a % 100];
-    pw_store(m, r);
-    return tail == Tail::zero ? 0u : DR_FLAG_INEXACT;
+    return DR_FLAG_UNDERFLOW | DR_FLAG_INEXACT;
 }
 
+namespace {
+
 unsigned digits_core(bool neg, const CrDigits& d, DecRounding mode, DecReal& r) {
-    const int first = static_cast<int>((d.m.w3 >> 20) & 0xF);
-    const bool rest = (d.m.w3 & 0xFFFFF) != 0 || d.sticky;
-    return round_core(neg, d.m, d.e, k_tail_of(first, rest), mode, r);
+    return cr_round_digits_flags(neg, d, mode, r);
 }
 
 // Number of decimal digits of v (1..10 for v < 2^32; 1 for 0).
@@ -235,14 +221,6 @@ void cr_set_pole(DecReal& r, bool negative) {
 }
 
 void cr_set_overflow(DecReal& r, bool negative, DecRounding mode) { k_raise(overflow_record(negative, mode, r)); }
-
-void cr_round_tail(bool neg, const PackedWords& m, std::int64_t e, Tail tail, DecRounding mode, DecReal& r) {
-    k_raise(round_core(neg, m, e, tail, mode, r));
-}
-
-void cr_round_digits(bool neg, const CrDigits& d, DecRounding mode, DecReal& r) {
-    k_raise(digits_core(neg, d, mode, r));
-}
 
 void cr_round_limbs(bool neg, const std::uint32_t* x, int n, std::int64_t q, bool sticky, DecRounding mode,
                     DecReal& r) {

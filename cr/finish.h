@@ -44,8 +44,10 @@
 
 #include <cstdint>
 
-#include "kernel/quantize.h"
+#include "kernel/compiler.h"
 #include "kernel/packed_words.h"
+#include "kernel/quantize.h"
+#include "kernel/registers.h"
 
 namespace decreal {
 
@@ -88,11 +90,39 @@ inline DecReal cr_value(const DecReal& x) {
 
 // --- the rounding core -------------------------------------------------------
 
+// The record and flags of a value outside the exponent range (e > 9999 or
+// e < -9999), by the range rule: the rare branch of cr_round_tail_flags.
+unsigned cr_round_range(bool neg, const PackedWords& m, std::int64_t e, Tail tail, DecRounding mode, DecReal& r);
+
 // r = (-1)^neg * (m + tail) * 10^(e - 57), rounded by `mode`, with m the
 // 58-digit coefficient d0.d1...d57 in nibbles 0..57 (d0 != 0; nibbles 58..63
 // are ignored) and tail what lies past d57, in units of d57. The mode must be
-// valid. Raises the flags of the range rule and DR_FLAG_INEXACT.
-void cr_round_tail(bool neg, const PackedWords& m, std::int64_t e, Tail tail, DecRounding mode, DecReal& r);
+// valid. Returns the flags of the range rule and DR_FLAG_INEXACT, raising
+// none (inline: the hot end of every member).
+DECREAL_ALWAYS_INLINE unsigned cr_round_tail_flags(bool neg, PackedWords m, std::int64_t e, Tail tail,
+                                                   DecRounding mode, DecReal& r) {
+    constexpr std::uint64_t kUnitD57 = 1ull << 24;  // one unit of nibble 57 in word 3
+    if (DECREAL_UNLIKELY(e > 9999 || e < -9999)) return cr_round_range(neg, m, e, tail, mode, r);
+    m.w3 &= ~(kUnitD57 - 1);  // nibbles 58..63 are not digits of the result
+    if (k_rounds_up(mode, neg, tail, ((m.w3 >> 24) & 1) != 0) && pw_add_low(m, kUnitD57) != 0) {
+        // 9.99...9 + one unit: 1E+(e+1).
+        if (e == 9999) return cr_round_range(neg, PackedWords{1ull << 60, 0, 0, 0}, e + 1, Tail::zero, mode, r);
+        m = PackedWords{1ull << 60, 0, 0, 0};
+        ++e;
+    }
+    const unsigned a = static_cast<unsigned>(e < 0 ? -e : e);
+    r.bytes[0] = static_cast<std::uint8_t>((neg ? DR_NEG : 0) | (e < 0 ? DR_EXPNEG : 0));
+    r.bytes[1] = TabBinToBcd[static_cast<int>(a / 100)];
+    r.bytes[2] = TabBinToBcd[static_cast<int>(a % 100)];
+    pw_store(m, r);
+    return tail == Tail::zero ? 0u : DR_FLAG_INEXACT;
+}
+
+// The same, raising the flags.
+DECREAL_ALWAYS_INLINE void cr_round_tail(bool neg, const PackedWords& m, std::int64_t e, Tail tail, DecRounding mode, DecReal& r) {
+    const unsigned f = cr_round_tail_flags(neg, m, e, tail, mode, r);
+    if (f != 0) k_raise(f);
+}
 
 // The 64 leading digits of a non-zero value: d0.d1...d63 * 10^e, plus
 // something in (0, 1) units of d63 when sticky.
@@ -101,7 +131,15 @@ struct CrDigits {
     std::int64_t e;
     bool sticky;
 };
-void cr_round_digits(bool neg, const CrDigits& d, DecRounding mode, DecReal& r);
+DECREAL_ALWAYS_INLINE unsigned cr_round_digits_flags(bool neg, const CrDigits& d, DecRounding mode, DecReal& r) {
+    const int first = static_cast<int>((d.m.w3 >> 20) & 0xF);
+    const bool rest = (d.m.w3 & 0xFFFFF) != 0 || d.sticky;
+    return cr_round_tail_flags(neg, d.m, d.e, k_tail_of(first, rest), mode, r);
+}
+DECREAL_ALWAYS_INLINE void cr_round_digits(bool neg, const CrDigits& d, DecRounding mode, DecReal& r) {
+    const unsigned f = cr_round_digits_flags(neg, d, mode, r);
+    if (f != 0) k_raise(f);
+}
 
 // r = (-1)^neg * (X + s) * 10^q rounded, X = sum x[i] 10^(8 i) (every limb
 // below 10^8), s in (0, 1) when sticky and 0 otherwise. X = 0 gives zero (a

@@ -38,20 +38,6 @@ bool any_digit(const DecReal& x, long long from) {
 
 bool k_valid_rounding(int mode) { return mode >= DR_ROUND_HALF_EVEN && mode <= DR_ROUND_CEILING; }
 
-bool k_rounds_up(DecRounding mode, bool neg, Tail tail, bool last_odd) {
-    const bool inexact = tail != Tail::zero;
-    switch (mode) {
-        case DR_ROUND_HALF_EVEN: return tail == Tail::above_half || (tail == Tail::half && last_odd);
-        case DR_ROUND_HALF_UP: return tail == Tail::above_half || tail == Tail::half;
-        case DR_ROUND_HALF_DOWN: return tail == Tail::above_half;
-        case DR_ROUND_TOWARD_ZERO: return false;
-        case DR_ROUND_AWAY_FROM_ZERO: return inexact;
-        case DR_ROUND_FLOOR: return inexact && neg;
-        case DR_ROUND_CEILING: return inexact && !neg;
-    }
-    return false;
-}
-
 void k_round_at(const DecReal& x, long long k, DecRounding mode, DecReal& r) {
     const int e = k_exponent(x);
     const bool neg = k_is_neg(x);

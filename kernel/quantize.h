@@ -25,7 +25,19 @@ inline Tail k_tail_of(int first, bool rest) {
 
 // True when `mode` moves a value of sign `neg` up one unit in magnitude at
 // its last kept digit, given the dropped part and the kept digit's parity.
-bool k_rounds_up(DecRounding mode, bool neg, Tail tail, bool last_odd);
+inline bool k_rounds_up(DecRounding mode, bool neg, Tail tail, bool last_odd) {
+    const bool inexact = tail != Tail::zero;
+    switch (mode) {
+        case DR_ROUND_HALF_EVEN: return tail == Tail::above_half || (tail == Tail::half && last_odd);
+        case DR_ROUND_HALF_UP: return tail == Tail::above_half || tail == Tail::half;
+        case DR_ROUND_HALF_DOWN: return tail == Tail::above_half;
+        case DR_ROUND_TOWARD_ZERO: return false;
+        case DR_ROUND_AWAY_FROM_ZERO: return inexact;
+        case DR_ROUND_FLOOR: return inexact && neg;
+        case DR_ROUND_CEILING: return inexact && !neg;
+    }
+    return false;
+}
 
 // r = x rounded by `mode` after mantissa digit k (d0..dk kept; k < 57, and
 // k < 0 rounds to 0 or to one unit of weight 10^(E - k)), exactly. x is a

@@ -2,6 +2,8 @@
 // calculator's function names to the dec_cr_ calls, and the arithmetic.
 #include "calc/cr_family.h"
 
+#include "calc/functions.h"
+
 namespace calc {
 namespace {
 
@@ -17,7 +19,9 @@ struct CrEntry {
 const CrEntry kCr[] = {
     {"sqrt", dec_cr_sqrt, nullptr},   {"hypot", nullptr, dec_cr_hypot}, {"exp", dec_cr_exp, nullptr},
     {"exp10", dec_cr_exp10, nullptr}, {"log", dec_cr_ln, nullptr},      {"ln", dec_cr_ln, nullptr},
-    {"log10", dec_cr_log10, nullptr},
+    {"log10", dec_cr_log10, nullptr}, {"sinh", dec_cr_sinh, nullptr},   {"cosh", dec_cr_cosh, nullptr},
+    {"tanh", dec_cr_tanh, nullptr},   {"coth", dec_cr_coth, nullptr},   {"sech", dec_cr_sech, nullptr},
+    {"csch", dec_cr_csch, nullptr},
 };
 
 const char* const kModeNames[7] = {"half_even", "half_up", "half_down", "toward_zero", "away_from_zero", "floor",
@@ -62,7 +66,12 @@ Real cr_arith(char op, const Real& a, const Real& b, DecRounding mode) {
     return r;
 }
 
-bool cr_power(const Real&, const Real&, DecRounding, Real&) { return false; }
+bool cr_power(const Real& x, const Real& y, DecRounding mode, Real& out) {
+    long long n = 0;
+    if (!exact_integer(y, n)) return false;
+    dec_cr_powi(&x.record(), n, mode, &out.record());
+    return true;
+}
 
 std::string cr_function_names() {
     std::string s;
@@ -73,7 +82,8 @@ std::string cr_function_names() {
 std::string family_line(const Family& f) {
     if (f.defined) return "In force: the library's defined digits (--defined) for every operation.\n";
     return std::string("In force: correctly rounded results, rounding ") + rounding_name(f.rounding) +
-           ", for + - * / and " + cr_function_names() + "; the defined digits elsewhere.\n";
+           ", for + - * /, ^ with an integer exponent and " + cr_function_names() +
+           "; the defined digits elsewhere.\n";
 }
 
 }  // namespace calc

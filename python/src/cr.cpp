@@ -2,8 +2,8 @@
 //
 // decreal.cr.Real is a subtype of decreal.Real holding the same record: text,
 // repr, hash, comparisons, format and conversions are decreal.Real's, while
-// + - * / and ** are this family's, rounded half to even, and their results
-// are decreal.cr.Real again (so is -x, abs(x) and +x). An operation with a
+// + - * / and ** with an integer exponent are this family's, rounded half to
+// even, and their results are decreal.cr.Real again (so is -x, abs(x) and +x). An operation with a
 // decreal.Real on either side is this family's too (Python asks the subtype
 // first). The module functions take what decreal's take (a Real of either
 // family, an int or a Decimal) and a keyword rounding= with the decimal
@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace decreal_python {
 
@@ -74,6 +75,29 @@ PyObject* binary(PyObject* a, PyObject* b) {
     });
 }
 
+// x ** n: an integer n of 64 bits through dec_cr_powi, rounded once; any
+// other exponent through decreal's power (the defined digits)
+PyObject* power_slot(PyObject* a, PyObject* b, PyObject* modulus) {
+    if (modulus != Py_None) {
+        PyErr_SetString(PyExc_TypeError, "pow() 3rd argument not allowed for Real");
+        return nullptr;
+    }
+    return guarded([&]() -> PyObject* {
+        Real x, y;
+        if (!coerce_real(a, x) || !coerce_real(b, y)) return not_implemented();
+        std::int64_t n = 0;
+        int status = 0;
+        n = dec_to_int64(&y.record(), DR_ROUND_TOWARD_ZERO, &status);
+        Real r;
+        if (status == 0 && Real(static_cast<long long>(n)) == y) {
+            dec_cr_powi(&x.record(), n, DR_ROUND_HALF_EVEN, &r.record());
+        } else {
+            r = power(x, y);
+        }
+        return new_cr(r);
+    });
+}
+
 PyObject* negative(PyObject* self) { return new_cr(-real_of(self)); }
 PyObject* positive(PyObject* self) { return new_cr(real_of(self)); }
 PyObject* absolute(PyObject* self) { return new_cr(decreal::abs(real_of(self))); }
@@ -111,22 +135,27 @@ const char cr_real_doc[] = R"doc(Real(value=0)
 A decimal.Real whose arithmetic is correctly rounded: a + b, a - b, a * b
 and a / b are the exact results rounded once to 58 digits, half to even (the
 functions of decreal.cr take a rounding= keyword). Everything else (text,
-comparisons, hash, format, conversions) is decreal.Real's; Real(value) takes
+comparisons, hash, format, conversions) is decreal.Real's; x ** n rounds once
+for an integer n, another exponent takes decreal's power. Real(value) takes
 what decreal.Real takes.)doc";
 
-template <Unary F>
-void def_unary(py::module_& m, const char* name, const char* doc) {
-    m.def(name, [name](py::handle x, py::handle rounding) {
+void def_unary_fn(py::module_& m, const char* name, Unary f, const char* doc) {
+    m.def(name, [name, f](py::handle x, py::handle rounding) {
         const Real a = real_operand(x, name);
         const DecRounding mode = rounding_of(rounding);
         Real r;
         {
             py::gil_scoped_release unlocked;
-            F(&a.record(), mode, &r.record());
+            f(&a.record(), mode, &r.record());
         }
         return py::reinterpret_steal<py::object>(new_cr(r));
     }, py::arg("x"), py::kw_only(), py::arg("rounding") = py::none(),
           (std::string(name) + "(x, *, rounding=ROUND_HALF_EVEN) -> Real\n\n" + doc).c_str());
+}
+
+template <Unary F>
+void def_unary(py::module_& m, const char* name, const char* doc) {
+    def_unary_fn(m, name, F, doc);
 }
 
 template <Binary F>
@@ -163,6 +192,7 @@ void register_cr(py::module_& m) {
         {Py_nb_subtract, reinterpret_cast<void*>(binary<dec_cr_sub>)},
         {Py_nb_multiply, reinterpret_cast<void*>(binary<dec_cr_mul>)},
         {Py_nb_true_divide, reinterpret_cast<void*>(binary<dec_cr_div>)},
+        {Py_nb_power, reinterpret_cast<void*>(power_slot)},
         {Py_nb_negative, reinterpret_cast<void*>(negative)},
         {Py_nb_positive, reinterpret_cast<void*>(positive)},
         {Py_nb_absolute, reinterpret_cast<void*>(absolute)},
@@ -195,7 +225,23 @@ void register_cr(py::module_& m) {
     }, py::arg("x"), py::arg("y"), py::arg("z"), py::kw_only(), py::arg("rounding") = py::none(),
            "fma(x, y, z, *, rounding=ROUND_HALF_EVEN) -> Real\n\nx * y + z, rounded once.");
     def_unary<dec_cr_sqrt>(cr, "sqrt", "The square root; x < 0 gives the error zero.");
+    def_unary<dec_cr_cbrt>(cr, "cbrt", "The cube root (negative for x < 0).");
     def_binary<dec_cr_hypot>(cr, "hypot", "x", "y", "sqrt(x^2 + y^2).");
+    for (auto [name, f] : {std::pair<const char*, Unary>{"sinh", dec_cr_sinh}, {"cosh", dec_cr_cosh}, {"tanh", dec_cr_tanh},
+                           {"coth", dec_cr_coth}, {"sech", dec_cr_sech}, {"csch", dec_cr_csch}})
+        def_unary_fn(cr, name, f, "The hyperbolic function of that name.");
+    cr.def("powi", [](py::handle x, long long n, py::handle rounding) {
+        const Real a = real_operand(x, "powi");
+        const DecRounding mode = rounding_of(rounding);
+        Real r;
+        {
+            py::gil_scoped_release unlocked;
+            dec_cr_powi(&a.record(), static_cast<std::int64_t>(n), mode, &r.record());
+        }
+        return py::reinterpret_steal<py::object>(new_cr(r));
+    }, py::arg("x"), py::arg("n"), py::kw_only(), py::arg("rounding") = py::none(),
+           "powi(x, n, *, rounding=ROUND_HALF_EVEN) -> Real\n\nx^n for an integer n of 64 bits, rounded once "
+           "(exact where the power fits); 0^n for n < 0 is the pole max_value.");
     def_unary<dec_cr_exp>(cr, "exp", "e^x.");
     def_unary<dec_cr_expm1>(cr, "expm1", "e^x - 1.");
     def_unary<dec_cr_exp2>(cr, "exp2", "2^x.");

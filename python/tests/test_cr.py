@@ -62,6 +62,8 @@ def test_operators_round_once_half_even_and_stay_in_the_family():
     for r in (Real(2) * 3, Real(2) - 3, 3 - Real(2), -Real(2), +Real(2), abs(Real(-2)), decreal.Real(1) + Real(1)):
         assert type(r) is Real
     assert repr(Real("0.5")) == "cr.Real('0.5')"
+    assert Real(2) ** 10 == 1024 and type(Real("1.1") ** 100) is Real
+    assert Real("1.1") ** 100 == cr.powi(Real("1.1"), 100)
 
 
 def test_same_values_text_hash_and_comparisons_as_decreal_real():

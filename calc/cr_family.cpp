@@ -21,7 +21,7 @@ const CrEntry kCr[] = {
     {"exp10", dec_cr_exp10, nullptr}, {"log", dec_cr_ln, nullptr},      {"ln", dec_cr_ln, nullptr},
     {"log10", dec_cr_log10, nullptr}, {"sinh", dec_cr_sinh, nullptr},   {"cosh", dec_cr_cosh, nullptr},
     {"tanh", dec_cr_tanh, nullptr},   {"coth", dec_cr_coth, nullptr},   {"sech", dec_cr_sech, nullptr},
-    {"csch", dec_cr_csch, nullptr},
+    {"csch", dec_cr_csch, nullptr},   {"pow", nullptr, dec_cr_pow},
 };
 
 const char* const kModeNames[7] = {"half_even", "half_up", "half_down", "toward_zero", "away_from_zero", "floor",
@@ -68,8 +68,8 @@ Real cr_arith(char op, const Real& a, const Real& b, DecRounding mode) {
 
 bool cr_power(const Real& x, const Real& y, DecRounding mode, Real& out) {
     long long n = 0;
-    if (!exact_integer(y, n)) return false;
-    dec_cr_powi(&x.record(), n, mode, &out.record());
+    if (exact_integer(y, n)) dec_cr_powi(&x.record(), n, mode, &out.record());
+    else dec_cr_pow(&x.record(), &y.record(), mode, &out.record());
     return true;
 }
 
@@ -82,7 +82,7 @@ std::string cr_function_names() {
 std::string family_line(const Family& f) {
     if (f.defined) return "In force: the library's defined digits (--defined) for every operation.\n";
     return std::string("In force: correctly rounded results, rounding ") + rounding_name(f.rounding) +
-           ", for + - * /, ^ with an integer exponent and " + cr_function_names() +
+           ", for + - * / ^ and " + cr_function_names() +
            "; the defined digits elsewhere.\n";
 }
 

@@ -27,7 +27,7 @@ bool cr_function(std::string_view name, const Real* args, int n, DecRounding mod
 // a op b ('+', '-', '*', '/') in the correctly rounded family.
 Real cr_arith(char op, const Real& a, const Real& b, DecRounding mode);
 // x^y in the correctly rounded family: an integer exponent through
-// dec_cr_powi; false for another exponent (the defined power serves it).
+// dec_cr_powi, another through dec_cr_pow.
 bool cr_power(const Real& x, const Real& y, DecRounding mode, Real& out);
 
 // The names of the calculator's functions the correctly rounded family covers.

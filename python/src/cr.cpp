@@ -2,8 +2,7 @@
 //
 // decreal.cr.Real is a subtype of decreal.Real holding the same record: text,
 // repr, hash, comparisons, format and conversions are decreal.Real's, while
-// + - * / and ** with an integer exponent are this family's, rounded half to
-// even, and their results are decreal.cr.Real again (so is -x, abs(x) and +x). An operation with a
+// + - * / and ** are this family's, rounded half to even, and their results are decreal.cr.Real again (so is -x, abs(x) and +x). An operation with a
 // decreal.Real on either side is this family's too (Python asks the subtype
 // first). The module functions take what decreal's take (a Real of either
 // family, an int or a Decimal) and a keyword rounding= with the decimal
@@ -75,8 +74,8 @@ PyObject* binary(PyObject* a, PyObject* b) {
     });
 }
 
-// x ** n: an integer n of 64 bits through dec_cr_powi, rounded once; any
-// other exponent through decreal's power (the defined digits)
+// x ** y rounded once: an integer y of 64 bits through dec_cr_powi, any other
+// through dec_cr_pow
 PyObject* power_slot(PyObject* a, PyObject* b, PyObject* modulus) {
     if (modulus != Py_None) {
         PyErr_SetString(PyExc_TypeError, "pow() 3rd argument not allowed for Real");
@@ -92,7 +91,7 @@ PyObject* power_slot(PyObject* a, PyObject* b, PyObject* modulus) {
         if (status == 0 && Real(static_cast<long long>(n)) == y) {
             dec_cr_powi(&x.record(), n, DR_ROUND_HALF_EVEN, &r.record());
         } else {
-            r = power(x, y);
+            dec_cr_pow(&x.record(), &y.record(), DR_ROUND_HALF_EVEN, &r.record());
         }
         return new_cr(r);
     });
@@ -135,9 +134,8 @@ const char cr_real_doc[] = R"doc(Real(value=0)
 A decimal.Real whose arithmetic is correctly rounded: a + b, a - b, a * b
 and a / b are the exact results rounded once to 58 digits, half to even (the
 functions of decreal.cr take a rounding= keyword). Everything else (text,
-comparisons, hash, format, conversions) is decreal.Real's; x ** n rounds once
-for an integer n, another exponent takes decreal's power. Real(value) takes
-what decreal.Real takes.)doc";
+comparisons, hash, format, conversions) is decreal.Real's; x ** y rounds once
+too. Real(value) takes what decreal.Real takes.)doc";
 
 void def_unary_fn(py::module_& m, const char* name, Unary f, const char* doc) {
     m.def(name, [name, f](py::handle x, py::handle rounding) {
@@ -242,6 +240,8 @@ void register_cr(py::module_& m) {
     }, py::arg("x"), py::arg("n"), py::kw_only(), py::arg("rounding") = py::none(),
            "powi(x, n, *, rounding=ROUND_HALF_EVEN) -> Real\n\nx^n for an integer n of 64 bits, rounded once "
            "(exact where the power fits); 0^n for n < 0 is the pole max_value.");
+    def_binary<dec_cr_pow>(cr, "pow", "x", "y", "x^y for a real y (x < 0 with an integer y only); 0^y for y < 0 is "
+                                               "the pole max_value.");
     def_unary<dec_cr_exp>(cr, "exp", "e^x.");
     def_unary<dec_cr_expm1>(cr, "expm1", "e^x - 1.");
     def_unary<dec_cr_exp2>(cr, "exp2", "2^x.");

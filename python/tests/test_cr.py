@@ -64,6 +64,7 @@ def test_operators_round_once_half_even_and_stay_in_the_family():
     assert repr(Real("0.5")) == "cr.Real('0.5')"
     assert Real(2) ** 10 == 1024 and type(Real("1.1") ** 100) is Real
     assert Real("1.1") ** 100 == cr.powi(Real("1.1"), 100)
+    assert Real(4) ** Real("0.5") == 2 and Real(2) ** Real("0.5") == cr.pow(2, Real("0.5"))
 
 
 def test_same_values_text_hash_and_comparisons_as_decreal_real():

@@ -1,5 +1,5 @@
 // Correctly rounded inverse hyperbolic functions: dec_cr_atanh, acoth, asinh,
-// acsch.
+// acsch, acosh, asech.
 //
 // Method, for |x| = m_x 10^e (m_x = M 10^-57 in [1, 10)); every error bound
 // is stated where it is computed:
@@ -14,14 +14,23 @@
 //   acsch  asinh(1/x): |x| <= 1: ln(1 + sqrt(1 + x^2)) - ln|x|, x^2 = m_x^2 10^2e;
 //          1 < |x| < 10^5: asinh's middle form at y = 1/|x|; |x| >= 10^5: the
 //          series at y.
-// Exact cases: atanh 0 = asinh 0 = 0; every other result is irrational.
+//   acosh  1 < x < 2: ln(1 + d + sqrt(d (2 + d))) with d = x - 1 exact and the
+//          root taken of m_d (2 + d) 10^qd (relative); x >= 2:
+//          ln x + ln(1 + sqrt(1 - 1/x^2)).
+//   asech  0.5 <= x < 1: ln(1 + sqrt(d (1 + x))) - ln x with d = 1 - x exact;
+//          x < 0.5: ln(1 + sqrt(1 - x^2)) - ln x.
+// Exact cases: atanh 0 = asinh 0 = 0, acosh 1 = asech 1 = 0; every other
+// result is irrational.
 // Tiny or huge arguments, decided before any attempt: |x| < 10^-60 gives
 // atanh x and asinh x as x moved a hair away from and toward zero; |x| >=
 // 10^60 gives acoth x and acsch x as 1/x moved a hair away from and toward
 // zero (cr_round_reciprocal_near). Poles: atanh(+-1), acoth(+-1) give
-// +-DR_MAX with DR_FLAG_DIVZERO, and so does acsch 0 (DR_MAX); domain errors
-// (|x| > 1 for atanh, |x| < 1 for acoth) give the error zero.
+// +-DR_MAX with DR_FLAG_DIVZERO, and so do acsch 0 and asech 0 (DR_MAX);
+// domain errors (|x| > 1 for atanh, |x| < 1 for acoth, x < 1 for acosh, x
+// outside (0, 1] for asech) give the error zero.
 #include <decreal/decreal.h>
+
+#include <cmath>
 
 #include "cr/log_core.h"
 
@@ -76,6 +85,43 @@ void asinh_below_one(const Mp<N>& y, u64 e_y, Approx<N>& a) {
     a.err = 2 * e_y + 25;
     a.q = 0;
 }
+
+// sqrt(P 10^qd) for 1 <= P < 30 within e_P u and qd <= 0, into S within the
+// returned bound: an odd qd moves a 10 into P (the error times 10); P is
+// brought below 4 by exact quarterings (each cut 1 u) k times; its root is
+// within e_P / 2 + 17 u, times 2^k back, times 10^(qd/2) (3 u, the value
+// below 17.4) and cut.
+template <int N>
+double sqrt_scaled(Mp<N> p, double e_p, int qd, Mp<N>& s) {
+    if (qd % 2 != 0) {
+        mp_mul_int(p, p, 10);
+        e_p *= 10;
+        --qd;
+    }
+    int k = 0;
+    while (p.w[N - 1] >= 4) {
+        mp_shr(p, p, 2);
+        e_p = e_p / 4 + 1;
+        ++k;
+    }
+    mp_sqrt(s, p);
+    double e = (e_p / 2 + 17) * static_cast<double>(1 << k);
+    mp_shl(s, s, k);
+    if (-qd / 2 >= 300) {
+        mp_zero(s);
+        return 1;
+    }
+    if (qd < 0) {
+        Mp<N> t;
+        mp_pow10_neg(t, -qd / 2);
+        mp_mul(s, s, t);
+        e = e * std::pow(10.0, qd / 2) + 17.4 * 3 + 1;
+    }
+    return e;
+}
+
+// A bound in doubles rounded up into whole units.
+inline u64 whole_units(double e) { return e < 1e15 ? static_cast<u64>(e) + 1 : u64{1000000000000000}; }
 
 enum class Fn { atanh, acoth, asinh, acsch };
 
@@ -229,6 +275,102 @@ void inverse_hyperbolic(const DecReal* xp, Fn fn, DecRounding mode, DecReal* rp)
     *rp = r;
 }
 
+
+// acosh x (x >= 1) and asech x (0 < x <= 1); see the file's head.
+void acosh_asech(const DecReal* xp, bool asech, DecRounding mode, DecReal* rp) {
+    DecReal r;
+    if (cr_reject(mode, r, *xp)) {
+        *rp = r;
+        return;
+    }
+    const DecReal x = cr_value(*xp);
+    const Decoded d = cr_decode(x);
+    const Int256 m = to_binary(d.m);
+    if (asech && k_is_zero(x)) {
+        cr_set_pole(r, false);
+    } else if (k_is_zero(x) || d.neg || (asech ? d.e > 0 || (d.e == 0 && !is_one(d)) : d.e < 0)) {
+        cr_set_error(r);
+    } else if (is_one(d)) {
+        k_set_zero(r);
+    } else {
+        // Near 1: d = |x - 1| exact, D 10^-k, and x^2 - 1 = d (2 + d) for acosh
+        // below 2, 1 - x^2 = d (1 + x) for asech from 0.5.
+        const bool near = asech ? (d.e == -1 && d.m.w[3] >= 5000) : (d.e == 0 && d.m.w[3] < 2000);
+        cr_ziv(
+            [&](auto step, auto& a) {
+                constexpr int N = decltype(step)::value;
+                Mp<N> s, t, mx;
+                double e_s;
+                if (near) {
+                    const int k = asech ? 58 : 57;
+                    Fixed4 dm;
+                    if (asech) {
+                        dm = pow10_fixed(58);
+                        fx_sub(dm, d.m);
+                    } else {
+                        dm = d.m;
+                        fx_sub(dm, pow10_fixed(57));
+                    }
+                    const Int256 db = to_binary(dm);
+                    const int nd = digit_count(dm);
+                    // f: acosh 2 + d, asech 1 + x, each within 2 u and below 3;
+                    // P = m_d f within 3 2 + 10 2 + 1 = 27 u.
+                    Mp<N> md, f;
+                    mp_from_scaled(md, db, nd - 1);
+                    mp_from_scaled(f, asech ? m : db, k);
+                    f.w[N - 1] += asech ? 1 : 2;
+                    mp_mul(md, md, f);
+                    e_s = sqrt_scaled(md, 27, nd - 1 - k, s);
+                    if (!asech) {
+                        mp_from_scaled(t, db, 57);  // d within 2 u
+                        mp_add(s, s, t);
+                        e_s += 2;
+                    }
+                } else if (asech) {
+                    // x < 0.5: x^2 = (m_x / 10)^2 10^(2(e+1)) within 2 (0.2 + 1) + 5 u,
+                    // 4 (1 - x^2) within 4 that, its root within that + 17.
+                    mp_from_scaled(mx, m, 58);
+                    square_scaled(mx, -(d.e + 1), t);
+                    mp_set_int(s, 1);
+                    mp_sub(s, s, t);
+                    mp_shl(s, s, 2);
+                    mp_sqrt(s, s);
+                    mp_shr(s, s, 1);
+                    e_s = 4 * (2 * 1.2 + 5) / (2 * 1.73) + 17 + 1;
+                } else {
+                    // x >= 2: w = 1/x^2 within 17 u (square_scaled of 1/m_x at
+                    // 6 u), sqrt(4 (1 - w)) within 68 / 3.46 + 17, halved.
+                    mp_from_scaled(mx, m, 57);
+                    mp_recip(t, mx);
+                    square_scaled(t, d.e, t);
+                    mp_set_int(s, 1);
+                    mp_sub(s, s, t);
+                    mp_shl(s, s, 2);
+                    mp_sqrt(s, s);
+                    mp_shr(s, s, 1);
+                    e_s = (68 / 3.46 + 17) / 2 + 1;
+                }
+                // ln(1 + S) (+ ln x for acosh from 2, - ln x for asech): the
+                // logarithm of A = 1 + S in [1, 4) within e_s + 7.01 u, ln x
+                // within 8 u.
+                s.w[N - 1] += 1;
+                log_small(s, a.v);
+                double e = e_s + 7.01;
+                if (asech || !near) {
+                    Approx<N> lx;
+                    log_core(m, d.e - 57, lx);  // asech: ln x < 0, its magnitude added
+                    mp_add(a.v, a.v, lx.v);
+                    e += 8;
+                }
+                a.err = whole_units(e);
+                a.q = 0;
+                a.neg = false;
+                return true;
+            },
+            mode, r);
+    }
+    *rp = r;
+}
 }  // namespace
 }  // namespace cr
 }  // namespace decreal
@@ -240,3 +382,5 @@ void dec_cr_atanh(const DecReal* x, DecRounding mode, DecReal* r) noexcept { inv
 void dec_cr_acoth(const DecReal* x, DecRounding mode, DecReal* r) noexcept { inverse_hyperbolic(x, Fn::acoth, mode, r); }
 void dec_cr_asinh(const DecReal* x, DecRounding mode, DecReal* r) noexcept { inverse_hyperbolic(x, Fn::asinh, mode, r); }
 void dec_cr_acsch(const DecReal* x, DecRounding mode, DecReal* r) noexcept { inverse_hyperbolic(x, Fn::acsch, mode, r); }
+void dec_cr_acosh(const DecReal* x, DecRounding mode, DecReal* r) noexcept { acosh_asech(x, false, mode, r); }
+void dec_cr_asech(const DecReal* x, DecRounding mode, DecReal* r) noexcept { acosh_asech(x, true, mode, r); }

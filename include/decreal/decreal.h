@@ -398,8 +398,10 @@ DECREAL_API void dec_cr_coth(const DecReal* x, DecRounding mode, DecReal* r) DEC
 DECREAL_API void dec_cr_sech(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
 DECREAL_API void dec_cr_csch(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
 DECREAL_API void dec_cr_asinh(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
+DECREAL_API void dec_cr_acosh(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
 DECREAL_API void dec_cr_atanh(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
 DECREAL_API void dec_cr_acoth(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
+DECREAL_API void dec_cr_asech(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
 DECREAL_API void dec_cr_acsch(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
 
 DECREAL_END_C

@@ -78,8 +78,10 @@ inline const CrFunction kCrFunctions[] = {
     cr_unary("sech", dec_cr_sech),
     cr_unary("csch", dec_cr_csch),
     cr_unary("asinh", dec_cr_asinh),
+    cr_unary("acosh", dec_cr_acosh),
     cr_unary("atanh", dec_cr_atanh),
     cr_unary("acoth", dec_cr_acoth),
+    cr_unary("asech", dec_cr_asech),
     cr_unary("acsch", dec_cr_acsch),
     {nullptr, 0, nullptr, nullptr, nullptr, nullptr},
 };

@@ -67,6 +67,9 @@ TEST(CrHyperbolic, ZeroPolesAndTinyReciprocals) {
         {dec_cr_acsch, "-1E100", 3, "-9." + nines + "E-0101", X},
         {dec_cr_acsch, "-1E100", 5, "-1." + z56 + "0E-0100", X},
         {dec_cr_asinh, "0", -1, "+0." + z56 + "0E+0000", 0},
+        {dec_cr_acosh, "1", -1, "+0." + z56 + "0E+0000", 0},
+        {dec_cr_asech, "1", -1, "+0." + z56 + "0E+0000", 0},
+        {dec_cr_asech, "0", -1, "+9." + nines + "E+9999", DR_FLAG_DIVZERO},
         {dec_cr_atanh, "-1", -1, "-9." + nines + "E+9999", DR_FLAG_DIVZERO},
     };
     for (const Case& c : cases) {

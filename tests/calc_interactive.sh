@@ -1,8 +1,11 @@
 #!/bin/sh
 # decreal-calc in a real terminal: tmux runs it, send-keys types lines, the
 # up arrow recalls the last line, which is edited and run again, :defined
-# switches from the correctly rounded family to the defined one, and
-# capture-pane reads the screen. Exits 77 (skipped) where tmux is missing.
+# switches from the correctly rounded family to the defined one, Ctrl-C
+# cancels a half-typed line and keeps the variables, and capture-pane reads
+# the screen; a second session recalls the first one's lines from the
+# history file (in a state directory of the test's own). Exits 77 (skipped)
+# where tmux is missing.
 #   calc_interactive.sh PATH-TO-decreal-calc
 set -u
 calc="$1"
@@ -16,7 +19,8 @@ if "$calc" --version | grep -q 'no line editing'; then
 fi
 sock="decreal-calc-test-$$"
 t() { tmux -L "$sock" "$@"; }
-cleanup() { t kill-server >/dev/null 2>&1 || true; }
+state=$(mktemp -d)
+cleanup() { t kill-server >/dev/null 2>&1 || true; rm -rf "$state"; }
 trap cleanup EXIT
 
 screen() { t capture-pane -p -t calc | sed 's/[[:space:]]*$//' | sed '/^$/d'; }
@@ -40,7 +44,7 @@ wait_prompt() {
   exit 1
 }
 
-t -f /dev/null new-session -d -s calc -x 100 -y 30 "$calc" || { echo "tmux could not start"; exit 1; }
+t -f /dev/null new-session -d -s calc -x 100 -y 30 "env XDG_STATE_HOME='$state' '$calc'" || { echo "tmux could not start"; exit 1; }
 wait_prompt
 type_line() {
   t send-keys -t calc -l "$1"
@@ -60,6 +64,11 @@ type_line '2/3'
 type_line ':defined on'
 type_line '2/3'
 type_line '1 +'
+# Ctrl-C cancels the half-typed line; x is still 2.
+t send-keys -t calc -l 'x = 100'
+t send-keys -t calc C-c
+wait_prompt
+type_line 'x'
 
 expected='> 1/4
 0.25
@@ -80,6 +89,9 @@ expected='> 1/4
 > 1 +
      ^
 error: column 4: expected a number, a name or '"'('"', found end of line
+> x = 100
+> x
+2
 >'
 got=$(screen)
 if [ "$got" != "$expected" ]; then
@@ -98,5 +110,29 @@ while t has-session -t calc 2>/dev/null; do
   if [ $n -ge 100 ]; then echo "quit did not end the calculator"; exit 1; fi
   sleep 0.1
 done
-echo "interactive session as expected: 11 lines typed, one recalled from history and edited, quit"
+if ! grep -q 'x^3' "$state/decreal/calc_history"; then
+  echo "no history file kept in the state directory"; exit 1
+fi
+
+# A new session recalls the last session's lines: Up once is quit, twice x,
+# which this session has not assigned.
+prompts=0
+t new-session -d -s calc -x 100 -y 30 "env XDG_STATE_HOME='$state' '$calc'"
+wait_prompt
+t send-keys -t calc Up Up
+t send-keys -t calc Enter
+wait_prompt
+expected='> x
+  ^
+error: column 1: unknown name '"'x'"'
+>'
+got=$(screen)
+if [ "$got" != "$expected" ]; then
+  echo "the second session did not recall the first one's lines"
+  echo "--- expected"; echo "$expected"
+  echo "--- screen"; echo "$got"
+  exit 1
+fi
+t send-keys -t calc C-d
+echo "interactive session as expected: 12 lines typed, one recalled from history and edited, one cancelled by Ctrl-C, quit; the history kept for the next session"
 exit 0

@@ -187,7 +187,7 @@ public:
             // At a binade's edge: 2^k or the double next to it, where the
             // spacing of the doubles halves or doubles.
             double d = std::ldexp(1.0, in(-1074, 1023));
-            if (below(3) == 0) d = std::nextafter(d, below(2) ? INFINITY : 0.0);
+            if (below(3) == 0) d = std::nextafter(d, below(2) || d == DBL_TRUE_MIN ? INFINITY : 0.0);
             return below(2) ? midpoint_record(d) : exact_double_record(d);
         }
         DecReal x{};

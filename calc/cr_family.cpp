@@ -21,7 +21,8 @@ const CrEntry kCr[] = {
     {"exp10", dec_cr_exp10, nullptr}, {"log", dec_cr_ln, nullptr},      {"ln", dec_cr_ln, nullptr},
     {"log10", dec_cr_log10, nullptr}, {"sinh", dec_cr_sinh, nullptr},   {"cosh", dec_cr_cosh, nullptr},
     {"tanh", dec_cr_tanh, nullptr},   {"coth", dec_cr_coth, nullptr},   {"sech", dec_cr_sech, nullptr},
-    {"csch", dec_cr_csch, nullptr},   {"pow", nullptr, dec_cr_pow},
+    {"csch", dec_cr_csch, nullptr},   {"pow", nullptr, dec_cr_pow},     {"asinh", dec_cr_asinh, nullptr},
+    {"atanh", dec_cr_atanh, nullptr}, {"acoth", dec_cr_acoth, nullptr}, {"acsch", dec_cr_acsch, nullptr},
 };
 
 const char* const kModeNames[7] = {"half_even", "half_up", "half_down", "toward_zero", "away_from_zero", "floor",

@@ -1039,6 +1039,8 @@ void cr_he2(const DecReal* x, const DecReal* y, DecReal* r) {
     F(x, y, DR_ROUND_HALF_EVEN, r);
 }
 
+void cr_powi_13(const DecReal* x, DecReal* r) { dec_cr_powi(x, 13, DR_ROUND_HALF_EVEN, r); }
+
 void correctly_rounded() {
     const Bank& a = bank(kAny);
     const Bank& b = bank(kAny);
@@ -1051,6 +1053,8 @@ void correctly_rounded() {
     binary<cr_he2<dec_cr_div>>("dec_cr_div", wa, wb, MP2(mpfr_div(r, x, y, RND)), none, none);
     unary<cr_he1<dec_cr_sqrt>>("dec_cr_sqrt", bank(kWidePos), MP1(mpfr_sqrt(r, x, RND)), none, none);
     binary<cr_he2<dec_cr_hypot>>("dec_cr_hypot", a, b, MP2(mpfr_hypot(r, x, y, RND)), none, none);
+    unary<cr_he1<dec_cr_cbrt>>("dec_cr_cbrt", bank(kWide), MP1(mpfr_cbrt(r, x, RND)), none, none);
+    unary<cr_powi_13>("dec_cr_powi", bank(kAny), MP1(mpfr_pow_si(r, x, 13, RND)), none, none);
     // x * y + z with z from a third bank of the same shape.
     auto* res = new DecReal();
     ours("dec_cr_fma", [&a, &b, &c, res](unsigned i) {

@@ -25,13 +25,15 @@
 //                                  by the exact x adds delta)
 //                   reciprocal     delta + the powering's, to first order
 //                   second order   below 10^-90 delta
-//                 total below (|n| + 1) 1.1 delta <= 10^19.1 delta. The
-//                 approximation cut to K = 8 P - 28 digits is then within
-//                 10^19.1 delta 10^K < 1 unit plus 1 for the cut: err = 2
-//                 units of its last digit, and the shared rounding test
-//                 decides. P = 16 (K = 100) first, then P = 32 (K = 228);
-//                 an argument undecided at 228 digits is not known, and would
-//                 take the rounding of the 228-digit approximation.
+//                 total below (|n| + 1) 1.1 delta < 10^(L - 8 (P - 1)) with
+//                 L the digit count of |n| + 1 plus one. The approximation
+//                 cut to K = 8 (P - 1) - L - 1 digits is then within 0.1
+//                 unit plus 1 for the cut: err = 2 units of its last digit,
+//                 and the shared rounding test decides. P = 10 first for |n|
+//                 < 10^6 (K = 71 - L, at least 64), then P = 16 (K >= 99),
+//                 then P = 32 (K >= 227); an argument undecided at 227 digits
+//                 is not known, and would take the rounding of that
+//                 approximation.
 #include <decreal/decreal.h>
 
 #include <cmath>
@@ -125,16 +127,21 @@ void powi_exact(const DecReal& x, std::int64_t n, DecRounding mode, DecReal& r) 
         a.q += z;
     }
     a.n = top(a.w, kMantLimbs);
+    if (a.n == 0) {  // cannot happen for a record with d0 != 0
+        k_set_zero(r);
+        return;
+    }
     const int k = wd_digits(a.w, a.n);
 
     // The magnitude, to decide the range at once far from it.
-    const long double mant = static_cast<long double>(a.w[a.n - 1]) * std::pow(10.0L, 8 * (a.n - 1) - (k - 1)) +
-                             (a.n > 1 ? static_cast<long double>(a.w[a.n - 2]) *
-                                            std::pow(10.0L, 8 * (a.n - 2) - (k - 1))
-                                      : 0.0L) +
-                             (a.n > 2 ? static_cast<long double>(a.w[a.n - 3]) *
-                                            std::pow(10.0L, 8 * (a.n - 3) - (k - 1))
-                                      : 0.0L);
+    // A / 10^(k-1) in [1, 10) from its top three limbs.
+    constexpr long double kInv[24] = {1e0L,  1e-1L,  1e-2L,  1e-3L,  1e-4L,  1e-5L,  1e-6L,  1e-7L,
+                                      1e-8L, 1e-9L,  1e-10L, 1e-11L, 1e-12L, 1e-13L, 1e-14L, 1e-15L,
+                                      1e-16L, 1e-17L, 1e-18L, 1e-19L, 1e-20L, 1e-21L, 1e-22L, 1e-23L};
+    const int t = k - 8 * (a.n - 1) - 1;  // digits of the top limb, less one
+    long double mant = static_cast<long double>(a.w[a.n - 1]) * kInv[t];
+    if (a.n > 1) mant += static_cast<long double>(a.w[a.n - 2]) * kInv[t + 8];
+    if (a.n > 2) mant += static_cast<long double>(a.w[a.n - 3]) * kInv[t + 16];
     const long double lg = static_cast<long double>(a.q + k - 1) + std::log10(mant);  // log10|x|
     const long double size = static_cast<long double>(n) * lg;
     if (size > 10012.0L) {
@@ -164,7 +171,14 @@ void powi_exact(const DecReal& x, std::int64_t n, DecRounding mode, DecReal& r) 
         return;
     }
 
-    for (const int keep : {16, 32}) {
+    // L digits bound (|n| + 1) 1.1: the approximation cut to K = 8 (P - 1) -
+    // L - 1 digits is within 0.1 + 1 units of its last digit.
+    int l = 1;  // digits of m + 1, plus one
+    for (std::uint64_t v = m + 1; v != 0; v /= 10) ++l;
+    int previous = 0;
+    for (const int keep : {l <= 7 ? 10 : 16, 16, 32}) {
+        if (keep == previous) continue;
+        previous = keep;
         Approx y;
         power(a, m, keep, y);
         Limb* w = y.w;
@@ -179,7 +193,7 @@ void powi_exact(const DecReal& x, std::int64_t n, DecRounding mode, DecReal& r) 
             qw = -8 * static_cast<std::int64_t>(y.n + keep - 1) - y.q;
         }
         // Cut to K digits: error below 2 units of the last one kept.
-        const int digits = wd_digits(w, nw), cut = digits - (8 * keep - 28);
+        const int digits = wd_digits(w, nw), cut = digits - (8 * (keep - 1) - l - 1);
         Limb c[kMaxLimbs + 2] = {};
         int nc = nw;
         if (cut > 0) {

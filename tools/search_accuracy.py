@@ -25,7 +25,8 @@ Kept per region: the argument of the largest error over the bound and the
 argument of the largest ulps (one row when they coincide), and the
 arguments of KNOWN below (quoted by the issue tracker or the reference).
 
-Deterministic for a given SAMPLES, ROUNDS and mpmath version.
+Deterministic for a given SAMPLES, ROUNDS, mpmath version and committed
+worst arguments; a new run keeps or raises every largest error.
 Usage: /usr/bin/python3 tools/search_accuracy.py [--samples N] [--rounds R] [--jobs J] [function...]
 (run tools/update-accuracy-table afterwards). Needs mpmath (Debian's
 python3-mpmath) and a build of build/default's accuracy_eval target.
@@ -115,7 +116,9 @@ KNOWN = {
     "acos": ["0.9999999999999999999999998765433"],
     "asech": ["0.9999999999999999999999998765433"],
     "asec": ["1.000000000000000000000000000001234567"],
-    "acosh": ["1.000000000000000000000000000001234567"],
+    "acosh": ["1.000000000000000000000000000001234567",
+              # ln 2x in the logarithm's window
+              "+5.499999999999999999699999988612832953426473288177535365712E+9000"],
 }
 
 

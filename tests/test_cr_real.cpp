@@ -75,6 +75,9 @@ TEST(CrReal, OperatorsAndFunctionsAreTheCorrectlyRoundedCalls) {
             EXPECT_TRUE(same_record(a * b, Real(c_call(dec_cr_mul, a.record(), b.record(), he))));
             EXPECT_TRUE(same_record(a / b, Real(c_call(dec_cr_div, a.record(), b.record(), he))));
             EXPECT_TRUE(same_record(hypot(a, b), Real(c_call(dec_cr_hypot, a.record(), b.record(), he))));
+            EXPECT_TRUE(same_record(pow(a, b), Real(c_call(dec_cr_pow, a.record(), b.record(), he))));
+            EXPECT_TRUE(same_record(pow(a, b, decreal::Rounding::ceiling),
+                                    Real(c_call(dec_cr_pow, a.record(), b.record(), DR_ROUND_CEILING))));
             for (DecRounding m : {DR_ROUND_FLOOR, DR_ROUND_CEILING, DR_ROUND_TOWARD_ZERO}) {
                 const auto mode = static_cast<decreal::Rounding>(m);
                 EXPECT_TRUE(same_record(add(a, b, mode), Real(c_call(dec_cr_add, a.record(), b.record(), m))));
@@ -94,6 +97,8 @@ TEST(CrReal, OperatorsAndFunctionsAreTheCorrectlyRoundedCalls) {
             {"sinh", decreal::cr::sinh, dec_cr_sinh},   {"cosh", decreal::cr::cosh, dec_cr_cosh},
             {"tanh", decreal::cr::tanh, dec_cr_tanh},   {"coth", decreal::cr::coth, dec_cr_coth},
             {"sech", decreal::cr::sech, dec_cr_sech},   {"csch", decreal::cr::csch, dec_cr_csch},
+            {"asinh", decreal::cr::asinh, dec_cr_asinh}, {"atanh", decreal::cr::atanh, dec_cr_atanh},
+            {"acoth", decreal::cr::acoth, dec_cr_acoth}, {"acsch", decreal::cr::acsch, dec_cr_acsch},
         };
         for (const auto& f : fns) {
             for (DecRounding m : {DR_ROUND_HALF_EVEN, DR_ROUND_FLOOR, DR_ROUND_CEILING}) {

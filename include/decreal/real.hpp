@@ -1333,6 +1333,10 @@ inline Real log10(const Real& x, Rounding mode = Rounding::half_even) noexcept {
     return decreal::detail::rounded<dec_cr_log10>(x, mode);
 }
 
+// x^y for a real y (dec_cr_pow); an integer y of an integer type takes powi.
+inline Real pow(const Real& x, const Real& y, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_pow>(x, y, mode);
+}
 inline Real sinh(const Real& x, Rounding mode = Rounding::half_even) noexcept {
     return decreal::detail::rounded<dec_cr_sinh>(x, mode);
 }
@@ -1350,6 +1354,18 @@ inline Real sech(const Real& x, Rounding mode = Rounding::half_even) noexcept {
 }
 inline Real csch(const Real& x, Rounding mode = Rounding::half_even) noexcept {
     return decreal::detail::rounded<dec_cr_csch>(x, mode);
+}
+inline Real asinh(const Real& x, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_asinh>(x, mode);
+}
+inline Real atanh(const Real& x, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_atanh>(x, mode);
+}
+inline Real acoth(const Real& x, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_acoth>(x, mode);
+}
+inline Real acsch(const Real& x, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_acsch>(x, mode);
 }
 
 // 2.5_dr as a cr::Real (the same reader as decreal's literal).

@@ -16,9 +16,11 @@
 // Multiplication: the 116-digit product of the mantissas, from its head
 // columns where they decide (mul_from_head), else whole. Division: Q = A
 // 10^64 / B (64 or 65 digits) from the kernel's estimate where it decides,
-// else by long division with the remainder as the sticky bit. Fused multiply-add: the
-// whole product and z summed exactly (cr/exact.h), z or the product kept
-// with the sticky bit when the other lies wholly below its last digit.
+// else by long division with the remainder as the sticky bit. Fused
+// multiply-add: from the product's head and z where they decide
+// (fma_from_head), else the whole product and z summed exactly
+// (cr/exact.h), z or the product kept with the sticky bit when the other
+// lies wholly below its last digit.
 //
 // Special cases: a zero operand gives the other operand's value exactly
 // (x * 0 + z = z); x - x is 32 zero bytes in every mode; b = 0 in a / b is a
@@ -206,6 +208,62 @@ void div_exact(const DecReal& a, const DecReal& b, DecRounding mode, DecReal& r)
     cr_round_limbs(neg, q, kMantLimbs + 1, e - 64, sticky, mode, r);
 }
 
+// x y + z from the product's head where it decides. In units U = 10^(q_p
+// + 56) of the head (q_p the product's unit), P / U lies in [Hp, Hp +
+// 7.01 * 10^8) (lb_mul_high) and z is Za (z's digits at or above U) plus a
+// fraction below one, so the sum lies in (H - 1, H + 7.02 * 10^8) for the
+// exact H = Hp +- Za. With H of 69 digits or more, at least 11 are dropped
+// and their value t decides unless it lies within that margin of 0, half or
+// one unit. Only for z not above the head (Delta <= 8 digits) and a sum
+// whose sign is the product's.
+bool fma_from_head(const Limb* tx, const Limb* ty, const Limb* tz, const DecReal& x, const DecReal& y,
+                   const DecReal& z, DecRounding mode, DecReal& r) {
+    const std::int64_t ep = static_cast<std::int64_t>(k_exponent(x)) + k_exponent(y);
+    const std::int64_t delta = static_cast<std::int64_t>(k_exponent(z)) - ep + 7;  // z = tz 10^delta U
+    if (delta > 8) return false;
+    Limb hp[kMantLimbs + 1], za[kMantLimbs + 3] = {}, h[kMantLimbs + 3] = {};
+    lb_mul_high(tx, ty, hp);
+    if (delta >= 0) {
+        wd_place(tz, kMantLimbs, delta, za);
+    } else if (delta > -64) {
+        wd_shift_down(tz, kMantLimbs, static_cast<int>(-delta), za);
+    }
+    constexpr int n = kMantLimbs + 2;  // H below 10^73 + 10^72
+    for (int i = 0; i <= kMantLimbs; ++i) h[i] = hp[i];
+    const bool neg = k_is_neg(x) != k_is_neg(y);
+    if (neg == k_is_neg(z)) {
+        std::uint64_t c = 0;
+        for (int i = 0; i < n; ++i) {
+            const std::uint64_t v = static_cast<std::uint64_t>(h[i]) + za[i] + c;
+            c = v >= kLimbBase;
+            h[i] = static_cast<Limb>(c ? v - kLimbBase : v);
+        }
+    } else {
+        if (lb_cmp(h, za, n) <= 0) return false;
+        lb_sub(h, za, n);
+    }
+    const int d = wd_digits(h, n);
+    if (d < 69 || d > 74) return false;
+    const int cut = d - 58;  // 11 to 16 dropped digits
+    const std::uint64_t unit = static_cast<std::uint64_t>(kPow10[cut - 8]) * kLimbBase;
+    const std::uint64_t t = static_cast<std::uint64_t>(h[1] % kPow10[cut - 8]) * kLimbBase + h[0];
+    constexpr std::uint64_t margin = 702000001;
+    Tail tail;
+    if (t >= 1 && t + margin <= unit / 2) {
+        tail = Tail::below_half;
+    } else if (t >= unit / 2 + 1 && t + margin <= unit) {
+        tail = Tail::above_half;
+    } else {
+        return false;
+    }
+    Limb kept[kMantLimbs + 3] = {};
+    wd_shift_down(h, n, cut, kept);
+    PackedWords m = lb_pack(kept);
+    pw_shift_up(m, 24);
+    cr_round_tail(neg, m, ep - 2 * 57 - 12 + 56 + d - 1, tail, mode, r);
+    return true;
+}
+
 void fma_exact(const DecReal& x, const DecReal& y, const DecReal& z, DecRounding mode, DecReal& r) {
     if (k_is_zero(x) || k_is_zero(y)) {
         r = cr_value(z);
@@ -219,6 +277,7 @@ void fma_exact(const DecReal& x, const DecReal& y, const DecReal& z, DecRounding
     lb_load_top(x, tx);
     lb_load_top(y, ty);
     lb_load_top(z, tz);
+    if (fma_from_head(tx, ty, tz, x, y, z, mode, r)) return;
     lb_mul(tx, ty, p, kMantLimbs);
     const std::int64_t qp = static_cast<std::int64_t>(k_exponent(x)) + k_exponent(y) - 2 * 57 - 12;
     const std::int64_t qz = static_cast<std::int64_t>(k_exponent(z)) - 57 - 6;

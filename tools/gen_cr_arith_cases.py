@@ -380,6 +380,10 @@ def main():
                 y *= 10
             y = Rec(rng.random() < 0.5, int(y) + rng.choice([0, 1]), rng.randrange(-20, 20))
             out.append(case("mul", MODES[i % 7], [x, y]))
+            # The same product moved a hair by a z far below it, or a little.
+            zr = rand_rec(rng)
+            zr.exp = x.exp + y.exp - rng.randrange(40, 130)
+            out.append(case("fma", MODES[(i + 3) % 7], [x, y, zr]))
         else:
             y = Fraction(c) * x.coef
             while y >= 10**58:

@@ -228,8 +228,9 @@ void register_cr(py::module_& m) {
     for (auto [name, f] : {std::pair<const char*, Unary>{"sinh", dec_cr_sinh}, {"cosh", dec_cr_cosh}, {"tanh", dec_cr_tanh},
                            {"coth", dec_cr_coth}, {"sech", dec_cr_sech}, {"csch", dec_cr_csch}})
         def_unary_fn(cr, name, f, "The hyperbolic function of that name.");
-    for (auto [name, f] : {std::pair<const char*, Unary>{"asinh", dec_cr_asinh}, {"atanh", dec_cr_atanh},
-                           {"acoth", dec_cr_acoth}, {"acsch", dec_cr_acsch}})
+    for (auto [name, f] : {std::pair<const char*, Unary>{"asinh", dec_cr_asinh}, {"acosh", dec_cr_acosh},
+                           {"atanh", dec_cr_atanh}, {"acoth", dec_cr_acoth}, {"asech", dec_cr_asech},
+                           {"acsch", dec_cr_acsch}})
         def_unary_fn(cr, name, f, "The inverse hyperbolic function of that name (poles at its domain's ends).");
     cr.def("powi", [](py::handle x, long long n, py::handle rounding) {
         const Real a = real_operand(x, "powi");

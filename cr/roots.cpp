@@ -15,10 +15,11 @@
 //
 // Cube root: S = floor(cbrt(N)) for N = M 10^j (j in 114..116, so that the
 // exponent is a multiple of three and S has 58 digits), by integer Newton
-// steps from a long double estimate above the root (two steps take its
-// relative error 10^-16 below one unit; S is then settled by S^3 <= N); the
-// class of the rest from N - S^3 and 8 N against (2 S + 1)^3 (never equal:
-// the right side is odd). The sign is the operand's; cbrt(-27) = -3.
+// steps from a long double estimate (relative error 10^-16; a step on N /
+// 10^72 takes it to 10^-32, one on N below one unit; S is then settled by
+// S^3 <= N); the class of the rest from E = N - S^3, 8 N against (2 S +
+// 1)^3 being 8 E against 12 S^2 + 6 S + 1 (never equal: the right side is
+// odd). The sign is the operand's; cbrt(-27) = -3.
 #include <decreal/decreal.h>
 
 #include <cmath>
@@ -96,15 +97,9 @@ int compare(const Limb* a, int n, const Limb* b, int m) {
     return 0;
 }
 
-// c[0..23] = s^3 for s of eight limbs.
-void cube(const Limb* s, Limb* c) {
-    Limb sq[2 * kMantLimbs];
-    wd_mul(s, kMantLimbs, s, kMantLimbs, sq);
-    wd_mul(sq, 2 * kMantLimbs, s, kMantLimbs, c);
-}
-
 // s = floor((2 s + floor(n / s^2)) / 3): an integer Newton step for the cube
-// root of n (23 limbs), from above: it stays at or above floor(cbrt(n)).
+// root of n (23 limbs read), from any s > 0: the result is at or above
+// floor(cbrt(n)) (the mean of s, s and n / s^2 is at least cbrt(n)).
 void newton_step(const Limb* n, Limb* s) {
     Limb sq[2 * kMantLimbs], t[32] = {};
     wd_mul(s, kMantLimbs, s, kMantLimbs, sq);
@@ -144,18 +139,24 @@ void cbrt_exact(const DecReal& x, DecRounding mode, DecReal& r) {
     const std::uint64_t v = static_cast<std::uint64_t>(y * 1e18L) + 200;
     const Limb v3[3] = {static_cast<Limb>(v % kLimbBase), static_cast<Limb>(v / kLimbBase % kLimbBase),
                         static_cast<Limb>(v / kLimbBase / kLimbBase)};
-    Limb s[kMantLimbs + 2] = {};
-    wd_place(v3, 3, 39, s);
-    // Relative error 10^-16, then 10^-32, then below one unit: two steps,
-    // then down by units while S^3 > N (more steps should that not settle).
-    Limb c[24];
-    for (int step = 0; step < 8; ++step) {
-        if (step < 2 || step >= 6) {
+    // Relative error 10^-16; then 10^-32 from a step on N / 10^72 (any
+    // start gives a step at or above the floor of its root, so only the last
+    // step needs the whole N); then below one unit from a step on N; then
+    // down by units while S^3 > N (more steps should that not settle).
+    Limb s[kMantLimbs + 2] = {}, low[kMantLimbs + 2] = {};
+    wd_place(v3, 3, 15, low);  // the estimate / 10^24
+    newton_step(n + 9, low);
+    for (int i = 0; i + 3 < kMantLimbs; ++i) s[i + 3] = low[i];
+    newton_step(n, s);
+    Limb sq[2 * kMantLimbs], c[24];
+    for (int k = 0; k < 64; ++k) {  // a few units at most for a valid record; the bound for any other
+        wd_mul(s, kMantLimbs, s, kMantLimbs, sq);
+        wd_mul(sq, 2 * kMantLimbs, s, kMantLimbs, c);
+        if (compare(c, 24, n, 23) <= 0) break;
+        if (k >= 3) {
             newton_step(n, s);
             continue;
         }
-        cube(s, c);
-        if (compare(c, 24, n, 23) <= 0) break;
         for (int i = 0; i < kMantLimbs; ++i) {  // s -= 1 (s >= 10^57)
             if (s[i] != 0) {
                 --s[i];
@@ -164,19 +165,28 @@ void cbrt_exact(const DecReal& x, DecRounding mode, DecReal& r) {
             s[i] = kLimbBase - 1;
         }
     }
-    cube(s, c);
+    // E = N - S^3; 8 N against (2 S + 1)^3 = 8 S^3 + 12 S^2 + 6 S + 1 is 8 E
+    // against 12 S^2 + 6 S + 1.
+    Limb e8[24] = {};
+    for (int i = 0; i < 23; ++i) e8[i] = n[i];
+    lb_sub(e8, c, 24);
+    bool exact = true;
+    for (int i = 0; i < 24 && exact; ++i) exact = e8[i] == 0;
     Tail tail = Tail::zero;
-    if (compare(c, 24, n, 23) != 0) {
-        // 8 N against (2 S + 1)^3.
-        Limb t[kMantLimbs] = {}, sq[2 * kMantLimbs], c2[24], n8[24] = {};
-        for (int i = 0; i < kMantLimbs; ++i) t[i] = s[i];
-        lb_mul_small(t, kMantLimbs, 2);
-        lb_add_small(t, kMantLimbs, 1);
-        wd_mul(t, kMantLimbs, t, kMantLimbs, sq);
-        wd_mul(sq, 2 * kMantLimbs, t, kMantLimbs, c2);
-        for (int i = 0; i < 23; ++i) n8[i] = n[i];
-        lb_mul_small(n8, 24, 8);
-        tail = compare(n8, 24, c2, 24) > 0 ? Tail::above_half : Tail::below_half;
+    if (!exact) {
+        lb_mul_small(e8, 24, 8);
+        Limb rhs[2 * kMantLimbs + 2] = {}, s6[kMantLimbs + 1] = {};
+        for (int i = 0; i < 2 * kMantLimbs; ++i) rhs[i] = sq[i];
+        rhs[2 * kMantLimbs] = lb_mul_small(rhs, 2 * kMantLimbs, 12);
+        for (int i = 0; i < kMantLimbs; ++i) s6[i] = s[i];
+        s6[kMantLimbs] = lb_mul_small(s6, kMantLimbs, 6);
+        std::uint64_t carry = 1;  // the + 1
+        for (int i = 0; i < 2 * kMantLimbs + 2; ++i) {
+            const std::uint64_t v = static_cast<std::uint64_t>(rhs[i]) + (i <= kMantLimbs ? s6[i] : 0) + carry;
+            carry = v >= kLimbBase;
+            rhs[i] = static_cast<Limb>(carry ? v - kLimbBase : v);
+        }
+        tail = compare(e8, 24, rhs, 2 * kMantLimbs + 2) > 0 ? Tail::above_half : Tail::below_half;
     }
     PackedWords w = lb_pack(s);
     pw_shift_up(w, 24);

@@ -22,6 +22,7 @@
 #ifndef DECREAL_CR_LOG_CORE_H
 #define DECREAL_CR_LOG_CORE_H
 
+#include <algorithm>
 #include <cstdint>
 
 #include "cr/mp.h"
@@ -49,7 +50,9 @@ inline void log_mantissa(const Mp<N>& y, Mp<N>& out) {
     Mp<N> z;
     mp_mul_int(z, y, kLogHighC[j]);
     mp_shr(z, z, 16);
-    const u64 k = z.w[N - 2] >> 52;
+    // Y in [1, 2) puts Z in [1, 1 + 2^-6]: k <= 64. An invalid record can
+    // bring any Y here; the index is held to its table all the same.
+    const u64 k = std::min<u64>(z.w[N - 2] >> 52, 64);
     mp_mul_int(z, z, kLogLowC[k]);
     mp_shr(z, z, 24);
     z.w[N - 1] = 0;  // Z2 - 1

@@ -94,11 +94,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const decreal::ParseResult pr = decreal::parse(std::string_view(s, size));
     dfuzz::check(static_cast<bool>(pr) == (fc.ec == std::errc() && fc.ptr == s + size),
                  "parse and from_chars disagree on a whole text");
-    if (fc.ec != std::errc()) {
-        dfuzz::check(v == decreal::Real(7), "from_chars changed the value on failure");
+    const decreal::Real seven(7);
+    if (fc.ec == std::errc::invalid_argument) {
+        dfuzz::check(std::memcmp(&v, &seven, sizeof v) == 0, "from_chars changed the value on failure");
+    } else if (fc.ec == std::errc::result_out_of_range) {
+        // beyond the exponent range: the saturated record or zero, as strtod
+        const std::uint8_t lead = v.record().bytes[0];
+        dfuzz::check_valid(v.record(), "from_chars beyond the range");
+        dfuzz::check((lead & DR_ERROR) == 0 && ((lead & DR_OVERFLOW) != 0 || v.record().bytes[3] == 0),
+                     "from_chars beyond the range gave neither the saturated record nor zero");
     } else {
         dfuzz::check_valid(v.record(), "from_chars");
-        dfuzz::check((v.record().bytes[0] & (DR_ERROR | DR_OVERFLOW)) == 0, "from_chars made a mark");
+        const std::uint8_t lead = v.record().bytes[0];
+        const bool error_zero = lead == DR_ERROR && v.record().bytes[3] == 0;  // the word "error"
+        dfuzz::check((lead & DR_OVERFLOW) == 0 && ((lead & DR_ERROR) == 0 || error_zero), "from_chars made a mark");
         if (pr) dfuzz::check(std::memcmp(&pr.value, &v, sizeof v) == 0, "parse and from_chars read differently");
         char out[128 + kGuard];
         std::memset(out, kGuardByte, sizeof out);

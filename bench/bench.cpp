@@ -43,6 +43,9 @@
 #if DECREAL_BENCH_MPC
 #include <mpc.h>
 #endif
+#if DECREAL_BENCH_ARB
+#include <arb.h>
+#endif
 #if DECREAL_BENCH_QD
 #include <qd/qd_real.h>
 #endif
@@ -1041,6 +1044,41 @@ void cr_he2(const DecReal* x, const DecReal* y, DecReal* r) {
 
 void cr_powi_13(const DecReal* x, DecReal* r) { dec_cr_powi(x, 13, DR_ROUND_HALF_EVEN, r); }
 
+#if DECREAL_BENCH_ARB
+// A bank's values as Arb balls (exact midpoints from the MPFR values), made
+// once per bank.
+arb_struct* arb_bank(const Bank& b) {
+    static std::vector<std::pair<const Bank*, arb_struct*>> made;
+    for (const auto& m : made) {
+        if (m.first == &b) return m.second;
+    }
+    auto* v = new arb_struct[N];
+    for (unsigned i = 0; i < N; ++i) {
+        arb_init(&v[i]);
+        arf_set_mpfr(arb_midref(&v[i]), b.mp[i]);
+    }
+    made.push_back({&b, v});
+    return v;
+}
+
+template <class F>
+void arb_row(const char* op, const Bank& a, F f) {
+    arb_struct* x = arb_bank(a);
+    auto* r = new arb_struct;
+    arb_init(r);
+    timed(op, "arb", [x, r, f](unsigned i) { f(r, &x[i]); });
+}
+
+template <class F>
+void arb_row2(const char* op, const Bank& a, const Bank& b, F f) {
+    arb_struct* x = arb_bank(a);
+    arb_struct* y = arb_bank(b);
+    auto* r = new arb_struct;
+    arb_init(r);
+    timed(op, "arb", [x, y, r, f](unsigned i) { f(r, &x[i], &y[i]); });
+}
+#endif
+
 void correctly_rounded() {
     const Bank& a = bank(kAny);
     const Bank& b = bank(kAny);
@@ -1069,6 +1107,57 @@ void correctly_rounded() {
                            mpfr_fma(mr, a.mp[i], b.mp[i], c.mp[i], RND);
                        }});
 #endif
+
+    // The transcendental members beside MPFR and Arb (194 bits), on the
+    // defined functions' banks.
+    const Bank& p = bank(kWidePos);
+    const Bank& e = bank(kExpArg);
+    const Bank& pos = bank(kPos);
+    const Bank& ang = bank(kAngle);
+    const Bank& u = bank(kUnit);
+    const Bank& up = bank(kUnitPos);
+    const Bank& o = bank(kOutside);
+    const Bank& op = bank(kOutsidePos);
+    unary<cr_he1<dec_cr_exp>>("dec_cr_exp", e, MP1(mpfr_exp(r, x, RND)), none, none);
+    unary<cr_he1<dec_cr_expm1>>("dec_cr_expm1", e, MP1(mpfr_expm1(r, x, RND)), none, none);
+    unary<cr_he1<dec_cr_exp2>>("dec_cr_exp2", e, MP1(mpfr_exp2(r, x, RND)), none, none);
+    unary<cr_he1<dec_cr_exp10>>("dec_cr_exp10", e, MP1(mpfr_exp10(r, x, RND)), none, none);
+    unary<cr_he1<dec_cr_ln>>("dec_cr_ln", p, MP1(mpfr_log(r, x, RND)), none, none);
+    unary<cr_he1<dec_cr_log1p>>("dec_cr_log1p", pos, MP1(mpfr_log1p(r, x, RND)), none, none);
+    unary<cr_he1<dec_cr_log2>>("dec_cr_log2", p, MP1(mpfr_log2(r, x, RND)), none, none);
+    unary<cr_he1<dec_cr_log10>>("dec_cr_log10", p, MP1(mpfr_log10(r, x, RND)), none, none);
+    binary<cr_he2<dec_cr_pow>>("dec_cr_pow", pos, bank(kSmallExp), MP2(mpfr_pow(r, x, y, RND)), none, none);
+    unary<cr_he1<dec_cr_sinh>>("dec_cr_sinh", ang, MP1(mpfr_sinh(r, x, RND)), none, none);
+    unary<cr_he1<dec_cr_cosh>>("dec_cr_cosh", ang, MP1(mpfr_cosh(r, x, RND)), none, none);
+    unary<cr_he1<dec_cr_tanh>>("dec_cr_tanh", ang, MP1(mpfr_tanh(r, x, RND)), none, none);
+    unary<cr_he1<dec_cr_coth>>("dec_cr_coth", ang, MP1(mpfr_coth(r, x, RND)), none, none);
+    unary<cr_he1<dec_cr_sech>>("dec_cr_sech", ang, MP1(mpfr_sech(r, x, RND)), none, none);
+    unary<cr_he1<dec_cr_csch>>("dec_cr_csch", ang, MP1(mpfr_csch(r, x, RND)), none, none);
+    unary<cr_he1<dec_cr_asinh>>("dec_cr_asinh", a, MP1(mpfr_asinh(r, x, RND)), none, none);
+    unary<cr_he1<dec_cr_acosh>>("dec_cr_acosh", op, MP1(mpfr_acosh(r, x, RND)), none, none);
+    unary<cr_he1<dec_cr_atanh>>("dec_cr_atanh", u, MP1(mpfr_atanh(r, x, RND)), none, none);
+    unary<cr_he1<dec_cr_acoth>>("dec_cr_acoth", o, MP1(mpfr_ui_div(r, 1, x, RND); mpfr_atanh(r, r, RND)), none, none);
+    unary<cr_he1<dec_cr_asech>>("dec_cr_asech", up, MP1(mpfr_ui_div(r, 1, x, RND); mpfr_acosh(r, r, RND)), none, none);
+    unary<cr_he1<dec_cr_acsch>>("dec_cr_acsch", a, MP1(mpfr_ui_div(r, 1, x, RND); mpfr_asinh(r, r, RND)), none, none);
+#if DECREAL_BENCH_ARB
+    constexpr slong kArbPrec = 194;
+    arb_row("dec_cr_exp", e, [](arb_t r, const arb_t x) { arb_exp(r, x, kArbPrec); });
+    arb_row("dec_cr_expm1", e, [](arb_t r, const arb_t x) { arb_expm1(r, x, kArbPrec); });
+    arb_row("dec_cr_ln", p, [](arb_t r, const arb_t x) { arb_log(r, x, kArbPrec); });
+    arb_row("dec_cr_log1p", pos, [](arb_t r, const arb_t x) { arb_log1p(r, x, kArbPrec); });
+    arb_row("dec_cr_log2", p, [](arb_t r, const arb_t x) { arb_log_base_ui(r, x, 2, kArbPrec); });
+    arb_row("dec_cr_log10", p, [](arb_t r, const arb_t x) { arb_log_base_ui(r, x, 10, kArbPrec); });
+    arb_row2("dec_cr_pow", pos, bank(kSmallExp), [](arb_t r, const arb_t x, const arb_t y) { arb_pow(r, x, y, kArbPrec); });
+    arb_row("dec_cr_sinh", ang, [](arb_t r, const arb_t x) { arb_sinh(r, x, kArbPrec); });
+    arb_row("dec_cr_cosh", ang, [](arb_t r, const arb_t x) { arb_cosh(r, x, kArbPrec); });
+    arb_row("dec_cr_tanh", ang, [](arb_t r, const arb_t x) { arb_tanh(r, x, kArbPrec); });
+    arb_row("dec_cr_coth", ang, [](arb_t r, const arb_t x) { arb_coth(r, x, kArbPrec); });
+    arb_row("dec_cr_sech", ang, [](arb_t r, const arb_t x) { arb_sech(r, x, kArbPrec); });
+    arb_row("dec_cr_csch", ang, [](arb_t r, const arb_t x) { arb_csch(r, x, kArbPrec); });
+    arb_row("dec_cr_asinh", a, [](arb_t r, const arb_t x) { arb_asinh(r, x, kArbPrec); });
+    arb_row("dec_cr_acosh", op, [](arb_t r, const arb_t x) { arb_acosh(r, x, kArbPrec); });
+    arb_row("dec_cr_atanh", u, [](arb_t r, const arb_t x) { arb_atanh(r, x, kArbPrec); });
+#endif
 }
 
 }  // namespace
@@ -1089,7 +1178,8 @@ int main(int argc, char** argv) {
     for (auto [have, name] : {std::pair<bool, const char*>{DECREAL_BENCH_MPFR, "mpfr"},
                               {DECREAL_BENCH_MPC, "mpc"},
                               {DECREAL_BENCH_QD, "qd"},
-                              {DECREAL_BENCH_BOOST, "boost"}}) {
+                              {DECREAL_BENCH_BOOST, "boost"},
+                              {DECREAL_BENCH_ARB, "arb"}}) {
         std::string& list = have ? peers : missing;
         list += (list.empty() ? "" : " ") + std::string(name);
     }

@@ -50,6 +50,10 @@ struct Approx {
 // more than the largest precision.
 unsigned long cr_cap_hits();
 void cr_note_cap_hit();
+// Attempts run at each step (0, 1, 2) on this thread, for the measurement of
+// the first-attempt share (tests/cr/test_cr_attempts.cpp).
+unsigned long cr_attempts(int step);
+void cr_note_attempt(int step);
 
 // Fraction digits the decimal form of a step keeps: 18 per limb, below the
 // step's binary precision by at least 8 bits, and within cr_ziv_round's limb
@@ -93,6 +97,35 @@ int to_decimal(const Approx<N>& a, u64* y, std::int64_t& q, u64& err) {
     return n;
 }
 
+// True when the whole interval of an attempt lies below 1E-9999 where the
+// mode's rounding is the same for all of it: every directed mode, and the
+// nearest ones below 5E-10000. r is then the range rule's record for a value
+// in (0, 1E-9999) (cr_round_limbs18 of a sticky 10^-30000): the rounding
+// test leaves such results to the caller, since they may round to zero.
+template <int N>
+bool cr_underflow_decided(const Approx<N>& a, DecRounding mode, DecReal& r) {
+    // The interval's top v + err u against 10^k and 10^k / 2, k = -9999 - q:
+    // the value is below 1E-9999 (5E-10000) when the top is below them.
+    if (a.q > -9999) return false;
+    const std::int64_t k = -9999 - a.q;
+    const bool nearest = mode == DR_ROUND_HALF_EVEN || mode == DR_ROUND_HALF_UP || mode == DR_ROUND_HALF_DOWN;
+    if (k < 20) {
+        Mp<N> top = a.v, bound;
+        Mp<N> e;
+        mp_zero(e);
+        e.w[0] = a.err;
+        if (mp_add(top, top, e) != 0) return false;
+        if (nearest && mp_add(top, top, top) != 0) return false;
+        u64 p = 1;
+        for (int i = 0; i < k; ++i) p *= 10;
+        mp_set_int(bound, p);
+        if (mp_cmp(top, bound) >= 0) return false;
+    }
+    const u64 one[1] = {1};
+    cr_round_limbs18(a.neg, one, 1, -30000, true, mode, r);
+    return true;
+}
+
 // Runs attempt(std::integral_constant<int, N>{}, Approx<N>&) at each step;
 // an attempt returns false when it has written r itself (an exact or a
 // substitute result found on its way).
@@ -103,18 +136,24 @@ void cr_ziv(Attempt&& attempt, DecRounding mode, DecReal& r) {
     u64 err;
     {
         Approx<kStep1> a;
+        cr_note_attempt(0);
         if (!attempt(std::integral_constant<int, kStep1>{}, a)) return;
+        if (cr_underflow_decided(a, mode, r)) return;
         const int n = to_decimal(a, y, q, err);
         if (cr_ziv_round(a.neg, y, n, q, err, mode, r)) return;
     }
     {
         Approx<kStep2> a;
+        cr_note_attempt(1);
         if (!attempt(std::integral_constant<int, kStep2>{}, a)) return;
+        if (cr_underflow_decided(a, mode, r)) return;
         const int n = to_decimal(a, y, q, err);
         if (cr_ziv_round(a.neg, y, n, q, err, mode, r)) return;
     }
     Approx<kStep3> a;
+    cr_note_attempt(2);
     if (!attempt(std::integral_constant<int, kStep3>{}, a)) return;
+    if (cr_underflow_decided(a, mode, r)) return;
     const int n = to_decimal(a, y, q, err);
     if (cr_ziv_round(a.neg, y, n, q, err, mode, r)) return;
     cr_note_cap_hit();

@@ -17,7 +17,7 @@ import os
 import re
 import sys
 
-PEERS = [("mpfr", "MPFR"), ("qd", "QD"), ("boost", "Boost")]
+PEERS = [("mpfr", "MPFR"), ("qd", "QD"), ("boost", "Boost"), ("arb", "Arb")]
 WORST = 5
 
 
@@ -70,7 +70,7 @@ def main():
     with open(sys.argv[1]) as f:
         doc = json.load(f)
     times, ops = medians(doc)
-    table = ["| operation | decreal ns/op | ÷ MPFR | ÷ QD | ÷ Boost |", "|---|---:|---:|---:|---:|"]
+    table = ["| operation | decreal ns/op | ÷ MPFR | ÷ QD | ÷ Boost | ÷ Arb |", "|---|---:|---:|---:|---:|---:|"]
     behind = []
     for op in ops:
         ours = times.get((op, "decreal"))

@@ -21,6 +21,7 @@
 #ifndef DECREAL_CR_EXP_CORE_H
 #define DECREAL_CR_EXP_CORE_H
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -38,7 +39,9 @@ constexpr int exp_series_degree() {
 // exp(R) for 0 <= R < 2.31 (exact): out.v, within 12.13 + 10.08 e_P + 1 u.
 template <int N>
 inline void exp_reduced(Mp<N> R, Mp<N>& v) {
-    const u64 j = (R.w[N - 1] << 6) | (R.w[N - 2] >> 58);
+    // R < 2.31 puts j at 147 at most; the index is held to the table whatever
+    // reaches here.
+    const u64 j = std::min<u64>((R.w[N - 1] << 6) | (R.w[N - 2] >> 58), 148);
     R.w[N - 1] = 0;
     R.w[N - 2] &= (u64{1} << 58) - 1;
     const u64 k = R.w[N - 2] >> 52;

@@ -2,14 +2,17 @@
 // onto the x-axis by the angles arctan(10^-k) of TabAtanPow10, k = 0..58,
 // the angles used summed.
 //
-// The pseudo-division needs no multiplication: Work1 holds the angle sum,
-// Work2 the scaled y-coordinate Y' = y 10^k, Work3 the x-coordinate and Work4
-// the copy of Y' shifted down 2k digits, all with the units digit at
-// position 4; the loop holds them as exact integers (engines/fixed_point.h)
-// and leaves the areas as described.
+// The pseudo-division needs no multiplication. Its registers are exact
+// integers (engines/fixed_point.h): the angle sum theta, the scaled
+// y-coordinate Y' = y 10^k, the x-coordinate X and the copy D of Y' shifted
+// down 2k digits; in a work area each has its units digit at position 4.
+// atan_division_steps runs the steps one by one; atan_division gives the
+// same theta faster, by the claims A1..A5 of docs/proofs/atan_division.md,
+// which the code cites by number.
 #include "engines/atan_division.h"
 
 #include "engines/fixed_point.h"
+#include "kernel/check.h"
 #include "kernel/compiler.h"
 #include "kernel/digits.h"
 #include "kernel/registers.h"
@@ -34,7 +37,7 @@ constexpr int kTrialGuard = 20;
 // there (units of 10^-63) and X kept as X' 100 + x, X' = X cut after its
 // 63rd fraction digit (the divisor of the trials) and x its last two digits.
 // A trial moves X by D = floor(Y' / 10^(2k-2)): X' gains floor(Y' / 10^2k),
-// x the digits of Y' at 10^(2k-2) and 10^(2k-1), with a carry into X'.
+// x the digits of Y' at 10^(2k-2) and 10^(2k-1), with a carry into X' (A1).
 constexpr int kFixedXStep = 34;  // from here on D is zero and X stays
 
 // Four limbs held in registers through the early steps, w0 least
@@ -137,7 +140,7 @@ inline void ratio_steps(Fixed4& y, Fixed4& xc, std::uint64_t& xl, int (&counts)[
 
 // q = floor(R 10^C / X) for R 10^C < 10^9 X, and R = R 10^C - q X: q
 // estimated in floating point from the leading digits (off by one at most
-// near an integer), then settled by the exact remainder.
+// near an integer), then settled by the exact remainder (A4).
 template <int C>
 std::uint64_t divide_chunk(Fixed4& r, const Fixed4& x) {
     auto lead = [](const Fixed4& a) {
@@ -175,6 +178,7 @@ std::uint64_t divide_chunk(Fixed4& r, const Fixed4& x) {
         ++q;
         fx_sub(t, xw);
     }
+    DECREAL_ASSERT(fx_cmp(t, xw) < 0);
     for (int i = 0; i < 4; ++i) r.w[i] = t.w[i];
     return q;
 }
@@ -204,7 +208,7 @@ inline void add_scaled(Fixed4& a, std::uint64_t q) {
 // floor(Y / 10^2k) + 1 with Y < 10.1 X'_top, X'_top = (top limb + 2) 10^54;
 // so delta < 92 X'_top 10^-44 + 306 over steps 22..33, Delta + delta_last
 // < 10.2 delta 10^36, and R0 >= 1023 (top limb + 2) 10^46 suffices. That bound is about
-// 10^-5 of X'; below it the steps run one by one.
+// 10^-5 of X'; below it the steps run one by one (A2).
 constexpr int kQuotientStep = 22;
 
 bool quotient_steps(Fixed4 y, const Fixed4& xc, Fixed4& theta) {
@@ -219,6 +223,7 @@ bool quotient_steps(Fixed4 y, const Fixed4& xc, Fixed4& theta) {
     const std::uint64_t q3 = divide_chunk<9>(y, xc);
     const std::uint64_t q4 = divide_chunk<9>(y, xc);
     const std::uint64_t q5 = divide_chunk<1>(y, xc);
+    DECREAL_ASSERT(xc.w[3] < 1000000000000ULL);    // X' < 10^66 for Y' < 10^64
     const std::uint64_t v = 1023 * (xc.w[3] + 2);  // X' < 10^66: far below 2^64
     const Fixed4 bound{{0, 0, v % 100000000 * 10000000000ULL, v / 100000000}};
     if (fx_cmp(y, bound) < 0) return false;
@@ -239,8 +244,9 @@ bool quotient_steps(Fixed4 y, const Fixed4& xc, Fixed4& theta) {
 // kFixedXStep on the counts are the digits of floor(Y' 10^24 / X') (Y' < 10
 // X', at most 9 trials a step), and each entry arctan(10^-k) is 10^(63-k):
 // the steps add that quotient times 10^5 to theta, found here in three
-// divisions of 8, 9 and 7 digits.
+// divisions of 8, 9 and 7 digits (A3).
 Fixed4 atan_division(Fixed4 y) {
+    DECREAL_ASSERT(y.w[3] < 10000000000ULL);  // Y' < 10^64
     Fixed4 xc{}, theta{};
     xc.w[3] = 1000000000;  // X' = 10^63, X = 1
     std::uint64_t xl = 0;

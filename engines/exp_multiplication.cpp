@@ -4,11 +4,10 @@
 // multiplied by (1 + 10^-k), one shifted copy and one addition. Its rounded
 // product found without the steps is engines/exp_product.cpp.
 //
-// Fixed-point registers: R in Work1 (units at digit position 3, exact over
-// 64 fraction digits), P in Work2 (units at position 4, 65 fraction digits),
-// D = P 10^-k in Work3, taken from P cut after 59 fraction digits and cut
-// after 65. The loop holds them as exact integers (engines/fixed_point.h)
-// and leaves the areas as described.
+// Registers, exact integers (engines/fixed_point.h): R over 64 fraction
+// digits, P over 65, and D = P 10^-k, taken from P cut after 59 fraction
+// digits and cut after 65. In a work area R has its units digit at position
+// 3, P and D at position 4.
 #include "engines/exp_multiplication.h"
 
 #include "engines/fixed_point.h"

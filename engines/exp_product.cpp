@@ -1,17 +1,17 @@
 // The pseudo-multiplication's rounded product from its trial counts.
 //
-// The loop (k_pseudo_multiply in functions/exp.cpp) takes ln(1 + 10^-k) from
+// The loop (exp_multiplication_steps, engines/exp_multiplication.cpp) takes ln(1 + 10^-k) from
 // R as often as it fits and multiplies P by (1 + 10^-k) each time, with a
 // floor division in every step. Whether a trial is accepted depends on R
 // alone, so the 59 counts c(k) come first: for k < 32 on R and the entries
 // as exact binary integers (the loop's integers in units of 10^-64), a
 // quotient estimate from doubles and one exact multiple subtracted; from
-// k = 32 on the table entries are exactly 10^(64-k) (tests/test_exp.cpp
-// checks this), so those counts are the digits of R.
+// k = 32 on the table entries are exactly 10^(64-k) (tests/test_tables.cpp
+// checks this), so those counts are the digits of R (E1).
 //
 // The product then comes in two parts. The steps k = 0..6 cut P after 59
 // fraction digits and lose up to 10^6 units of its last digit each; they run
-// exactly as the loop runs them, on the base-10^18 integers, giving P6. The
+// exactly as the loop runs them, on the base-10^18 integers, giving P6 (E2). The
 // rest multiplies P6 by prod (1 + 10^-k)^c(k) = e^y, y = sum c(k) ln(1 + 10^-k)
 // for k >= 7, below 1.000001e-6: y from a binary table, e^y - 1 from its
 // Taylor polynomial of degree 10 (the first term left out is below 10^-73),
@@ -19,10 +19,11 @@
 // a unit of P's last digit. Each later step of the loop floors a value that
 // is at most the exact one, and takes less than one unit off, so the loop's P
 // lies in [Q - N - 1, Q] for N later accepts (the factor that carries the
-// earlier losses along is below 1.000002). When no rounding boundary of the
+// earlier losses along is below 1.000002; E3). When no rounding boundary of the
 // 59th digit (P + 5 10^7 a multiple of 10^8) lies in that window, which
 // fails about once in 400 000 arguments, the rounded digits are those of
-// floor(Q) and the loop need not run.
+// floor(Q) and the loop need not run (E4). The claims E1..E4 are
+// docs/proofs/exp_product.md.
 #include "engines/exp_product.h"
 
 #include <cstdint>
@@ -306,7 +307,7 @@ Fixed4 to_decimal(Bin4 b) {
 }  // namespace
 
 bool exp_residue_digits(const DecReal& r, DecReal& y) {
-    // R as k_load_residue places it: d0 at digit position 3 + E (r = d0.d1...
+    // R as exp_multiplication_load places it: d0 at digit position 3 + E (r = d0.d1...
     // 10^-E), units at 67, the digits past position 67 dropped.
     Fixed4 res{};
     if (!k_is_zero(r) && (k_is_expneg(r) || k_exp_magnitude(r) == 0)) {

@@ -7,10 +7,10 @@
 
 namespace decreal {
 
-// For the residue r of the exponential's split (as k_load_residue takes it
-// from RegA): writes into the mantissa bytes 3..31 of y the 58 digits that
-// k_load_residue and k_pseudo_multiply give, P rounded half up at its 59th
-// digit, and returns true. Returns false, y untouched, where the product
+// For the residue r of the exponential's split (0 <= r < ln 10): writes into
+// the mantissa bytes 3..31 of y the 58 digits that the pseudo-multiplication
+// gives (exp_multiplication_digits), P rounded half up at its 59th digit,
+// and returns true. Returns false, y untouched, where the product
 // lies too close to a rounding boundary to decide them without the loop, or
 // the rounding would carry out of the 58 digits.
 bool exp_residue_digits(const DecReal& r, DecReal& y);

@@ -21,6 +21,7 @@
 
 #include <cstdint>
 
+#include "kernel/check.h"
 #include "kernel/compiler.h"
 #include "kernel/registers.h"
 
@@ -46,6 +47,7 @@ using Fixed7 = Fixed<7>;  // up to 126 digits
 // a byte, high nibble first), the last one the unit: n <= 18 N.
 template <int N>
 Fixed<N> fx_load(const std::uint8_t* area, int first, int n) {
+    DECREAL_ASSERT(first >= 0 && n >= 0 && n <= fx::kLimbDigits * N);
     Fixed<N> r{};
     int p = first + n - 1;
     for (int i = 0; i < N && p >= first; ++i) {
@@ -187,6 +189,7 @@ DECREAL_ALWAYS_INLINE void shift_up_r(Fixed<M>& r, const Fixed<N>& a, int q) {
 // dropped). r must not be a.
 template <int M, int N>
 inline void fx_shift_down(Fixed<M>& r, const Fixed<N>& a, int s) {
+    DECREAL_ASSERT(static_cast<const void*>(&r) != static_cast<const void*>(&a) && s >= 0);
     using namespace fx_detail;
     const int q = s / fx::kLimbDigits;
     switch (s % fx::kLimbDigits) {
@@ -202,6 +205,7 @@ inline void fx_shift_down(Fixed<M>& r, const Fixed<N>& a, int s) {
 // r = (a * 10^s) modulo 10^(18 M), s >= 0. r must not be a.
 template <int M, int N>
 inline void fx_shift_up(Fixed<M>& r, const Fixed<N>& a, int s) {
+    DECREAL_ASSERT(static_cast<const void*>(&r) != static_cast<const void*>(&a) && s >= 0);
     using namespace fx_detail;
     const int q = s / fx::kLimbDigits;
     switch (s % fx::kLimbDigits) {

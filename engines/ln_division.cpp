@@ -2,13 +2,14 @@
 // factors (1 + 10^-k), k = 0..58, as often as the product stays at most 10,
 // and S sums ln(1 + 10^-k) of the factors taken: S ~ ln(10/m).
 //
-// The pseudo-division keeps the scaled gap Y = (10 - m P) 10^k in Work2
-// (units at digit position 4, two integer and 59 fraction digits), the
-// shifted copy D = Y 10^-k cut after 59 fraction digits in Work4, the trial
-// T = Y + D in Work3, and S exactly over 64 fraction digits in Work1 (units
-// at position 3). Each accepted trial is one addition of D and one of the
-// table entry, with no multiplication; the loop holds the registers as exact
-// integers (engines/fixed_point.h) and leaves the areas as described.
+// The pseudo-division keeps the scaled gap Y = (10 - m P) 10^k (two integer
+// and 59 fraction digits), the shifted copy D = Y 10^-k cut after 59
+// fraction digits, the trial T = Y + D, and S exactly over 64 fraction
+// digits, as exact integers (engines/fixed_point.h). Each accepted trial is
+// one addition of D and one of the table entry, with no multiplication. The
+// steps one by one are the definition (the tests run them on work areas,
+// tests/register_forms.cpp); ln_division gives their S faster, by the claims
+// L1..L4 of docs/proofs/ln_division.md, which the code cites by number.
 #include "engines/ln_division.h"
 
 #include "engines/fixed_point.h"
@@ -23,11 +24,8 @@ namespace {
 
 constexpr int kSteps = 59;
 
-// Y, T, D at digit positions 2..63 (tens digit at 3), S at 2..67 (units at 3).
-
-// The loop for the sum alone, Y and S as the areas above hold them
-// (Y in units of 10^-59, S in units of 10^-64), T = Y + D accepted when it
-// reaches 10^60.
+// The loop for the sum alone: Y in units of 10^-59, S in units of 10^-64,
+// T = Y + D accepted when it reaches 10^60.
 constexpr int kLateStep = 32;  // from here on ln(1 + 10^-k) is 10^-k over 64 digits
 
 // Y = sum y_i 10^(18 i) with every limb brought below 10^18, the carries
@@ -53,7 +51,7 @@ DECREAL_ALWAYS_INLINE void gap_settle(std::uint64_t& y0, std::uint64_t& y1, std:
 // (for q = 1 the lowest limb is kept settled, so that floor(Y / 10^18) is
 // y1 + y2 10^18 + ...). T = Y + D reaches 10^60 when its top limb reaches
 // 10^6; the carries the lower limbs still owe it are at most 18, so only a
-// top limb within 18 below 10^6 needs them settled to decide.
+// top limb within 18 below 10^6 needs them settled to decide (L1).
 template <int K>
 DECREAL_ALWAYS_INLINE int gap_trials(std::uint64_t& y0, std::uint64_t& y1, std::uint64_t& y2,
                                                      std::uint64_t& y3) {
@@ -153,7 +151,7 @@ Fixed4 gap_late_trials(Fixed4 y) {
 // to 10^2, and the late steps add 10^4 (H_32 - H_32 mod 100) to S. With
 // H < 10^(61-k) and at most nine trials accepted a step, the trials of
 // steps 32..58 add less than 10^(k-2) to L in all, so L_32 < 99 10^30 rules
-// out a carry; otherwise the late steps run trial by trial.
+// out a carry; otherwise the late steps run trial by trial (L2).
 Fixed4 ln_division(Fixed4 y) {
     int counts[kLateStep];
     gap_steps(y, counts, std::make_integer_sequence<int, kLateStep>{});
@@ -166,7 +164,7 @@ Fixed4 ln_division(Fixed4 y) {
     } else {
         s = gap_late_trials(y);
     }
-    // Plus the early entries times their counts, each limb summed in 128 bits
+    // Plus the early entries times their counts (L3), each limb summed in 128 bits
     // (32 counts of at most ten entries below 10^18 stay below 2^72). The
     // entries are one array, entry k at fx_ln_one_plus_pow10(0) + k.
     const Fixed4* entry = &fx_ln_one_plus_pow10(0);

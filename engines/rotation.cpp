@@ -1,18 +1,16 @@
 // The decimal pseudo-rotation (base-10 CORDIC) of the sine, cosine and
 // tangent: the angle r in [0, pi/2] turned into y / x = tan r.
 //
-// The pseudo-rotation runs on the work areas as fixed-point registers:
-//   Work1  Theta, units digit at position 4, 65 fraction digits (exact)
-//   Work2  Y' = y * 10^k, units digit at position 63 (exact)
-//   Work3  X, units digit at position 3, 62 fraction digits
-//   Work4  D = Y' * 10^-2k, units digit at position 3, cut after 62 fraction digits
+// The registers are exact integers (engines/fixed_point.h): Theta in units
+// of 10^-63, Y' = y 10^k, X and D = Y' 10^-2k (cut) in units of 10^-62.
 // Step k tries Theta -= atan(10^-k); an accepted trial rotates (x, y) by that
-// angle with Y' += X and X -= D, a rejected one is undone and moves to k + 1
-// with Y' *= 10. Exactly 59 steps, k = 0..58; no multiplication. The loop
-// holds the registers as exact integers (engines/fixed_point.h) and leaves
-// the areas as described. rotation_tan, which needs only the 58-digit cuts
-// of y and x, takes steps 32..58 as one sum where a bound on that sum's
-// error keeps both cuts, and runs them otherwise.
+// angle with Y' += X and X -= D, a rejected one moves to k + 1 with
+// Y' *= 10. Exactly 59 steps, k = 0..58; no multiplication. The counts come
+// first, from Theta alone, then the rotation runs with them; rotation_tan,
+// which needs only the 58-digit cuts of y and x, takes steps kLateFrom = 26
+// .. 58 as one sum where a bound on that sum's error keeps both cuts, and
+// runs them otherwise. The claims R1..R6 of docs/proofs/rotation.md show
+// each fast form equal to the steps; the code cites them by number.
 #include "engines/rotation.h"
 
 #include <array>
@@ -21,6 +19,7 @@
 
 #include "engines/fixed_point.h"
 #include "functions/steps.h"
+#include "kernel/check.h"
 #include "kernel/compiler.h"
 #include "kernel/digits.h"
 #include "kernel/registers.h"
@@ -30,7 +29,6 @@ namespace decreal {
 namespace {
 
 constexpr int kSteps = kRotationSteps;
-
 
 // a to about 16 digits (every limb below 2^63).
 template <int N>
@@ -110,13 +108,13 @@ inline bool sub_multiple(Fixed4& theta, const Fixed4& a, int c) {
 }
 
 // A trial of step k, Theta -= atan(10^-k), is kept while Theta does not go
-// negative. That depends on Theta alone, so every step's count of accepted
+// negative (R1). That depends on Theta alone, so every step's count of accepted
 // trials is found before the rotation runs: by the trials themselves up to the
 // first step whose table entry is 10^(63-k) (checked on the table), after it
 // as the digits of what is left, which is then below that entry. A greedy
 // step's count is floor(Theta / atan(10^-k)): estimated in floating point (off
 // by at most one, the quotient being below 13), taken off at once, and
-// settled by the trials' own test.
+// settled by the trials' own test (R2).
 constexpr std::array<double, kSteps> kAtanInverse = atan_inverses(std::make_integer_sequence<int, kSteps>{});
 
 constexpr std::uint64_t kTen10 = 10000000000ULL;
@@ -146,7 +144,9 @@ constexpr std::array<double, kSteps> kHeadInverse = head_inverses(std::make_inte
 // floor(v / 10^18) into q and v mod 10^18 returned, for |v| < 2^115: the
 // quotient estimated in floating point and settled by the remainder, so
 // that no 128-bit division runs.
+constexpr i128 kFloorLimbBound = static_cast<i128>(1) << 115;
 inline std::uint64_t floor_limb(i128 v, std::int64_t& q) {
+    DECREAL_ASSERT(v < kFloorLimbBound && v > -kFloorLimbBound);
     const double vd = static_cast<double>(static_cast<std::int64_t>(v >> 64)) * kTwo64 +
                       static_cast<double>(static_cast<std::uint64_t>(v));
     q = static_cast<std::int64_t>(std::floor(vd * 1e-18));
@@ -168,7 +168,7 @@ inline std::uint64_t floor_limb(i128 v, std::int64_t& q) {
 // H alone. |T| stays below 10^31 (22 tails below 9 10^28 each), so a new H at
 // least 1001 above 0 and 1001 below the entry's head puts Theta in
 // [0, atan(10^-k)): c is the trials' count. Any step that cannot show this
-// gives false, and the caller runs the exact steps from the start.
+// gives false, and the caller runs the exact steps from the start (R3).
 bool head_counts(Fixed4& theta, std::uint8_t (&n)[kSteps], int last) {
     constexpr i128 kTailBound = static_cast<i128>(fx::kLimbBase) * fx::kLimbBase / 100000;  // 10^31
     i128 h = head28(theta), t = tail28(theta);
@@ -198,13 +198,28 @@ bool head_counts(Fixed4& theta, std::uint8_t (&n)[kSteps], int last) {
     return true;
 }
 
+// The head form ends with H below the head of atan(10^-last) 10^63, so below
+// 10^(35 - last), and floor_limb takes H 10^10 + floor(T / 10^18) only below
+// 2^115: the first last for which 10^(45 - last) + 10^13 stays below it (R3).
+constexpr int head_last_min() {
+    int last = 0;
+    double ten = 1e45;
+    while (ten + 1e13 >= 41538374868278621028243970633760768.0) {  // 2^115
+        ten /= 10;
+        ++last;
+    }
+    return last;
+}
+constexpr int kHeadLastMin = head_last_min();
+static_assert(kHeadLastMin == 11, "10^34 < 2^115 < 10^35");
+
 }  // namespace
 
 void rotation_counts(Fixed4& theta_in, std::uint8_t (&n)[kRotationSteps]) {
     Fixed4 theta = theta_in;  // local, so that the counts' byte stores do not reload it
     const int exact = fx_atan_pow10_exact_from();
     const int last_greedy = exact < kSteps ? exact : kSteps - 1;
-    if (last_greedy > 21 || !head_counts(theta, n, last_greedy)) {
+    if (last_greedy < kHeadLastMin || !head_counts(theta, n, last_greedy)) {
         for (int k = 0; k <= last_greedy; ++k) {
             const Fixed4& a = fx_atan_pow10(k);
             const double q = theta_head(theta, k) * kAtanInverse[static_cast<std::size_t>(k)];
@@ -221,8 +236,11 @@ void rotation_counts(Fixed4& theta_in, std::uint8_t (&n)[kRotationSteps]) {
         theta_in = theta;
         return;
     }
-    // Theta < 10^(63 - last_greedy): the digit at position 63 - k is step k's
-    // count, and Theta keeps the digits below the last step's.
+    // Theta < atan(10^-last_greedy) 10^63 <= 10^(64 - last_greedy), and from
+    // the step after it every entry is 10^(63 - k): the digit at position
+    // 63 - k is step k's count, and Theta keeps the digits below the last
+    // step's (R4).
+    DECREAL_ASSERT(below(theta, fx_atan_pow10(last_greedy)));
     std::uint8_t digit[4 * fx::kLimbDigits];
     DECREAL_UNROLL(4)
     for (int i = 0; i < 4; ++i) {
@@ -368,6 +386,7 @@ constexpr std::array<StepFn, kSteps> kRotateSteps = step_table(std::make_integer
 }  // namespace
 
 void rotation_steps(Rotation& s, const std::uint8_t (&n)[kRotationSteps], int from, int to) {
+    DECREAL_ASSERT(0 <= from && from <= to && to <= kRotationSteps);
     for (int k = from; k < to; ++k) {
         s.moved |= n[k] != 0;
         kRotateSteps[static_cast<std::size_t>(k)](s, n[k]);
@@ -422,7 +441,7 @@ int fx_length(const Fixed<N>& a) {
     return top * fx::kLimbDigits + fx_digits(a.w[top]);
 }
 
-// From step 26 on the trials run without a loop. Let Y' and X be the
+// From step 26 on the trials run without a loop (R5). Let Y' and X be the
 // registers before step 26, and number the later trials t, trial t in step
 // k(t) with D_t, X_t and Y'_t as it starts. Each trial's X_t goes into Y' and
 // is multiplied by ten at the end of every step from its own on, so

@@ -27,6 +27,7 @@
 #include "functions/series.h"
 #include "functions/steps.h"
 #include "functions/tables.h"
+#include "kernel/check.h"
 #include "kernel/compiler.h"
 #include "kernel/digits.h"
 #include "kernel/registers.h"
@@ -51,7 +52,8 @@ const Fixed4 kLn10Digits = fx_load_mantissa(DR_LN10);
 // 10) or 500 (from 10 on), and there this takes the product itself. The
 // exact P = |E| M (M the digits of ln 10, P < 10^63) is E ln 10 in units of
 // 10^-57; its digits below the 58th are dropped with that rounding. False
-// (r untouched) where the kernel's own rounding decides.
+// (r untouched) where the kernel's own rounding decides (docs/proofs/log.md,
+// G1).
 // The rounding of e_ln10 for P with 58 + D digits (D = 0..5 dropped).
 template <int D>
 bool e_ln10_round(const Fixed4& p, bool from_ten, bool negative, DecReal& r) {
@@ -78,6 +80,7 @@ bool e_ln10_round(const Fixed4& p, bool from_ten, bool negative, DecReal& r) {
 }
 
 bool e_ln10(int e, DecReal& r) {
+    DECREAL_ASSERT(e != 0 && e >= -10000 && e <= 10000);
     const std::uint64_t a = static_cast<std::uint64_t>(e < 0 ? -e : e);
     constexpr std::uint64_t kFive18 = fx::kLimbBase >> 18;  // floor(v / 10^18) = floor(floor(v / 2^18) / 5^18)
     Fixed4 p;

@@ -8,6 +8,7 @@
 #include <decreal/decreal.h>
 
 #include "functions/steps.h"
+#include "kernel/check.h"
 
 namespace decreal {
 
@@ -35,6 +36,7 @@ inline int clamp_terms(int n, int lo, int hi) { return n < lo ? lo : (n > hi ? h
 // product can depend on the order of its operands.
 template <class Coef>
 DecReal series_in(const DecReal& q, int n, Coef c) {
+    DECREAL_ASSERT(n >= 2);
     DecReal p = steps::mul(c(n - 1), q);
     for (int i = n - 2; i >= 1; --i) p = steps::mul(steps::add(c(i), p), q);
     return p;

@@ -1,5 +1,5 @@
 // The rounding core shared by quantize, the integer roundings, the integer
-// conversion and the remainder.
+// conversion and the correctly rounded family's finishing (cr/finish.cpp).
 #ifndef DECREAL_KERNEL_QUANTIZE_H
 #define DECREAL_KERNEL_QUANTIZE_H
 

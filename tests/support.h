@@ -115,6 +115,62 @@ namespace dtest {
 inline DecReal as_rec(const DecReal& x) { return x; }
 inline DecReal as_rec(const std::string& s) { return rec(s); }
 inline DecReal as_rec(const char* s) { return rec(s); }
+
+// The one table runner of the suites. A row names the operation, its
+// operand(s), the record it must give ("FF:" + text form, the text form
+// alone, or a record's show()) and what the row shows; each row is run as
+// written and again with the result written over each operand, which must
+// give the same record.
+using Unary = void (*)(const DecReal*, DecReal*);
+using Binary = void (*)(const DecReal*, const DecReal*, DecReal*);
+
+struct Row {
+    Unary f;
+    DecReal x;
+    std::string want;
+    std::string what;
+};
+
+struct Row2 {
+    Binary f;
+    DecReal a, b;
+    std::string want;
+    std::string what;
+};
+
+inline void check_rows(const Row* rows, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const Row& row = rows[i];
+        SCOPED_TRACE(row.what + " (" + show(row.x) + ")");
+        DecReal r;
+        row.f(&row.x, &r);
+        EXPECT_REC(r, row.want);
+        DecReal alias = row.x;
+        row.f(&alias, &alias);
+        EXPECT_REC(alias, row.want) << "result over the operand";
+    }
+}
+
+inline void check_rows(const Row2* rows, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const Row2& row = rows[i];
+        SCOPED_TRACE(row.what + " (" + show(row.a) + ", " + show(row.b) + ")");
+        DecReal r;
+        row.f(&row.a, &row.b, &r);
+        EXPECT_REC(r, row.want);
+        DecReal alias = row.a;
+        row.f(&alias, &row.b, &alias);
+        EXPECT_REC(alias, row.want) << "result over the first operand";
+        alias = row.b;
+        row.f(&row.a, &alias, &alias);
+        EXPECT_REC(alias, row.want) << "result over the second operand";
+    }
+}
+
+template <class R, std::size_t N>
+void check_rows(const R (&rows)[N]) {
+    check_rows(rows, N);
+}
 }  // namespace dtest
 
 #endif  // DECREAL_TESTS_SUPPORT_H

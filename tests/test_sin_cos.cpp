@@ -33,26 +33,8 @@ DecReal marked(const DecReal& x, std::uint8_t flags) {
     return r;
 }
 
-struct Case {
-    void (*f)(const DecReal*, DecReal*);
-    DecReal x;
-    const char* want;
-    const char* what;
-};
-
-void run(const Case* cases, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) {
-        DecReal r;
-        cases[i].f(&cases[i].x, &r);
-        EXPECT_REC(r, cases[i].want) << cases[i].what;
-        DecReal alias = cases[i].x;
-        cases[i].f(&alias, &alias);
-        EXPECT_REC(alias, cases[i].want) << cases[i].what << " (result over the operand)";
-    }
-}
-
 TEST(SinCos, ZerosAndExactValues) {
-    const Case cases[] = {
+    const dtest::Row cases[] = {
         {dec_sin, DR_ZERO, kZero, "sin 0"},
         {dec_sin, DR_PI, kZero, "sin pi"},
         {dec_sin, DR_TWO_PI, kZero, "sin 2pi"},
@@ -66,11 +48,11 @@ TEST(SinCos, ZerosAndExactValues) {
         {dec_sin, DR_MAX, kZero, "sin DR_MAX"},
         {dec_cos, DR_MAX, kZero, "cos DR_MAX"},
     };
-    run(cases, sizeof cases / sizeof cases[0]);
+    dtest::check_rows(cases);
 }
 
 TEST(SinCos, DigitsOfEachMethod) {
-    const Case cases[] = {
+    const dtest::Row cases[] = {
         {dec_sin, num("1"), "40:+8.414709848078965066525023216302989996225630607983710656725E-0001", "sin 1"},
         {dec_sin, num("2"), "40:+9.092974268256816953960198659117448427022549714478902683791E-0001", "sin 2"},
         {dec_sin, num("-2"), "C0:-9.092974268256816953960198659117448427022549714478902683791E-0001", "sin -2"},
@@ -84,11 +66,11 @@ TEST(SinCos, DigitsOfEachMethod) {
         {dec_sin, kQuarterPiUp, "40:+7.071067811865475244008443621048490392848359376884740365886E-0001",
          "one accepted trial: x = y = 1"},
     };
-    run(cases, sizeof cases / sizeof cases[0]);
+    dtest::check_rows(cases);
 }
 
 TEST(SinCos, ResultsCarryNoMarks) {
-    const Case cases[] = {
+    const dtest::Row cases[] = {
         {dec_sin, marked(num("1"), DR_ERROR),
          "40:+8.414709848078965066525023216302989996225630607983710656725E-0001", "marked argument"},
         {dec_cos, rec("02:+0.000000000000000000000000000000000000000000000000000000000E+0000"), kOne,
@@ -101,7 +83,7 @@ TEST(SinCos, ResultsCarryNoMarks) {
         {dec_sin, num("-3e-9999"), "C0:-3.000000000000000000000000000000000000000000000000000000000E-9999",
          "sin -3e-9999"},
     };
-    run(cases, sizeof cases / sizeof cases[0]);
+    dtest::check_rows(cases);
 }
 
 TEST(SinCos, LoadAnglePlacesTheDigits) {

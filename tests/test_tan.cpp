@@ -25,26 +25,8 @@ DecReal negated(const DecReal& x) {
     return r;
 }
 
-struct Case {
-    void (*f)(const DecReal*, DecReal*);
-    DecReal x;
-    const char* want;
-    const char* what;
-};
-
-void run(const Case* cases, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) {
-        DecReal r;
-        cases[i].f(&cases[i].x, &r);
-        EXPECT_REC(r, cases[i].want) << cases[i].what;
-        DecReal alias = cases[i].x;
-        cases[i].f(&alias, &alias);
-        EXPECT_REC(alias, cases[i].want) << cases[i].what << " (result over the operand)";
-    }
-}
-
 TEST(Tan, ZerosAndExactValues) {
-    const Case cases[] = {
+    const dtest::Row cases[] = {
         {dec_tan, DR_ZERO, kZero, "tan 0"},
         {dec_tan, DR_PI, kZero, "tan pi"},
         {dec_tan, num("3.2e57"), kZero, "x / pi past 1e57"},
@@ -58,11 +40,11 @@ TEST(Tan, ZerosAndExactValues) {
          "x / pi below the exponent range"},
         {dec_tan, num("-1e-9999"), kZero, "as every negative argument below 1e-57"},
     };
-    run(cases, sizeof cases / sizeof cases[0]);
+    dtest::check_rows(cases);
 }
 
 TEST(Tan, DigitsOfEachMethod) {
-    const Case cases[] = {
+    const dtest::Row cases[] = {
         {dec_tan, num("1"), "00:+1.557407724654902230506974807458360173087250772381520038383E+0000", "tan 1"},
         {dec_tan, num("-1"), "80:-1.557407724654902230506974807458360173087250772381520038383E+0000", "tan -1"},
         {dec_tan, num("1.5"), "00:+1.410141994717171938764608365198775644565954357723586186612E+0001", "tan 1.5"},
@@ -83,7 +65,7 @@ TEST(Tan, DigitsOfEachMethod) {
         {dec_tan, num("3.14159"), "C0:-2.653589793244691095204598639858598900704306756013173358478E-0006",
          "just below pi"},
     };
-    run(cases, sizeof cases / sizeof cases[0]);
+    dtest::check_rows(cases);
 }
 
 TEST(Tan, RotationAtTheExactHalfPi) {
@@ -102,7 +84,7 @@ TEST(Tan, RotationAtTheExactHalfPi) {
 
 TEST(Tan, ReciprocalsAndPoles) {
     const DecReal error_zero = rec("02:+0.000000000000000000000000000000000000000000000000000000000E+0000");
-    const Case cases[] = {
+    const dtest::Row cases[] = {
         {dec_cot, DR_ZERO, kMax, "cot 0: tested pole"},
         {dec_cot, error_zero, kMax, "cot of the error zero"},
         {dec_cot, DR_PI, kMaxError, "cot pi: division by a zero tangent"},
@@ -123,7 +105,7 @@ TEST(Tan, ReciprocalsAndPoles) {
         {dec_abs_sin, DR_PI, kZero, "|sin pi|"},
         {dec_abs_sin, DR_HALF_PI, kOne, "|sin pi/2|"},
     };
-    run(cases, sizeof cases / sizeof cases[0]);
+    dtest::check_rows(cases);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // as they were when the library adopted its faster engine, with a register
 // file of their own. Built into the tests only (library decreal_reference),
 // beside the library, every symbol in namespace decreal_ref. The differential
-// tests and the fuzz target hold the library's operations to these.
+// tests and the fuzz target hold the library's operations to these. Why every
+// unit is a frozen copy, and what may be mended here: tests/reference/README.md.
 //
 // A layer added on top goes under tests/reference/<layer>/ in the same
 // namespace and calls these cores: the function layer (functions/, complex/)

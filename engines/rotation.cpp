@@ -144,7 +144,7 @@ constexpr std::array<double, kSteps> kHeadInverse = head_inverses(std::make_inte
 // floor(v / 10^18) into q and v mod 10^18 returned, for |v| < 2^115: the
 // quotient estimated in floating point and settled by the remainder, so
 // that no 128-bit division runs.
-constexpr i128 kFloorLimbBound = static_cast<i128>(1) << 115;
+[[maybe_unused]] constexpr i128 kFloorLimbBound = static_cast<i128>(1) << 115;
 inline std::uint64_t floor_limb(i128 v, std::int64_t& q) {
     DECREAL_ASSERT(v < kFloorLimbBound && v > -kFloorLimbBound);
     const double vd = static_cast<double>(static_cast<std::int64_t>(v >> 64)) * kTwo64 +

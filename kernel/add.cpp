@@ -1,5 +1,5 @@
-// Addition and subtraction: RegR = RegA + RegB, truncated to 58 digits; the
-// value-level add_values for both.
+// Addition and subtraction: r = a + b, truncated to 58 digits; add_values
+// and sub_values behind dec_add and dec_sub.
 //
 // Method: order the operands so that the first has the larger exponent,
 // align the second's mantissa d digits lower in a 62-digit window (58 digits

@@ -1,5 +1,5 @@
-// Division: RegR = RegB / RegA (dividend over divisor), the value-level
-// div_values for both; the public dec_div(a, b, r) divides a by b.
+// Division: r = b / d (dividend over divisor), div_values behind dec_div;
+// the public dec_div(a, b, r) divides a by b.
 //
 // With B the dividend's and D the divisor's mantissa as 58-digit integers:
 //   B >= D   the mantissa is floor(B * 10^58 / D) rounded half up at its

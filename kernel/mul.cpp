@@ -1,4 +1,4 @@
-// Multiplication: RegR = RegA * RegB, the value-level mul_values for both.
+// Multiplication: r = a * b, mul_values behind dec_mul.
 //
 // The result is the one of the schoolbook method in decimal that this
 // multiplication has always had, computed exactly by a faster route. That

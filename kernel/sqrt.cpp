@@ -1,4 +1,4 @@
-// Square root: RegR = sqrt(RegA), the value-level sqrt_values for both.
+// Square root: r = sqrt(a), sqrt_values behind dec_sqrt.
 //
 // With M the radicand's mantissa as a 58-digit integer, the mantissa of the
 // result is

@@ -44,21 +44,32 @@ void sqrt_exact(const DecReal& x, DecRounding mode, DecReal& r) {
     }
     // The kernel's root S = floor(sqrt(N)), N = M 10^57 for an even
     // exponent magnitude and M 10^58 for an odd one; then E = N - S^2
-    // against S (E > S: above half; E = 0: exact; otherwise below).
+    // against S (E > S: above half; E = 0: exact; otherwise below). E lies
+    // in [0, 2 S], below 10^64, so it is (N - S^2) mod 10^64: N's low eight
+    // limbs are M's last seven (or six) digits at 10^57 (10^58), and only
+    // the columns of S^2 below 10^64 count.
     DecReal root;
     sqrt_values(x, root);
-    Limb m[kMantLimbs], s[kMantLimbs], n[2 * kMantLimbs] = {}, sq[2 * kMantLimbs];
-    wd_load_mantissa(x, m);
+    Limb t[kMantLimbs], s[kMantLimbs], e[kMantLimbs] = {};
+    lb_load_top(x, t);  // M 10^6: t[0] = (M mod 100) 10^6
+    const Limb low7 = (t[1] % 100000) * 100 + t[0] / 1000000;
+    e[7] = (k_exp_magnitude(x) & 1) != 0 ? (low7 % 1000000) * 100 : low7 * 10;
     wd_load_mantissa(root, s);
-    for (int i = 0; i < kMantLimbs; ++i) n[7 + i] = m[i];
-    n[15] = lb_mul_small(n + 7, kMantLimbs, (k_exp_magnitude(x) & 1) != 0 ? 100 : 10);
-    lb_mul(s, s, sq, kMantLimbs);
-    lb_sub(n, sq, 2 * kMantLimbs);
-    Limb s16[2 * kMantLimbs] = {};
-    for (int i = 0; i < kMantLimbs; ++i) s16[i] = s[i];
-    const int c = lb_cmp(n, s16, 2 * kMantLimbs);
+    std::uint64_t col[kMantLimbs] = {};
+    for (int i = 0; i < kMantLimbs; ++i) {
+        for (int j = 0; i + j < kMantLimbs; ++j) col[i + j] += static_cast<std::uint64_t>(s[i]) * s[j];
+    }
+    Limb sq[kMantLimbs];
+    std::uint64_t carry = 0;
+    for (int k = 0; k < kMantLimbs; ++k) {
+        const std::uint64_t v = col[k] + carry;
+        sq[k] = static_cast<Limb>(v % kLimbBase);
+        carry = v / kLimbBase;
+    }
+    lb_sub(e, sq, kMantLimbs);  // modulo 10^64
+    const int c = lb_cmp(e, s, kMantLimbs);
     bool zero = c < 0;
-    for (int i = 0; i < 2 * kMantLimbs && zero; ++i) zero = n[i] == 0;
+    for (int i = 0; i < kMantLimbs && zero; ++i) zero = e[i] == 0;
     const Tail tail = c > 0 ? Tail::above_half : (zero ? Tail::zero : Tail::below_half);
     cr_round_tail(false, pw_load(root), k_exponent(root), tail, mode, r);
 }

@@ -88,11 +88,26 @@ Real power(const Real& x, const Real& y);
 // x rounded to places digits after the point (dec_quantize).
 Real quantize(const Real& x, long long places, decreal::Rounding mode);
 
+// Marked results (errors.cpp). checked(r, what) returns r, or raises
+// ValueError for the error record and OverflowError for a saturated one
+// unless this thread keeps records (with decreal.records()); what names the
+// operation in the message. check_divisor raises ZeroDivisionError for a
+// zero divisor unless records are kept.
+bool records_kept();
+[[noreturn]] void raise_marked(const Real& r, const char* what);
+inline const Real& checked(const Real& r, const char* what) {
+    if ((r.record().bytes[0] & (DR_ERROR | DR_OVERFLOW)) != 0 && !records_kept()) raise_marked(r, what);
+    return r;
+}
+const Complex& checked(const Complex& z, const char* what);
+void check_divisor(const Real& divisor, const char* what);
+
 // Module parts.
 void register_real(py::module_& m);
 void register_functions(py::module_& m);
 void register_complex(py::module_& m);
-void register_cr(py::module_& m);  // the submodule decreal.cr (cr.cpp)
+void register_cr(py::module_& m);
+void register_errors(py::module_& m);  // the submodule decreal.cr (cr.cpp)
 
 }  // namespace decreal_python
 

@@ -26,17 +26,24 @@ bool complex_or_real(py::handle value, Complex& out) {
     return true;
 }
 
+// A zero divisor raises ZeroDivisionError and a marked part of the result
+// ValueError or OverflowError, unless records are kept (errors.cpp).
 template <class Class, class Op>
-void def_arithmetic(Class& cls, const char* name, const char* rname, Op op) {
-    cls.def(name, [op](const Complex& a, py::handle b) -> py::object {
+void def_arithmetic(Class& cls, const char* name, const char* rname, const char* symbol, Op op,
+                    bool division = false) {
+    cls.def(name, [op, symbol, division](const Complex& a, py::handle b) -> py::object {
         Complex z;
         if (!complex_or_real(b, z)) return not_implemented();
-        return py::cast(op(a, z));
+        const Complex r = op(a, z);
+        if (division && decreal::is_zero(z.imag())) check_divisor(z.real(), symbol);
+        return py::cast(checked(r, symbol));
     }, py::is_operator());
-    cls.def(rname, [op](const Complex& a, py::handle b) -> py::object {
+    cls.def(rname, [op, symbol, division](const Complex& a, py::handle b) -> py::object {
         Complex z;
         if (!complex_or_real(b, z)) return not_implemented();
-        return py::cast(op(z, a));
+        const Complex r = op(z, a);
+        if (division && decreal::is_zero(a.imag())) check_divisor(a.real(), symbol);
+        return py::cast(checked(r, symbol));
     }, py::is_operator());
 }
 
@@ -95,11 +102,12 @@ complex (or a Complex) alone.
     cls.def("arg", [](const Complex& z) { return decreal::arg(z); }, "arg() -> Real\n\nThe angle, in (-pi, pi].");
     cls.def("norm", [](const Complex& z) { return decreal::norm(z); }, "norm() -> Real\n\nre^2 + im^2.");
 
-    def_arithmetic(cls, "__add__", "__radd__", [](const Complex& a, const Complex& b) { return a + b; });
-    def_arithmetic(cls, "__sub__", "__rsub__", [](const Complex& a, const Complex& b) { return a - b; });
-    def_arithmetic(cls, "__mul__", "__rmul__", [](const Complex& a, const Complex& b) { return a * b; });
-    def_arithmetic(cls, "__truediv__", "__rtruediv__", [](const Complex& a, const Complex& b) { return a / b; });
-    def_arithmetic(cls, "__pow__", "__rpow__", [](const Complex& a, const Complex& b) {
+    def_arithmetic(cls, "__add__", "__radd__", "+", [](const Complex& a, const Complex& b) { return a + b; });
+    def_arithmetic(cls, "__sub__", "__rsub__", "-", [](const Complex& a, const Complex& b) { return a - b; });
+    def_arithmetic(cls, "__mul__", "__rmul__", "*", [](const Complex& a, const Complex& b) { return a * b; });
+    def_arithmetic(cls, "__truediv__", "__rtruediv__", "/", [](const Complex& a, const Complex& b) { return a / b; },
+                   true);
+    def_arithmetic(cls, "__pow__", "__rpow__", "**", [](const Complex& a, const Complex& b) {
         py::gil_scoped_release unlocked;
         return decreal::pow(a, b);
     });

@@ -268,8 +268,10 @@ double float_of(const Real& x) {
 }
 
 std::string repr_of(const Real& x) {
-    // A marked substitute shows its record, so that the mark survives eval.
-    if (decreal::is_error(x) || decreal::is_overflow(x)) {
+    // The error record reads back from its text; a saturated record shows
+    // its record, so that the mark survives eval.
+    if (decreal::is_error(x)) return "Real('error')";
+    if (decreal::is_overflow(x)) {
         const std::string hex = py::bytes(reinterpret_cast<const char*>(x.record().bytes), 32).attr("hex")().cast<std::string>();
         return "Real.from_record(bytes.fromhex('" + hex + "'))";
     }

@@ -23,7 +23,7 @@ void def_unary(py::module_& m, const char* name, const char* doc) {
             py::gil_scoped_release unlocked;
             r = F(a);
         }
-        return r;
+        return checked(r, name);
     }, py::arg("x"), (std::string(name) + "(x) -> Real\n\n" + doc).c_str());
 }
 
@@ -37,7 +37,7 @@ void def_binary(py::module_& m, const char* name, const char* first, const char*
             py::gil_scoped_release unlocked;
             r = F(a, b);
         }
-        return r;
+        return checked(r, name);
     }, py::arg(first), py::arg(second),
           (std::string(name) + "(" + first + ", " + second + ") -> Real\n\n" + doc).c_str());
 }
@@ -54,7 +54,7 @@ void def_real_or_complex(py::module_& m, const char* name, const char* doc) {
                 py::gil_scoped_release unlocked;
                 r = G(z);
             }
-            return py::cast(r);
+            return py::cast(checked(r, name));
         }
         const Real a = real_operand(x, name);
         Real r;
@@ -62,7 +62,7 @@ void def_real_or_complex(py::module_& m, const char* name, const char* doc) {
             py::gil_scoped_release unlocked;
             r = F(a);
         }
-        return py::cast(r);
+        return py::cast(checked(r, name));
     }, py::arg("x"), (std::string(name) + "(x) -> Real, or Complex of a Complex or complex x\n\n" + doc).c_str());
 }
 
@@ -116,13 +116,12 @@ bool integer_value(const Real& y, std::int64_t& n) {
 Real power(const Real& x, const Real& y) {
     std::int64_t n = 0;
     const bool integer = integer_value(y, n);
-    py::gil_scoped_release unlocked;
     Real r;
-    if (integer) {
-        r = decreal::pow(x, n);
-    } else {
-        r = decreal::pow(x, y);
+    {
+        py::gil_scoped_release unlocked;
+        r = integer ? decreal::pow(x, n) : decreal::pow(x, y);
     }
+    if (decreal::is_zero(x) && decreal::is_negative(y)) check_divisor(x, "**");
     return r;
 }
 
@@ -179,12 +178,13 @@ void register_functions(py::module_& m) {
                 py::gil_scoped_release unlocked;
                 r = decreal::pow(z, w);
             }
-            return py::cast(r);
+            return py::cast(checked(r, "pow"));
         }
-        return py::cast(power(real_operand(x, "pow"), real_operand(y, "pow")));
+        return py::cast(checked(power(real_operand(x, "pow"), real_operand(y, "pow")), "pow"));
     }, py::arg("x"), py::arg("y"), "pow(x, y) -> Real or Complex\n\nx ** y: exact for an integer y (binary powering), or of Complex values.");
     m.def("quantize", [](py::handle x, py::handle places, py::handle rounding) {
-        return quantize(real_operand(x, "quantize"), index_of(places, "quantize() places"), rounding_of(rounding));
+        return checked(quantize(real_operand(x, "quantize"), index_of(places, "quantize() places"), rounding_of(rounding)),
+                       "quantize");
     }, py::arg("x"), py::arg("places"), py::arg("rounding") = "ROUND_HALF_EVEN",
           "quantize(x, places, rounding='ROUND_HALF_EVEN') -> Real\n\nx rounded exactly to `places` digits after the point (negative: tens, hundreds, ...) by the rounding "
           "(the decimal module's names); the error zero when the digits before the point pass 58.");
@@ -204,7 +204,7 @@ void register_functions(py::module_& m) {
             py::gil_scoped_release unlocked;
             r = decreal::lgamma_r(a, &sign);
         }
-        return py::make_tuple(r, sign);
+        return py::make_tuple(checked(r, "lgamma_sign"), sign);
     }, py::arg("x"), "lgamma_sign(x) -> (Real, int)\n\n(ln|Gamma(x)|, the sign of Gamma(x)): lgamma with the sign.");
     for (const RoundingName& r : kRoundings) m.attr(r.name) = r.name;
     m.def("modf", [](py::handle x) {
@@ -212,7 +212,7 @@ void register_functions(py::module_& m) {
         Real i, f;
         dec_int(&a.record(), &i.record());
         dec_frac(&a.record(), &f.record());
-        return py::make_tuple(f, i);
+        return py::make_tuple(checked(f, "modf"), checked(i, "modf"));
     }, py::arg("x"), "modf(x) -> (Real, Real)\n\n(fractional part, integer part), both with the sign of x, as math.modf.");
 
     // The named constants of the library.

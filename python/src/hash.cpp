@@ -42,6 +42,9 @@ static_assert(mul_mod(10, kInverse10) == 1, "10 * 10^-1 = 1 modulo P");
 
 py::ssize_t python_hash(const Real& x) {
     static_assert(sizeof(Py_hash_t) == 8, "the hash follows the 64-bit rule");
+    // Every error record is one value, equal to no number: the hash of the
+    // text that shows it, not zero's.
+    if (decreal::is_error(x)) return py::hash(py::str("error"));
     const Digits d = digits_of(x);
     if (d.zero) return 0;
     u64 m = 0;

@@ -12,5 +12,6 @@ PYBIND11_MODULE(decreal, m) {
     decreal_python::register_real(m);
     decreal_python::register_complex(m);
     decreal_python::register_functions(m);
+    decreal_python::register_errors(m);
     decreal_python::register_cr(m);
 }

@@ -87,6 +87,9 @@ PyObject* compare_other(const Real& a, PyObject* b, int op) {
                !py::isinstance(b, py::module_::import("decimal").attr("Decimal"))) {
         return not_implemented();
     }
+    // The error record equals no number and sorts after every one, as in
+    // Real's own order.
+    if (decreal::is_error(a)) return py::bool_(op == Py_NE || op == Py_GT || op == Py_GE).release().ptr();
     return PyObject_RichCompare(decimal_from_real(a).ptr(), b, op);
 }
 
@@ -105,17 +108,51 @@ Real add(const Real& a, const Real& b) { return a + b; }
 Real subtract(const Real& a, const Real& b) { return a - b; }
 Real multiply(const Real& a, const Real& b) { return a * b; }
 Real divide(const Real& a, const Real& b) { return a / b; }
+Real remainder(const Real& a, const Real& b) { return decreal::fmod(a, b); }
 
-// a op b for the number protocol: either side may be the Real.
-template <Real (*Op)(const Real&, const Real&)>
+// a // b truncated toward zero, as decimal's //: the exact remainder r (fmod)
+// makes a - r = n*b, so (a - r) / b is within a few units of its 58th digit
+// of the integer n, and rounding it to the nearest integer gives n while
+// |n| < 10^56. A larger quotient is not known exactly: the error record
+// (decimal raises for a quotient of more digits than its precision).
+Real floor_divide(const Real& a, const Real& b) {
+    if (decreal::is_zero(b) || decreal::is_error(a) || decreal::is_error(b)) return a / b;
+    const Real q = decreal::nearbyint((a - decreal::fmod(a, b)) / b);
+    if (decreal::abs(q) >= Real("1e56")) return Real("error");
+    return q;
+}
+
+constexpr char kAdd[] = "+", kSubtract[] = "-", kMultiply[] = "*", kDivide[] = "/", kRemainder[] = "%",
+               kFloorDivide[] = "//";
+
+// a op b for the number protocol: either side may be the Real. A division
+// checks its divisor first (ZeroDivisionError unless records are kept).
+template <Real (*Op)(const Real&, const Real&), const char* Name, bool Division = false>
 PyObject* binary(PyObject* a, PyObject* b) {
-    if (Py_TYPE(a) == real_type && Py_TYPE(b) == real_type) {
-        return new_real(Op(reinterpret_cast<RealObject*>(a)->value, reinterpret_cast<RealObject*>(b)->value));
-    }
+    return guarded([&]() -> PyObject* {
+        Real x, y;
+        if (Py_TYPE(a) == real_type && Py_TYPE(b) == real_type) {
+            x = reinterpret_cast<RealObject*>(a)->value;
+            y = reinterpret_cast<RealObject*>(b)->value;
+        } else if (!coerce_real(a, x) || !coerce_real(b, y)) {
+            return not_implemented();
+        }
+        const Real r = Op(x, y);  // first, so that the flags record it either way
+        if (Division) check_divisor(y, Name);
+        return new_real(checked(r, Name));
+    });
+}
+
+PyObject* divmod_slot(PyObject* a, PyObject* b) {
     return guarded([&]() -> PyObject* {
         Real x, y;
         if (!coerce_real(a, x) || !coerce_real(b, y)) return not_implemented();
-        return new_real(Op(x, y));
+        const Real q = floor_divide(x, y);
+        const Real r = remainder(x, y);
+        check_divisor(y, "divmod");
+        checked(q, "divmod");
+        checked(r, "divmod");
+        return py::make_tuple(py::cast(q), py::cast(r)).release().ptr();
     });
 }
 
@@ -127,12 +164,13 @@ PyObject* power_slot(PyObject* a, PyObject* b, PyObject* modulus) {
     return guarded([&]() -> PyObject* {
         Real x, y;
         if (!coerce_real(a, x) || !coerce_real(b, y)) return not_implemented();
-        return new_real(power(x, y));
+        return new_real(checked(power(x, y), "**"));
     });
 }
 
 const Real& value_of(PyObject* self) { return reinterpret_cast<RealObject*>(self)->value; }
 
+// -x and abs(x) are exact and keep the marks: they never raise.
 PyObject* negative(PyObject* self) { return new_real(-value_of(self)); }
 PyObject* positive(PyObject* self) {
     Py_INCREF(self);
@@ -158,7 +196,7 @@ PyObject* round_method(PyObject* self, PyObject* const* args, Py_ssize_t nargs) 
     if (nargs == 0 || args[0] == Py_None) return to_int(self, DR_ROUND_HALF_EVEN);
     return guarded([&] {
         const long long places = index_of(args[0], "round() places");
-        return new_real(quantize(value_of(self), places, decreal::Rounding::half_even));
+        return new_real(checked(quantize(value_of(self), places, decreal::Rounding::half_even), "round"));
     });
 }
 
@@ -317,10 +355,13 @@ void register_real(py::module_& m) {
         {Py_tp_hash, reinterpret_cast<void*>(hash_slot)},
         {Py_tp_richcompare, reinterpret_cast<void*>(rich_compare)},
         {Py_tp_methods, methods},
-        {Py_nb_add, reinterpret_cast<void*>(binary<add>)},
-        {Py_nb_subtract, reinterpret_cast<void*>(binary<subtract>)},
-        {Py_nb_multiply, reinterpret_cast<void*>(binary<multiply>)},
-        {Py_nb_true_divide, reinterpret_cast<void*>(binary<divide>)},
+        {Py_nb_add, reinterpret_cast<void*>(binary<add, kAdd>)},
+        {Py_nb_subtract, reinterpret_cast<void*>(binary<subtract, kSubtract>)},
+        {Py_nb_multiply, reinterpret_cast<void*>(binary<multiply, kMultiply>)},
+        {Py_nb_true_divide, reinterpret_cast<void*>(binary<divide, kDivide, true>)},
+        {Py_nb_remainder, reinterpret_cast<void*>(binary<remainder, kRemainder, true>)},
+        {Py_nb_floor_divide, reinterpret_cast<void*>(binary<floor_divide, kFloorDivide, true>)},
+        {Py_nb_divmod, reinterpret_cast<void*>(divmod_slot)},
         {Py_nb_power, reinterpret_cast<void*>(power_slot)},
         {Py_nb_negative, reinterpret_cast<void*>(negative)},
         {Py_nb_positive, reinterpret_cast<void*>(positive)},

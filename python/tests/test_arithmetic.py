@@ -1,8 +1,9 @@
 """Operators, mixed operands, the exact order and the hash."""
 import fractions
 import math
+import operator
 import random
-from decimal import Decimal
+from decimal import Decimal, localcontext
 
 import pytest
 
@@ -20,12 +21,23 @@ from decreal import Real
     # An integer exponent is exact binary powering.
     ("2", "**", "10", "1024"), ("-2", "**", "3", "-8"), ("10", "**", "57", "1e+57"), ("0", "**", "0", "1"),
     ("2", "**", "-2", "0.25"), ("1.1", "**", "3.0", "1.331"),
-    ("1e9999", "*", "10", "9.999999999999999999999999999999999999999999999999999999999e+9999"),
+    # decimal's // and %: the quotient truncated toward zero, the remainder
+    # with the dividend's sign, exactly.
+    ("7", "//", "2", "3"), ("-7", "//", "2", "-3"), ("7", "//", "-2", "-3"), ("-7", "//", "-2", "3"),
+    ("7", "%", "2", "1"), ("-7", "%", "2", "-1"), ("7", "%", "-2", "1"), ("-7", "%", "-2", "-1"),
+    ("7.5", "//", "0.2", "37"), ("7.5", "%", "0.2", "0.1"), ("1e55", "//", "3", "3333333333333333333333333333333333333333333333333333333"),
 ])
 def test_operators(a, op, b, expected):
     x, y = Real(a), Real(b)
-    result = {"+": x + y, "-": x - y, "*": x * y, "/": x / y, "**": x ** y}[op]
+    result = {"+": operator.add, "-": operator.sub, "*": operator.mul, "/": operator.truediv, "**": operator.pow,
+              "//": operator.floordiv, "%": operator.mod}[op](x, y)
     assert str(result) == expected
+    if op in ("//", "%"):
+        assert divmod(x, y) == (x // y, x % y)
+        # As decimal.Decimal gives them.
+        with localcontext() as context:
+            context.prec = 58
+            assert str((operator.floordiv if op == "//" else operator.mod)(Decimal(a), Decimal(b))) == expected
 
 
 def test_mixed_operands_convert_exactly_on_either_side():
@@ -42,7 +54,8 @@ def test_mixed_operands_convert_exactly_on_either_side():
 def test_integer_powers_over_the_whole_64_bit_range():
     # 19-digit exponents are integer powers too: the sign follows the parity.
     assert Real(-1) ** (2**63 - 1) == -1 and Real(-1) ** (-(2**63)) == 1 and Real(-1) ** (10**18) == 1
-    big = Real(-2) ** (10**18 + 1)
+    with decreal.records():
+        big = Real(-2) ** (10**18 + 1)
     assert big.is_overflow() and big < 0
     assert Real("1.000000000000000000000000000000000000000000000000000000001") ** (2**63 - 1) == \
         Real("1.000000000000000000000000000000000000009223372036854775807")
@@ -51,17 +64,7 @@ def test_integer_powers_over_the_whole_64_bit_range():
 def test_unary_and_truth():
     x = Real("-1.5")
     assert (-x, +x, abs(x)) == (Real("1.5"), x, Real("1.5"))
-    assert bool(x) and not Real(0) and bool(decreal.sqrt(-1))  # an error is true, as a NaN is
-
-
-def test_substitutes_carry_their_marks():
-    quotient = Real(1) / 0
-    assert not quotient.is_error() and quotient.is_overflow() and quotient == decreal.max_value
-    assert Real(-1) / 0 == -decreal.max_value and (Real(0) / 0).is_error()
-    overflowed = Real("9e9999") * 10
-    assert overflowed.is_overflow() and not overflowed.is_error()
-    assert decreal.sqrt(-1).is_error() and decreal.sqrt(-1) != 0
-    assert (Real(1) / 3 + decreal.sqrt(-1)).is_error()
+    assert bool(x) and not Real(0) and bool(Real("error"))  # an error is true, as a NaN is
 
 
 def test_exact_order_and_hash_agree_across_types():

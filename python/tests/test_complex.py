@@ -49,7 +49,7 @@ def test_equality_and_hash_follow_python_complex():
 
 def test_text_and_pickle():
     assert (str(Complex(1, -2)), str(Complex(0, 1)), str(Complex("-1.5", "0"))) == ("(1-2j)", "1j", "(-1.5+0j)")
-    for z in [Complex("0.1", "-2e-30"), Complex(Real(1) / 0, 1)]:
+    for z in [Complex("0.1", "-2e-30"), Complex(decreal.max_value, 1), Complex(Real("error"), 1)]:
         again = eval(repr(z), {"Complex": Complex, "Real": Real})
         assert (again.real.to_record(), again.imag.to_record()) == (z.real.to_record(), z.imag.to_record())
         back = pickle.loads(pickle.dumps(z))

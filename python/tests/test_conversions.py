@@ -125,7 +125,7 @@ def test_decimal_round_trips():
 
 
 def test_records_round_trip_and_are_checked():
-    for x in [Real("-1.5e-20"), decreal.pi, decreal.max_value, Real(1) / 0, decreal.sqrt(-1)]:
+    for x in [Real("-1.5e-20"), decreal.pi, decreal.max_value, -decreal.max_value, Real("error")]:
         record = x.to_record()
         assert len(record) == 32
         assert Real.from_record(record).to_record() == record
@@ -163,11 +163,12 @@ def test_round_to_places_is_half_even(text, places, expected):
 
 def test_round_to_places_that_needs_more_than_58_digits_is_the_error_zero():
     decreal.clear_flags()
-    assert round(Real("1e60"), 2).is_error() and decreal.flags() == decreal.Flag.INVALID
+    with decreal.records():
+        assert round(Real("1e60"), 2).is_error() and decreal.flags() == decreal.Flag.INVALID
 
 
 def test_substitutes_convert_like_nan_and_infinity():
-    error, overflow = decreal.sqrt(-1), decreal.max_value
+    error, overflow = Real("error"), decreal.max_value
     assert error.is_error() and not error.is_overflow() and math.isnan(float(error))
     assert overflow.is_overflow() and float(overflow) == math.inf and float(-overflow) == -math.inf
     with pytest.raises(ValueError, match="error substitute"):

@@ -41,10 +41,16 @@ def test_functions_take_ints_and_decimals_and_use_math_argument_orders():
 ])
 def test_flags(compute, raised):
     decreal.clear_flags()
-    compute()
+    with decreal.records():
+        compute()
     got = decreal.flags()
     assert isinstance(got, Flag) and got == raised
-    compute()
+    try:  # raising the Python error raises the same flags
+        compute()
+    except ArithmeticError:
+        assert raised
+    except ValueError:
+        assert raised == Flag.INVALID
     assert decreal.flags() == raised  # sticky, and raised again the same
     decreal.clear_flags()
     assert decreal.flags() == Flag(0)
@@ -72,7 +78,10 @@ def test_quantize_rounds_as_the_decimal_module(rounding):
 
 
 def test_quantize_of_a_value_past_58_digits_before_the_place_and_a_bad_rounding():
-    assert decreal.quantize(Real("1e60"), 2).is_error()
+    with pytest.raises(ValueError, match="quantize"):
+        decreal.quantize(Real("1e60"), 2)
+    with decreal.records():
+        assert decreal.quantize(Real("1e60"), 2).is_error()
     with pytest.raises(ValueError, match="unknown rounding 'ROUND_05UP'"):
         decreal.quantize(1, 2, decimal.ROUND_05UP)
 
@@ -94,9 +103,11 @@ def test_remainder_and_gamma():
     with decimal.localcontext(decimal.Context(prec=100)):
         for x, y in [("-7", "3"), ("7", "-3"), ("5.5", "2"), ("1e30", "7"), ("-1e-20", "3e-21")]:
             assert decreal.fmod(Real(x), Real(y)) == Decimal(x) % Decimal(y)
-    assert decreal.fmod(1, 0).is_error()
+    with decreal.records():
+        assert decreal.fmod(1, 0).is_error()
     assert decreal.tgamma(26) == math.factorial(25) and decreal.tgamma(Real("0.5")) > decreal.sqrt_pi - Real("1e-55")
     assert decreal.lgamma_sign(Real("-0.5")) == (decreal.lgamma(Real("-0.5")), -1)
     assert decreal.lgamma_sign(3)[1] == 1
     decreal.clear_flags()
-    assert decreal.tgamma(-2).is_overflow() and decreal.flags() & Flag.DIVZERO
+    with decreal.records():
+        assert decreal.tgamma(-2).is_overflow() and decreal.flags() & Flag.DIVZERO

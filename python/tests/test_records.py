@@ -16,7 +16,8 @@ UNARY = ["sqrt", "sin", "cos", "tan", "cot", "sec", "csc", "abs_sin", "asin", "a
 def check(rows, compute):
     bad = []
     for args, results in rows:
-        got = compute(*[Real.from_record(a) for a in args])
+        with decreal.records():
+            got = compute(*[Real.from_record(a) for a in args])
         want = [record_of(t) for t in results]
         got = got if isinstance(got, tuple) else (got,)
         if [g.to_record() for g in got] != want:

@@ -3,6 +3,8 @@ thread computes alone, and each sees only its own status flags."""
 import random
 import threading
 
+import pytest
+
 import decreal
 from decreal import Flag, Real
 
@@ -43,7 +45,8 @@ def test_flags_belong_to_their_thread():
 
     def raiser():
         decreal.clear_flags()
-        Real(1) / 0
+        with pytest.raises(ZeroDivisionError):  # the flag is raised all the same
+            Real(1) / 0
         raised.set()
         checked.wait(10)
         seen["raiser"] = decreal.flags()

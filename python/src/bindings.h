@@ -49,14 +49,14 @@ long long index_of(py::handle value, const char* what);
 
 // Conversions from Python objects.
 Real real_from_str(py::handle text);              // ValueError with the position
-Real real_from_int(py::handle value);            // exact, or OverflowError
+Real real_from_int(py::handle value);            // half to even past 58 digits
 Real real_from_float(double value);              // shortest digits
 Real real_from_decimal(py::handle value);        // half to even beyond 58 digits
 Real real_from_record(py::handle data);          // 32 bytes of a valid record
 // Real(value): any of the above, or a Real.
 Real real_from_object(py::handle value);
 // The operand of an arithmetic operator or a function: a Real, an int or a
-// Decimal, converted exactly (a Decimal of more digits half to even). false
+// Decimal, converted exactly (more than 58 digits half to even). false
 // for any other type (a float among them: write Real(x) or Real.exact(x)).
 bool coerce_real(py::handle value, Real& out);
 // As coerce_real, raising TypeError naming the function for other types.

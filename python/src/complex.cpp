@@ -142,6 +142,7 @@ complex (or a Complex) alone.
     cls.def("__reduce__", [m](const Complex& z) {
         return py::make_tuple(m.attr("Complex"), py::make_tuple(z.real(), z.imag()));
     });
+    py::module_::import("numbers").attr("Number").attr("register")(cls);
 }
 
 }  // namespace decreal_python

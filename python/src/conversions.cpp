@@ -40,9 +40,8 @@ Py_ssize_t first_surrogate(PyObject* s) {
 }
 
 
-// The value of Decimal.as_tuple()'s parts, rounded half to even to 58 digits;
-// with exact, more than 58 significant digits raise OverflowError instead.
-Real real_from_tuple(py::handle parts, bool exact, const char* what) {
+// The value of Decimal.as_tuple()'s parts, rounded half to even to 58 digits.
+Real real_from_tuple(py::handle parts, const char* what) {
     const py::tuple t = py::reinterpret_borrow<py::tuple>(parts);
     const bool negative = t[0].cast<int>() != 0;
     const py::tuple digit_tuple = t[1].cast<py::tuple>();
@@ -58,9 +57,6 @@ Real real_from_tuple(py::handle parts, bool exact, const char* what) {
     const std::size_t first = digits.find_first_not_of('0');
     if (first == std::string::npos) return Real();
     const std::size_t last = digits.find_last_not_of('0');
-    if (exact && last - first + 1 > 58) {
-        throw std::overflow_error(std::string(what) + " has more than 58 significant digits: not exactly a Real");
-    }
     // d.ddd...e<adjusted>: the exponent in the text is the value's own.
     const py::int_ adjusted = py::int_(exponent.attr("__add__")(py::int_(digits.size() - first - 1)));
     std::string text;
@@ -171,7 +167,8 @@ Real real_from_int(py::handle value) {
     if (value.attr("bit_length")().cast<long long>() > 33220) {
         throw std::overflow_error("int beyond the exponent range of Real (+-9999)");
     }
-    return real_from_tuple(decimal_module().attr("Decimal")(value).attr("as_tuple")(), true, "int");
+    // More than 58 digits round half to even, as a 58-digit decimal context.
+    return real_from_tuple(decimal_module().attr("Decimal")(value).attr("as_tuple")(), "int");
 }
 
 Real real_from_float(double value) {
@@ -180,7 +177,7 @@ Real real_from_float(double value) {
     return Real(value);
 }
 
-Real real_from_decimal(py::handle value) { return real_from_tuple(value.attr("as_tuple")(), false, "Decimal"); }
+Real real_from_decimal(py::handle value) { return real_from_tuple(value.attr("as_tuple")(), "Decimal"); }
 
 Real real_from_record(py::handle data) {
     const py::buffer buffer = py::reinterpret_borrow<py::buffer>(data);
@@ -229,12 +226,24 @@ Real real_operand(py::handle value, const char* function) {
                          py::str(py::type::handle_of(value).attr("__name__")).cast<std::string>() + hint);
 }
 
+// A numbers.Rational (a Fraction) rounded once, half to even, to 58 digits:
+// its numerator divided by its denominator in a 58-digit decimal context.
+Real real_from_rational(py::handle value) {
+    const py::object decimal = decimal_module();
+    const py::object context = decimal.attr("Context")(py::arg("prec") = 58, py::arg("rounding") = "ROUND_HALF_EVEN",
+                                                       py::arg("Emax") = 99999, py::arg("Emin") = -99999);
+    const py::object q = context.attr("divide")(decimal.attr("Decimal")(value.attr("numerator")),
+                                                decimal.attr("Decimal")(value.attr("denominator")));
+    return real_from_decimal(q);
+}
+
 Real real_from_object(py::handle value) {
     if (PyUnicode_Check(value.ptr())) return real_from_str(value);
     if (PyFloat_Check(value.ptr())) return real_from_float(value.cast<double>());
     Real r;
     if (coerce_real(value, r)) return r;
-    throw py::type_error("Real() takes a str, int, float, Decimal or Real, not " +
+    if (py::isinstance(value, py::module_::import("numbers").attr("Rational"))) return real_from_rational(value);
+    throw py::type_error("Real() takes a str, int, float, Decimal, Fraction or Real, not " +
                          py::str(py::type::handle_of(value).attr("__name__")).cast<std::string>());
 }
 

@@ -290,6 +290,84 @@ PyObject* copy_method(PyObject* self, PyObject*) {
     return self;
 }
 
+// x.f() for a module function f of one argument (NumPy's object loops call
+// x.sqrt(), x.exp(), x.log(), x.arctan(), ...).
+using Function = Real (*)(const Real&);
+template <Function F, const char* Name>
+PyObject* function_method(PyObject* self, PyObject*) {
+    return guarded([&] {
+        const Real x = value_of(self);
+        Real r;
+        {
+            py::gil_scoped_release unlocked;
+            r = F(x);
+        }
+        return new_real(checked(r, Name));
+    });
+}
+Real sqrt_of(const Real& x) { return decreal::sqrt(x); }
+Real exp_of(const Real& x) { return decreal::exp(x); }
+Real ln_of(const Real& x) { return decreal::log(x); }
+Real log10_of(const Real& x) { return decreal::log10(x); }
+Real exp10_of(const Real& x) { return decreal::exp10(x); }
+Real sin_of(const Real& x) { return decreal::sin(x); }
+Real cos_of(const Real& x) { return decreal::cos(x); }
+Real tan_of(const Real& x) { return decreal::tan(x); }
+Real asin_of(const Real& x) { return decreal::asin(x); }
+Real acos_of(const Real& x) { return decreal::acos(x); }
+Real atan_of(const Real& x) { return decreal::atan(x); }
+Real sinh_of(const Real& x) { return decreal::sinh(x); }
+Real cosh_of(const Real& x) { return decreal::cosh(x); }
+Real tanh_of(const Real& x) { return decreal::tanh(x); }
+Real asinh_of(const Real& x) { return decreal::asinh(x); }
+Real acosh_of(const Real& x) { return decreal::acosh(x); }
+Real atanh_of(const Real& x) { return decreal::atanh(x); }
+constexpr char kSqrt[] = "sqrt", kExp[] = "exp", kLn[] = "ln", kLog10[] = "log10", kExp10[] = "exp10",
+               kSin[] = "sin", kCos[] = "cos", kTan[] = "tan", kAsin[] = "asin", kAcos[] = "acos", kAtan[] = "atan",
+               kSinh[] = "sinh", kCosh[] = "cosh", kTanh[] = "tanh", kAsinh[] = "asinh", kAcosh[] = "acosh",
+               kAtanh[] = "atanh";
+
+// The places of decimal's quantize(exp): an int is the places itself; a
+// Decimal's exponent (Decimal("0.01") is 2 places); a Real's last digit.
+long long places_of(PyObject* exp) {
+    if (PyIndex_Check(exp)) return index_of(exp, "quantize() places");
+    if (py::isinstance(exp, py::module_::import("decimal").attr("Decimal"))) {
+        const py::object e = py::handle(exp).attr("as_tuple")().attr("exponent");
+        if (!PyLong_Check(e.ptr())) throw py::value_error("quantize() takes a finite Decimal exponent");
+        return -e.cast<long long>();
+    }
+    const Real x = PyUnicode_Check(exp) ? real_from_str(exp) : real_operand(exp, "quantize");
+    const Digits d = digits_of(x);
+    if (d.zero) return 0;
+    int last = 57;
+    while (last > 0 && d.digits[last] == '0') --last;
+    return last - d.exponent;
+}
+
+PyObject* quantize_method(PyObject* self, PyObject* args, PyObject* kwargs) {
+    static const char* keywords[] = {"exp", "rounding", nullptr};
+    PyObject* exp = nullptr;
+    PyObject* rounding = nullptr;
+    if (!PyArg_ParseTupleAndKeywords(args, kwargs, "O|O:quantize", const_cast<char**>(keywords), &exp, &rounding)) {
+        return nullptr;
+    }
+    return guarded([&] {
+        const py::object function = py::module_::import("decreal").attr("quantize");
+        py::object r = rounding == nullptr || rounding == Py_None ? function(py::handle(self), places_of(exp))
+                                                                  : function(py::handle(self), places_of(exp), py::handle(rounding));
+        return r.release().ptr();
+    });
+}
+
+PyObject* as_integer_ratio_method(PyObject* self, PyObject*) {
+    return guarded([&] {
+        const Real& x = value_of(self);
+        if (decreal::is_error(x)) throw py::value_error("cannot convert the error record to integer ratio");
+        if (decreal::is_overflow(x)) throw std::overflow_error("cannot convert a saturated record to integer ratio");
+        return decimal_from_real(x).attr("as_integer_ratio")().release().ptr();
+    });
+}
+
 PyMethodDef methods[] = {
     {"exact", exact_method, METH_O | METH_STATIC,
      "exact(value: float) -> Real\n\nThe binary value of a float itself, rounded half to even to 58 digits."},
@@ -301,6 +379,30 @@ PyMethodDef methods[] = {
     {"is_overflow", is_overflow_method, METH_NOARGS, "True for a saturated substitute (DR_MAX or DR_NEG_MAX)."},
     {"is_zero", is_zero_method, METH_NOARGS, "True for zero (the error zero included)."},
     {"is_negative", is_negative_method, METH_NOARGS, "True below zero."},
+    {"as_integer_ratio", as_integer_ratio_method, METH_NOARGS,
+     "as_integer_ratio() -> (int, int)\n\nThe exact value as a fraction in lowest terms, with a positive denominator "
+     "(ValueError for the error record, OverflowError for a saturated one)."},
+    {"quantize", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(quantize_method)), METH_VARARGS | METH_KEYWORDS,
+     "quantize(exp, rounding='ROUND_HALF_EVEN') -> Real\n\ndecreal.quantize(x, places, rounding): exp is the places "
+     "(an int), or as in decimal a value whose last digit is the place (Decimal('0.01'), Real('0.01'): 2 places)."},
+    {"sqrt", function_method<sqrt_of, kSqrt>, METH_NOARGS, "sqrt() -> Real\n\ndecreal.sqrt(x)."},
+    {"exp", function_method<exp_of, kExp>, METH_NOARGS, "exp() -> Real\n\ndecreal.exp(x)."},
+    {"ln", function_method<ln_of, kLn>, METH_NOARGS, "ln() -> Real\n\ndecreal.log(x), the natural logarithm."},
+    {"log", function_method<ln_of, kLn>, METH_NOARGS, "log() -> Real\n\ndecreal.log(x), as ln() (numpy.log's name)."},
+    {"log10", function_method<log10_of, kLog10>, METH_NOARGS, "log10() -> Real\n\ndecreal.log10(x)."},
+    {"exp10", function_method<exp10_of, kExp10>, METH_NOARGS, "exp10() -> Real\n\ndecreal.exp10(x)."},
+    {"sin", function_method<sin_of, kSin>, METH_NOARGS, "sin() -> Real\n\ndecreal.sin(x)."},
+    {"cos", function_method<cos_of, kCos>, METH_NOARGS, "cos() -> Real\n\ndecreal.cos(x)."},
+    {"tan", function_method<tan_of, kTan>, METH_NOARGS, "tan() -> Real\n\ndecreal.tan(x)."},
+    {"arcsin", function_method<asin_of, kAsin>, METH_NOARGS, "arcsin() -> Real\n\ndecreal.asin(x) (numpy's name)."},
+    {"arccos", function_method<acos_of, kAcos>, METH_NOARGS, "arccos() -> Real\n\ndecreal.acos(x) (numpy's name)."},
+    {"arctan", function_method<atan_of, kAtan>, METH_NOARGS, "arctan() -> Real\n\ndecreal.atan(x) (numpy's name)."},
+    {"sinh", function_method<sinh_of, kSinh>, METH_NOARGS, "sinh() -> Real\n\ndecreal.sinh(x)."},
+    {"cosh", function_method<cosh_of, kCosh>, METH_NOARGS, "cosh() -> Real\n\ndecreal.cosh(x)."},
+    {"tanh", function_method<tanh_of, kTanh>, METH_NOARGS, "tanh() -> Real\n\ndecreal.tanh(x)."},
+    {"arcsinh", function_method<asinh_of, kAsinh>, METH_NOARGS, "arcsinh() -> Real\n\ndecreal.asinh(x) (numpy's name)."},
+    {"arccosh", function_method<acosh_of, kAcosh>, METH_NOARGS, "arccosh() -> Real\n\ndecreal.acosh(x) (numpy's name)."},
+    {"arctanh", function_method<atanh_of, kAtanh>, METH_NOARGS, "arctanh() -> Real\n\ndecreal.atanh(x) (numpy's name)."},
     {"__trunc__", trunc_method, METH_NOARGS, "The integer part, as an int."},
     {"__floor__", floor_method, METH_NOARGS, "The largest int not above the value."},
     {"__ceil__", ceil_method, METH_NOARGS, "The smallest int not below the value."},
@@ -319,11 +421,17 @@ const char real_doc[] = R"doc(Real(value=0)
 A decimal floating-point number of 58 significant digits (immutable).
 
 Real(value) takes a str (strict: ValueError naming the position of the
-first bad character), an int (exactly; OverflowError beyond 58 significant
-digits or the exponent range), a float (the shortest decimal that reads
-back to the same float: Real(0.1) is 0.1; Real.exact(x) for the binary
-value itself), a decimal.Decimal (exactly when it fits in 58 digits,
-rounded half to even otherwise) or a Real.)doc";
+first bad character), an int or a decimal.Decimal (exactly when it fits in
+58 digits, rounded half to even otherwise; OverflowError beyond the
+exponent range), a float (the shortest decimal that reads back to the same
+float: Real(0.1) is 0.1; Real.exact(x) for the binary value itself), a
+Fraction or another numbers.Rational (rounded once, half to even) or a Real.
+
+A result that carries a mark raises ValueError (the error record),
+OverflowError (a saturated record) or ZeroDivisionError (a zero divisor);
+inside `with decreal.records():` it is returned instead.
+The methods sqrt, exp, ln, log10, ... are the module's functions, so that
+NumPy arrays of Reals (dtype=object) work with numpy.sqrt and the others.)doc";
 
 }  // namespace
 
@@ -376,6 +484,9 @@ void register_real(py::module_& m) {
     if (type == nullptr) throw py::error_already_set();
     real_type = reinterpret_cast<PyTypeObject*>(type);
     m.add_object("Real", type);
+    // A number, as decimal.Decimal is: numbers.Number only (not Real: the
+    // arithmetic does not mix with float).
+    py::module_::import("numbers").attr("Number").attr("register")(py::handle(type));
 }
 
 }  // namespace decreal_python

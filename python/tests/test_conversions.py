@@ -61,7 +61,6 @@ def test_ints_convert_exactly(value, shown):
 
 
 @pytest.mark.parametrize("value, message", [
-    (10**58 + 1, "more than 58 significant digits"),
     (10**10000, "beyond the exponent range"),
     (-10**100000, "beyond the exponent range"),
 ], ids=short_id)

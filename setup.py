@@ -3,9 +3,12 @@
     python3 -m pip install --no-build-isolation .
 
 configures this source tree with DECREAL_PYTHON=ON for the interpreter that
-runs pip, builds the one target `decreal_python`, and installs the extension
-with its type stubs (decreal.pyi). Nothing is fetched: CMake, a C++17
-compiler, pybind11 and setuptools come from the system.
+runs pip, builds the one target `decreal_python`, and installs it as the
+package decreal: the extension is the package's __init__ (decreal/__init__
+.cpython-*.so, which Python imports as a package), beside its type stubs
+(__init__.pyi, cr.pyi for decreal.cr) and py.typed, so that mypy and editors
+find the types. Nothing is fetched: CMake, a C++17 compiler, pybind11 and
+setuptools come from the system.
 """
 import os
 import re
@@ -40,19 +43,24 @@ class CMakeBuild(build_ext):
         ])
         subprocess.check_call(["cmake", "--build", build_dir, "--target", "decreal_python",
                                "--parallel", str(os.cpu_count() or 2)])
-        built = os.path.join(build_dir, "python", os.path.basename(self.get_ext_filename(ext.name)))
+        built = os.path.join(build_dir, "python", self.get_ext_filename("decreal"))
         target = self.get_ext_fullpath(ext.name)
         os.makedirs(os.path.dirname(target), exist_ok=True)
         shutil.copyfile(built, target)
-        shutil.copyfile(os.path.join(ROOT, "python", "decreal.pyi"),
-                        os.path.join(os.path.dirname(target), "decreal.pyi"))
+        package = os.path.dirname(target)
+        shutil.copyfile(os.path.join(ROOT, "python", "decreal.pyi"), os.path.join(package, "__init__.pyi"))
+        shutil.copyfile(os.path.join(ROOT, "python", "cr.pyi"), os.path.join(package, "cr.pyi"))
+        with open(os.path.join(package, "py.typed"), "w", encoding="ascii"):
+            pass
 
 
 setup(
     version=project_version(),
     packages=[],
     py_modules=[],
-    ext_modules=[Extension("decreal", sources=[])],
+    # The package's __init__: Python loads it with PyInit_decreal, the
+    # package's name.
+    ext_modules=[Extension("decreal.__init__", sources=[])],
     cmdclass={"build_ext": CMakeBuild},
     zip_safe=False,
 )

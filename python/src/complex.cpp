@@ -96,8 +96,8 @@ complex (or a Complex) alone.
         if (im.is_none() && complex_operand(re, z)) return z;
         return Complex(real_from_object(re), im.is_none() ? Real() : real_from_object(im));
     }), py::arg("real") = 0, py::arg("imag") = py::none());
-    cls.def_property_readonly("real", [](const Complex& z) { return z.real(); });
-    cls.def_property_readonly("imag", [](const Complex& z) { return z.imag(); });
+    cls.def_property_readonly("real", [](const Complex& z) { return z.real(); }, "The real part, a Real.");
+    cls.def_property_readonly("imag", [](const Complex& z) { return z.imag(); }, "The imaginary part, a Real.");
     cls.def("conjugate", [](const Complex& z) { return decreal::conj(z); }, "conjugate() -> Complex");
     cls.def("arg", [](const Complex& z) { return decreal::arg(z); }, "arg() -> Real\n\nThe angle, in (-pi, pi].");
     cls.def("norm", [](const Complex& z) { return decreal::norm(z); }, "norm() -> Real\n\nre^2 + im^2.");

@@ -70,7 +70,10 @@ PyObject* binary(PyObject* a, PyObject* b) {
         if (!coerce_real(a, x) || !coerce_real(b, y)) return not_implemented();
         Real r;
         F(&x.record(), &y.record(), DR_ROUND_HALF_EVEN, &r.record());
-        return new_cr(r);
+        // A marked result raises unless records are kept (errors.cpp).
+        const char* symbol = F == dec_cr_add ? "+" : F == dec_cr_sub ? "-" : F == dec_cr_mul ? "*" : "/";
+        if (F == dec_cr_div) check_divisor(y, symbol);
+        return new_cr(checked(r, symbol));
     });
 }
 
@@ -93,7 +96,8 @@ PyObject* power_slot(PyObject* a, PyObject* b, PyObject* modulus) {
         } else {
             dec_cr_pow(&x.record(), &y.record(), DR_ROUND_HALF_EVEN, &r.record());
         }
-        return new_cr(r);
+        if (decreal::is_zero(x) && decreal::is_negative(y)) check_divisor(x, "**");
+        return new_cr(checked(r, "**"));
     });
 }
 
@@ -146,7 +150,7 @@ void def_unary_fn(py::module_& m, const char* name, Unary f, const char* doc) {
             py::gil_scoped_release unlocked;
             f(&a.record(), mode, &r.record());
         }
-        return py::reinterpret_steal<py::object>(new_cr(r));
+        return py::reinterpret_steal<py::object>(new_cr(checked(r, name)));
     }, py::arg("x"), py::kw_only(), py::arg("rounding") = py::none(),
           (std::string(name) + "(x, *, rounding=ROUND_HALF_EVEN) -> Real\n\n" + doc).c_str());
 }
@@ -167,7 +171,8 @@ void def_binary(py::module_& m, const char* name, const char* first, const char*
             py::gil_scoped_release unlocked;
             F(&a.record(), &b.record(), mode, &r.record());
         }
-        return py::reinterpret_steal<py::object>(new_cr(r));
+        if (F == dec_cr_div) check_divisor(b, name);
+        return py::reinterpret_steal<py::object>(new_cr(checked(r, name)));
     }, py::arg(first), py::arg(second), py::kw_only(), py::arg("rounding") = py::none(),
           (std::string(name) + "(" + first + ", " + second + ", *, rounding=ROUND_HALF_EVEN) -> Real\n\n" + doc)
               .c_str());
@@ -219,7 +224,7 @@ void register_cr(py::module_& m) {
             py::gil_scoped_release unlocked;
             dec_cr_fma(&a.record(), &b.record(), &c.record(), mode, &r.record());
         }
-        return py::reinterpret_steal<py::object>(new_cr(r));
+        return py::reinterpret_steal<py::object>(new_cr(checked(r, "fma")));
     }, py::arg("x"), py::arg("y"), py::arg("z"), py::kw_only(), py::arg("rounding") = py::none(),
            "fma(x, y, z, *, rounding=ROUND_HALF_EVEN) -> Real\n\nx * y + z, rounded once.");
     def_unary<dec_cr_sqrt>(cr, "sqrt", "The square root; x < 0 gives the error zero.");
@@ -240,7 +245,8 @@ void register_cr(py::module_& m) {
             py::gil_scoped_release unlocked;
             dec_cr_powi(&a.record(), static_cast<std::int64_t>(n), mode, &r.record());
         }
-        return py::reinterpret_steal<py::object>(new_cr(r));
+        if (decreal::is_zero(a) && n < 0) check_divisor(a, "powi");
+        return py::reinterpret_steal<py::object>(new_cr(checked(r, "powi")));
     }, py::arg("x"), py::arg("n"), py::kw_only(), py::arg("rounding") = py::none(),
            "powi(x, n, *, rounding=ROUND_HALF_EVEN) -> Real\n\nx^n for an integer n of 64 bits, rounded once "
            "(exact where the power fits); 0^n for n < 0 is the pole max_value.");

@@ -253,6 +253,9 @@ void register_functions(py::module_& m) {
     members["UNDERFLOW"] = DR_FLAG_UNDERFLOW;
     members["INEXACT"] = DR_FLAG_INEXACT;  // raised by the correctly rounded family (decreal.cr) alone
     m.attr("Flag") = py::module_::import("enum").attr("IntFlag")("Flag", members, py::arg("module") = "decreal");
+    m.attr("Flag").attr("__doc__") =
+        "The sticky status flags of a thread (flags(), clear_flags()): INVALID, DIVZERO, OVERFLOW, UNDERFLOW, and "
+        "INEXACT (raised by decreal.cr alone).";
     m.def("flags", []() { return py::module_::import("decreal").attr("Flag")(decreal::flags()); },
           "flags() -> Flag\n\nThe flags raised on this thread since the last clear_flags(), as a Flag.");
     m.def("clear_flags", []() { decreal::clear_flags(); }, "clear_flags() -> None\n\nClears this thread's flags.");

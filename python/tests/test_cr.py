@@ -44,7 +44,8 @@ def test_committed_cases_in_every_mode(fn):
     for kind, args, expected in rows(fn):
         for mode, (record, flags) in zip(MODES, expected):
             decreal.clear_flags()
-            r = f(*args, rounding=mode)
+            with decreal.records():
+                r = f(*args, rounding=mode)
             if r.to_record() != record or int(decreal.flags()) != flags:
                 bad.append((kind, mode, args, r))
     assert not bad, bad[:5]
@@ -96,9 +97,16 @@ def test_flags_inexact_and_substitutes():
     cr.divide(1, 3)
     assert decreal.flags() == decreal.Flag.INEXACT
     decreal.clear_flags()
-    assert cr.divide(1, 0).is_overflow() and decreal.flags() == decreal.Flag.DIVZERO
-    decreal.clear_flags()
-    assert cr.sqrt(-1).is_error() and decreal.flags() == decreal.Flag.INVALID
+    with decreal.records():
+        assert cr.divide(1, 0).is_overflow() and decreal.flags() == decreal.Flag.DIVZERO
+        decreal.clear_flags()
+        assert cr.sqrt(-1).is_error() and decreal.flags() == decreal.Flag.INVALID
+    # Outside records() they raise, as decreal's do.
+    for call, error in [(lambda: cr.divide(1, 0), ZeroDivisionError), (lambda: cr.Real(1) / 0, ZeroDivisionError),
+                        (lambda: cr.sqrt(-1), ValueError), (lambda: cr.exp(100000), OverflowError),
+                        (lambda: cr.Real(0) ** -1, ZeroDivisionError), (lambda: cr.Real("9e9999") * 10, OverflowError)]:
+        with pytest.raises(error):
+            call()
 
 
 def test_stubs_name_every_public_name():

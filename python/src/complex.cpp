@@ -84,6 +84,21 @@ bool complex_operand(py::handle value, Complex& out) {
     return false;
 }
 
+// A part given to Complex(), read as Real() reads it; a bad text names the
+// part of the Complex rather than a Real.
+Real part_of(py::handle value, const char* part) {
+    try {
+        return real_from_object(value);
+    } catch (py::value_error& e) {
+        std::string message = e.what();
+        const std::string prefix = "invalid text for Real: ";
+        if (message.compare(0, prefix.size(), prefix) != 0) throw;
+        message = std::string("invalid text for the ") + part + " part of Complex (a Real's text, as Complex('1', '2')"
+                  " takes it): " + message.substr(prefix.size());
+        throw py::value_error(message);
+    }
+}
+
 void register_complex(py::module_& m) {
     py::class_<Complex> cls(m, "Complex", R"doc(
 A complex number of two Reals (immutable).
@@ -94,7 +109,7 @@ complex (or a Complex) alone.
     cls.def(py::init([](py::handle re, py::handle im) {
         Complex z;
         if (im.is_none() && complex_operand(re, z)) return z;
-        return Complex(real_from_object(re), im.is_none() ? Real() : real_from_object(im));
+        return Complex(part_of(re, "real"), im.is_none() ? Real() : part_of(im, "imaginary"));
     }), py::arg("real") = 0, py::arg("imag") = py::none());
     cls.def_property_readonly("real", [](const Complex& z) { return z.real(); }, "The real part, a Real.");
     cls.def_property_readonly("imag", [](const Complex& z) { return z.imag(); }, "The imaginary part, a Real.");

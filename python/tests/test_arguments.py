@@ -79,6 +79,8 @@ def test_every_bad_argument_gets_a_python_error_of_its_own():
     (lambda: Real.exact("0.1"), TypeError, "Real.exact() takes a float, not str"),
     (lambda: Real.exact(10**400), OverflowError, "too large"),
     (lambda: Complex("\ud800"), ValueError, "a lone surrogate"),
+    (lambda: Complex("1+2j"), ValueError, "invalid text for the real part of Complex"),
+    (lambda: Complex(1, "2j"), ValueError, "invalid text for the imaginary part of Complex"),
     (lambda: Real(1) < 1 + 0j, TypeError, "not supported"),
 ])
 def test_messages_name_the_fault_and_quote_an_excerpt(call, error, part):

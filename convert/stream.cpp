@@ -1,4 +1,4 @@
-// Stream insertion and extraction of Real, and insertion of Complex.
+// Stream insertion and extraction of Real and of Complex.
 //
 // Insertion maps the stream's flags to a format as printf's conversion of a
 // double would take them (fixed -> %f, scientific -> %e, neither -> %g, both
@@ -175,6 +175,28 @@ std::istream& operator>>(std::istream& is, RealBase& x) {
         x.record() = s.value;
     }
     is.setstate(state);
+    return is;
+}
+
+std::istream& operator>>(std::istream& is, Complex& z) {
+    Real re, im;
+    if (!(is >> std::ws)) return is;
+    if (is.peek() != '(') {
+        if (is >> re) z = Complex(re);
+        return is;
+    }
+    is.get();
+    if (!(is >> re)) return is;
+    int c = (is >> std::ws).get();
+    if (c == ',') {
+        if (!(is >> im)) return is;
+        c = (is >> std::ws).get();
+    }
+    if (c != ')') {
+        is.setstate(std::ios_base::failbit);
+        return is;
+    }
+    z = Complex(re, im);
     return is;
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iomanip>
 #include <map>
 #include <sstream>
 #include <string>
@@ -106,6 +107,32 @@ TEST(ComplexStd, BranchCutsExactCasesAndErrors) {
                       asinh(bad), acosh(bad), atanh(bad), log10(bad), exp(bad), log(bad), sin(bad), atan(bad),
                       pow(bad, Complex(2)), proj(bad), bad * Complex(1), Complex(1) / bad}) {
         EXPECT_TRUE(is_error(w.real()) && is_error(w.imag()));
+    }
+}
+
+TEST(ComplexStd, WrittenTextReadsBack) {
+    const Complex zs[] = {Complex(1, 2), Complex(Real("-0.5"), Real("1e-30")), Complex(decreal::nan(""), Real(3)),
+                          Complex(Real(DR_MAX), Real(1) / Real(3))};
+    for (const Complex& z : zs) {
+        std::ostringstream os;
+        os << std::setprecision(58) << z;
+        std::istringstream is(os.str());
+        Complex w;
+        is >> w;
+        EXPECT_TRUE(!is.fail() && w == z) << os.str();
+    }
+    const struct {
+        const char* text;
+        bool ok;
+        Complex value;
+    } rows[] = {{"2.5", true, Complex(Real("2.5"))}, {"(2.5)", true, Complex(Real("2.5"))},
+                {" ( 1 , -2 ) ", true, Complex(1, -2)}, {"(1;2)", false, Complex(7)}, {"(1,2", false, Complex(7)}};
+    for (const auto& r : rows) {
+        std::istringstream is(r.text);
+        Complex w(7);
+        is >> w;
+        EXPECT_EQ(!is.fail(), r.ok) << r.text;
+        EXPECT_TRUE(w == r.value) << r.text;
     }
 }
 

@@ -1506,6 +1506,10 @@ DECREAL_API Complex proj(const Complex& z) noexcept;
 // "(re,im)" as std::complex writes it: each part under the stream's flags,
 // the width applied to the whole.
 DECREAL_API std::ostream& operator<<(std::ostream& os, const Complex& z);
+// Reads "re", "(re)" or "(re,im)" as std::complex reads them, each part as
+// operator>> reads a Real (so "(error,1)" too); otherwise failbit is set
+// and z is left unchanged.
+DECREAL_API std::istream& operator>>(std::istream& is, Complex& z);
 
 }  // namespace decreal
 

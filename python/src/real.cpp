@@ -32,6 +32,8 @@ struct RealObject {
 // The type, made once when the module is imported; read-only after that.
 PyTypeObject* real_type = nullptr;
 
+const Real& value_of(PyObject* self) { return reinterpret_cast<RealObject*>(self)->value; }
+
 PyObject* not_implemented() {
     Py_INCREF(Py_NotImplemented);
     return Py_NotImplemented;
@@ -129,14 +131,18 @@ constexpr char kAdd[] = "+", kSubtract[] = "-", kMultiply[] = "*", kDivide[] = "
 // checks its divisor first (ZeroDivisionError unless records are kept).
 template <Real (*Op)(const Real&, const Real&), const char* Name, bool Division = false>
 PyObject* binary(PyObject* a, PyObject* b) {
+    if (Py_TYPE(a) == real_type && Py_TYPE(b) == real_type) {
+        // Two Reals and an unmarked result: no conversion, nothing to raise.
+        const Real& y = value_of(b);
+        const Real r = Op(value_of(a), y);
+        if ((r.record().bytes[0] & (DR_ERROR | DR_OVERFLOW)) == 0 && !(Division && decreal::is_zero(y))) {
+            return new_real(r);
+        }
+    }
     return guarded([&]() -> PyObject* {
         Real x, y;
-        if (Py_TYPE(a) == real_type && Py_TYPE(b) == real_type) {
-            x = reinterpret_cast<RealObject*>(a)->value;
-            y = reinterpret_cast<RealObject*>(b)->value;
-        } else if (!coerce_real(a, x) || !coerce_real(b, y)) {
-            return not_implemented();
-        }
+        if (!coerce_real(a, x) || !coerce_real(b, y)) return not_implemented();
+        // A marked result is computed again here: the flags are sticky.
         const Real r = Op(x, y);  // first, so that the flags record it either way
         if (Division) check_divisor(y, Name);
         return new_real(checked(r, Name));
@@ -168,7 +174,6 @@ PyObject* power_slot(PyObject* a, PyObject* b, PyObject* modulus) {
     });
 }
 
-const Real& value_of(PyObject* self) { return reinterpret_cast<RealObject*>(self)->value; }
 
 // -x and abs(x) are exact and keep the marks: they never raise.
 PyObject* negative(PyObject* self) { return new_real(-value_of(self)); }

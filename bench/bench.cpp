@@ -91,6 +91,7 @@ constexpr Domain kOutsidePos{0, 3, Sign::Positive};
 constexpr Domain kSplit{-2, 50, Sign::Mixed};      // integer and fraction digits both present
 constexpr Domain kGamma{-1, 2, Sign::Positive};    // [0.1, 1000)
 constexpr Domain kSmallExp{-2, 0, Sign::Mixed};    // exponents of a power, |b| < 10
+constexpr Domain kTiny{-60, -34, Sign::Mixed};     // |x| < 1e-33: e^x is 1 + x to the 58th digit
 constexpr Domain kTop{9990, 9999, Sign::Mixed};     // the two ends of the range: a
 constexpr Domain kBottom{-9999, -9990, Sign::Mixed};  // remainder's widest exponent gaps
 
@@ -674,6 +675,25 @@ void hyperbolic() {
                      G1(asinh(T(1) / x)), G1(asinh(T(1) / x)));
 }
 
+// Tiny arguments: 58-digit mantissas at exponents -60..-34, and the short
+// ones a user writes.
+void tiny_kinds() {
+    const Bank& t = bank(kTiny);
+    const Bank& s = text_bank({"3.3e-36", "-8.8e-35", "1e-40", "-2.5e-50", "7e-34", "-1.5e-45", "4.2e-38", "-9e-57"});
+    unary<dec_exp>("dec_exp tiny", t, MP1(mpfr_exp(r, x, RND)), G1(exp(x)), G1(exp(x)));
+    unary<dec_sinh>("dec_sinh tiny", t, MP1(mpfr_sinh(r, x, RND)), G1(sinh(x)), G1(sinh(x)));
+    unary<dec_sinh>("dec_sinh tiny short", s, MP1(mpfr_sinh(r, x, RND)), G1(sinh(x)), G1(sinh(x)));
+    unary<dec_cosh>("dec_cosh tiny", t, MP1(mpfr_cosh(r, x, RND)), G1(cosh(x)), G1(cosh(x)));
+    unary<dec_tanh>("dec_tanh tiny", t, MP1(mpfr_tanh(r, x, RND)), G1(tanh(x)), G1(tanh(x)));
+    unary<dec_tanh>("dec_tanh tiny short", s, MP1(mpfr_tanh(r, x, RND)), G1(tanh(x)), G1(tanh(x)));
+#if DECREAL_BENCH_BOOST
+    using boost::math::asinh;
+    using boost::math::atanh;
+#endif
+    unary<dec_asinh>("dec_asinh tiny", t, MP1(mpfr_asinh(r, x, RND)), G1(asinh(x)), G1(asinh(x)));
+    unary<dec_atanh>("dec_atanh tiny", t, MP1(mpfr_atanh(r, x, RND)), G1(atanh(x)), G1(atanh(x)));
+}
+
 void hypot_lgamma() {
     binary<dec_hypot>("dec_hypot", bank(kAny), bank(kAny), MP2(mpfr_hypot(r, x, y, RND)),
                       G2(sqrt(x * x + y * y)), G2(sqrt(x * x + y * y)));
@@ -1202,6 +1222,7 @@ int main(int argc, char** argv) {
     trigonometric();
     inverse_trigonometric();
     logarithmic_exponential();
+    tiny_kinds();
     hyperbolic();
     hypot_lgamma();
     conversions();

@@ -17,6 +17,10 @@
 // after its integer digits, so the result loses about as many digits as n
 // has: e^23025 is correct to about 54 digits.
 //
+// Tiny arguments, 0 < |x| < 10^-33: the split as above, then e^|x| = 1 + t
+// and e^-|x| = 1 - t with t the residue rounded half up at 10^-57, the
+// method's digits without its steps (docs/proofs/tiny_arguments.md).
+//
 // Ranges: n >= 10^4 (x >= about 23025.85) gives DR_MAX, or 32 zero bytes
 // for a negative x; n = 9999 on the negative side gives 32 zero bytes.
 // The power is exp(b ln|a|) with the special cases of a zero base, a zero
@@ -76,9 +80,36 @@ DecReal exp_reciprocal(const DecReal& y) {
 
 }  // namespace
 
+// The tiny arguments, |x| < 10^-33 (docs/proofs/tiny_arguments.md, T1-T3):
+// the split runs as for any argument, and the pseudo-multiplication of its
+// residue r < 10^-32 gives the digits of 1 + t, t = r rounded half up at
+// 10^-57; its reciprocal is 1 - t.
+bool steps::tiny_exp_offset(const DecReal& x, DecReal& t) {
+    if ((x.bytes[0] & ~(DR_NEG | DR_EXPNEG)) != 0 || k_is_zero(x) || !k_is_expneg(x) || k_exp_magnitude(x) < 34) {
+        return false;
+    }
+    DecReal a = x;
+    a.bytes[0] &= static_cast<std::uint8_t>(~DR_NEG);
+    DecReal n, r;
+    split_argument(a, n, r);
+    t = DecReal{};
+    if (k_is_zero(r)) return k_is_zero(n);
+    // T1: n = 0 and r < 10^-32 follow from |x| < 10^-33; checked all the same.
+    if (!k_is_zero(n) || !k_is_expneg(r) || k_exp_magnitude(r) < 33) return false;
+    const int keep = 58 - k_exp_magnitude(r);  // digits of r at 10^-57 and above
+    if (keep >= 1) {
+        round_values(r, keep, t);
+    } else if (keep == 0 && ds_get_digit(r.bytes, 6) >= 5) {
+        k_set_exponent(t, -57);  // r in [5, 10) 10^-58 rounds to 10^-57
+        t.bytes[3] = 0x10;
+    }
+    return true;
+}
+
 DecReal steps::exp(const DecReal& x) {
     if (k_is_zero(x)) return DR_ONE;
     DecReal y, r;
+    if (tiny_exp_offset(x, r)) return steps::add(DR_ONE, k_is_neg(x) ? steps::negated(r) : r);  // T3
     if (!exp_of_magnitude(x, y)) {
         if (k_is_neg(x)) {
             k_set_underflow(r);
@@ -97,7 +128,10 @@ void steps::exp_pair(const DecReal& x, DecReal& p, DecReal& q) {
         return;
     }
     DecReal y, up, down;
-    if (exp_of_magnitude(x, y)) {
+    if (tiny_exp_offset(x, y)) {  // T3: 1 + t and 1 - t
+        up = steps::add(DR_ONE, y);
+        down = steps::add(DR_ONE, steps::negated(y));
+    } else if (exp_of_magnitude(x, y)) {
         up = y;
         down = exp_reciprocal(y);
     } else {

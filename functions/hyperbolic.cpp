@@ -13,7 +13,9 @@
 // Domain tests compare with 1 by the sign of the kernel difference, so a
 // value the adder cannot tell from 1 counts as 1.
 //
-// Special cases: sinh 0 = tanh 0 = 0, cosh 0 = 1. Past the exponential's
+// Special cases: sinh 0 = tanh 0 = 0, cosh 0 = 1. For 0 < |x| < 10^-33,
+// where e^x and e^-x are 1 + t and 1 - t, sinh x = tanh x = +-t and
+// cosh x = 1, the formulas' exact values (docs/proofs/tiny_arguments.md, T4). Past the exponential's
 // overflow (|x| >= about 23025.85) sinh and cosh are e^(|x| - ln 2), signed
 // as x for sinh: the value up to |x| of about 23026.54, DR_MAX (DR_NEG_MAX)
 // beyond.
@@ -80,10 +82,19 @@ DecReal half_of_saturated_exp(const DecReal& x) {
     return steps::exp(steps::add(magnitude(x), steps::negated(DR_LN2)));
 }
 
+// sinh and tanh of a tiny x are +-t, cosh is 1, for e^x = 1 + t and
+// e^-x = 1 - t (docs/proofs/tiny_arguments.md, T4).
+DecReal tiny_odd(const DecReal& t, const DecReal& x) {
+    DecReal r = t;
+    if (k_is_neg(x)) k_toggle_sign(r);
+    return r;
+}
+
 }  // namespace
 
 DecReal steps::sinh(const DecReal& x) {
     DecReal p, q;
+    if (steps::tiny_exp_offset(x, p)) return tiny_odd(p, x);  // T4
     steps::exp_pair(x, p, q);  // e^x and e^-x
     if (is_saturated(k_is_neg(x) ? q : p)) {
         DecReal r = half_of_saturated_exp(x);
@@ -95,6 +106,7 @@ DecReal steps::sinh(const DecReal& x) {
 
 DecReal steps::cosh(const DecReal& x) {
     DecReal p, q;
+    if (steps::tiny_exp_offset(x, p)) return DR_ONE;  // T4
     steps::exp_pair(x, p, q);  // e^x and e^-x
     if (is_saturated(k_is_neg(x) ? q : p)) return half_of_saturated_exp(x);
     return steps::mul(steps::add(q, p), DR_HALF);  // (q + p) / 2
@@ -105,6 +117,7 @@ DecReal steps::tanh(const DecReal& x) {
         return k_is_neg(x) ? DR_MINUS_ONE : DR_ONE;  // |x| >= 100
     }
     DecReal p, q;
+    if (steps::tiny_exp_offset(x, p)) return tiny_odd(p, x);  // T4
     steps::exp_pair(x, p, q);  // e^x and e^-x
     return steps::div(steps::add(p, steps::negated(q)), steps::add(q, p));  // (p - q) / (q + p)
 }

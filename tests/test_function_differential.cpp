@@ -95,6 +95,25 @@ public:
         return make(neg, d, lo + below(hi - lo + 1));
     }
 
+    // |x| < 10^-33, the exponential's tiny range: exponents over all of it
+    // (half in -60..-34, where e^x - 1 keeps digits), any mantissa kind, and a
+    // quarter with the digit at 10^-58 a 4 or 5 followed by 0s or 9s, a few
+    // units from where e^x's rounding at 10^-57 turns.
+    DecReal tiny() {
+        int d[58];
+        mantissa(d);
+        const int e = coin() ? -34 - below(27) : -34 - below(9966);
+        const int at = 58 + e;  // the mantissa digit at 10^-58
+        if (at >= 0 && below(4) == 0) {
+            d[at] = 4 + below(2);
+            const int fill = coin() ? 9 : 0;
+            for (int i = at + 1; i < 58; ++i) d[i] = fill;
+            d[57] = fill == 9 ? 9 - below(3) : below(3);
+            if (d[0] == 0) d[0] = 1 + below(9);
+        }
+        return make(coin(), d, e);
+    }
+
     // c moved by a few units of a random digit position (either side), or c
     // itself; the sign flipped at random when allowed.
     DecReal near(const DecReal& c, bool flip = true) {
@@ -222,12 +241,16 @@ TEST_P(FunctionDifferential, SameRecordsAsTheReference) {
     const Domain domain = domain_of(fn.name);
     Draw g(seed() ^ std::hash<std::string>{}(fn.name));
     const long n = arg_count();
+    // The functions with a closed form on the exponential's tiny range.
+    static const char* const kTiny[] = {"exp", "exp10", "sinh", "cosh", "tanh", "coth", "csch", "sech"};
+    bool tiny = false;
+    for (const char* name : kTiny) tiny = tiny || fn.name == std::string(name);
     long mismatches = 0;
     for (long i = 0; i < n && mismatches < 5; ++i) {
         DecReal a[4], got[2], want[2];
         int nargs = 1;
         if (fn.lib1) {
-            a[0] = draw_arg(g, domain);
+            a[0] = tiny && g.below(8) == 0 ? g.tiny() : draw_arg(g, domain);
             fn.lib1(&a[0], &got[0]);
             fn.ref1(&a[0], &want[0]);
         } else if (fn.lib2) {

@@ -20,6 +20,7 @@ extern const Entry kLn2[1];       // ln 2
 extern const Entry kLn10[1];      // ln 10
 extern const Entry kInvLn2[1];    // 1 / ln 2
 extern const Entry kInvLn10[1];   // 1 / ln 10
+extern const Entry kPiHalf[1];    // pi / 2
 extern const Entry kExpHigh[149]; // exp(j / 64)
 extern const Entry kExpLow[64];   // exp(k / 4096)
 extern const Entry kInvFact[64];  // 1 / i!

@@ -480,7 +480,8 @@ def f_pow(x, y):
 # Taylor coefficients at 0 beyond the exact head B = c0 + c1 x, for the tiny
 # arguments where the value is B plus a part far below B's last digit.
 HEAD = {"exp": (1, 1), "expm1": (0, 1), "exp2": (1, None), "exp10": (1, None), "sinh": (0, 1), "cosh": (1, 0),
-        "tanh": (0, 1), "sech": (1, 0), "asinh": (0, 1), "atanh": (0, 1), "log1p": (0, 1)}
+        "tanh": (0, 1), "sech": (1, 0), "asinh": (0, 1), "atanh": (0, 1), "log1p": (0, 1),
+        "atan": (0, 1)}
 TINY = mpf("1e-20")
 
 
@@ -504,6 +505,8 @@ def rest_series(name, t):
         return t * t2 * (-mpf(1) / 6 + 3 * t2 / 40 - 5 * t2 * t2 / 112)
     if name == "atanh":
         return t * t2 * (mpf(1) / 3 + t2 / 5 + t2 * t2 / 7)
+    if name == "atan":
+        return t * t2 * (-mpf(1) / 3 + t2 / 5 - t2 * t2 / 7)
     if name == "log1p":
         return t2 * (-mpf(1) / 2 + t / 3 - t2 / 4 + t2 * t / 5 - t2 * t2 / 6)
     raise KeyError(name)
@@ -645,10 +648,16 @@ def inverse_hyper(name, x):
     return tiny_split(name, x, lambda: finish_numeric(lambda p: MP[name](mp_of(x, p))))
 
 
+def f_atan(x):
+    if x.m == 0:
+        return finish_fraction(Fraction(0))
+    return tiny_split("atan", x, lambda: finish_numeric(lambda p: mpmath.atan(mp_of(x, p))))
+
+
 FUNCTIONS = {
     "add": ("binary", f_add), "sub": ("binary", f_sub), "mul": ("binary", f_mul), "div": ("binary", f_div),
     "fma": ("ternary", f_fma), "sqrt": ("unary", f_sqrt), "cbrt": ("unary", f_cbrt), "hypot": ("binary", f_hypot),
-    "log1p": ("unary", f_log1p), "pow": ("binary", f_pow), "powi": ("powi", f_powi),
+    "log1p": ("unary", f_log1p), "atan": ("unary", f_atan), "pow": ("binary", f_pow), "powi": ("powi", f_powi),
 }
 for _n in ("exp", "expm1", "exp2", "exp10"):
     FUNCTIONS[_n] = ("unary", (lambda n: lambda x: exp_like(n, x))(_n))
@@ -660,7 +669,7 @@ for _n in ("asinh", "acosh", "atanh", "acoth", "asech", "acsch"):
     FUNCTIONS[_n] = ("unary", (lambda n: lambda x: inverse_hyper(n, x))(_n))
 ORDER = ["add", "sub", "mul", "div", "fma", "sqrt", "cbrt", "hypot", "exp", "expm1", "exp2", "exp10", "ln", "log1p",
          "log2", "log10", "pow", "powi", "sinh", "cosh", "tanh", "coth", "sech", "csch", "asinh", "acosh", "atanh",
-         "acoth", "asech", "acsch"]
+         "acoth", "asech", "acsch", "atan"]
 
 
 def boundary_distance(fn, args, dps=120):
@@ -671,7 +680,8 @@ def boundary_distance(fn, args, dps=120):
          "log2": lambda t: mpmath.log(t, 2), "log10": mpmath.log10, "sqrt": mpmath.sqrt, "cbrt": mpmath.cbrt,
          "sinh": mpmath.sinh, "cosh": mpmath.cosh, "tanh": mpmath.tanh, "coth": mpmath.coth,
          "sech": mpmath.sech, "csch": mpmath.csch, "asinh": mpmath.asinh, "acosh": mpmath.acosh,
-         "atanh": mpmath.atanh, "acoth": mpmath.acoth, "asech": mpmath.asech, "acsch": mpmath.acsch}
+         "atanh": mpmath.atanh, "acoth": mpmath.acoth, "asech": mpmath.asech, "acsch": mpmath.acsch,
+         "atan": mpmath.atan}
     with mpmath.workdps(dps):
         vals = [a.mp() if isinstance(a, Dec) else a for a in args]
         if fn in f:

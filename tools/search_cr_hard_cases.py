@@ -53,6 +53,7 @@ def value(fn, args, dps=150):
              "log2": lambda t: mpmath.log(t, 2), "log10": mpmath.log10, "sqrt": mpmath.sqrt,
              "cbrt": lambda t: mpmath.sign(t) * mpmath.cbrt(abs(t))}
         f.update(cr.MP)
+        f["atan"] = mpmath.atan
         if fn in f:
             return f[fn](v[0])
         if fn == "pow":

@@ -83,6 +83,7 @@ inline const CrFunction kCrFunctions[] = {
     cr_unary("acoth", dec_cr_acoth),
     cr_unary("asech", dec_cr_asech),
     cr_unary("acsch", dec_cr_acsch),
+    cr_unary("atan", dec_cr_atan),
     {nullptr, 0, nullptr, nullptr, nullptr, nullptr},
 };
 

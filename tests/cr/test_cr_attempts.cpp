@@ -45,6 +45,7 @@ const Bands kBands[] = {
     {"acoth", {0, 0, 1, 5, 20, 59}, false, false},
     {"asech", {-9999, -50, -5, -1, -1, -1}, true, true},
     {"acsch", {-9999, -50, -5, -1, 0, 1, 5, 59}, false, false},
+    {"atan", {-30, -20, -6, -5, -2, -1, 0, 1, 5, 50, 9999}, false, false},
 };
 
 TEST(CrAttempts, FirstStepShareAndNoCapOnRandomBands) {

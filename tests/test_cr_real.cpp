@@ -99,6 +99,7 @@ TEST(CrReal, OperatorsAndFunctionsAreTheCorrectlyRoundedCalls) {
             {"sech", decreal::cr::sech, dec_cr_sech},   {"csch", decreal::cr::csch, dec_cr_csch},
             {"asinh", decreal::cr::asinh, dec_cr_asinh}, {"atanh", decreal::cr::atanh, dec_cr_atanh},
             {"acoth", decreal::cr::acoth, dec_cr_acoth}, {"acsch", decreal::cr::acsch, dec_cr_acsch},
+            {"acosh", decreal::cr::acosh, dec_cr_acosh}, {"asech", decreal::cr::asech, dec_cr_asech},
         };
         for (const auto& f : fns) {
             for (DecRounding m : {DR_ROUND_HALF_EVEN, DR_ROUND_FLOOR, DR_ROUND_CEILING}) {

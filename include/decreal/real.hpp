@@ -1358,8 +1358,14 @@ inline Real csch(const Real& x, Rounding mode = Rounding::half_even) noexcept {
 inline Real asinh(const Real& x, Rounding mode = Rounding::half_even) noexcept {
     return decreal::detail::rounded<dec_cr_asinh>(x, mode);
 }
+inline Real acosh(const Real& x, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_acosh>(x, mode);
+}
 inline Real atanh(const Real& x, Rounding mode = Rounding::half_even) noexcept {
     return decreal::detail::rounded<dec_cr_atanh>(x, mode);
+}
+inline Real asech(const Real& x, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_asech>(x, mode);
 }
 inline Real acoth(const Real& x, Rounding mode = Rounding::half_even) noexcept {
     return decreal::detail::rounded<dec_cr_acoth>(x, mode);

@@ -1159,6 +1159,9 @@ void correctly_rounded() {
     unary<cr_he1<dec_cr_acoth>>("dec_cr_acoth", o, MP1(mpfr_ui_div(r, 1, x, RND); mpfr_atanh(r, r, RND)), none, none);
     unary<cr_he1<dec_cr_asech>>("dec_cr_asech", up, MP1(mpfr_ui_div(r, 1, x, RND); mpfr_acosh(r, r, RND)), none, none);
     unary<cr_he1<dec_cr_acsch>>("dec_cr_acsch", a, MP1(mpfr_ui_div(r, 1, x, RND); mpfr_asinh(r, r, RND)), none, none);
+    unary<cr_he1<dec_cr_asin>>("dec_cr_asin", u, MP1(mpfr_asin(r, x, RND)), none, none);
+    unary<cr_he1<dec_cr_acos>>("dec_cr_acos", u, MP1(mpfr_acos(r, x, RND)), none, none);
+    unary<cr_he1<dec_cr_atan>>("dec_cr_atan", a, MP1(mpfr_atan(r, x, RND)), none, none);
 #if DECREAL_BENCH_ARB
     constexpr slong kArbPrec = 194;
     arb_row("dec_cr_exp", e, [](arb_t r, const arb_t x) { arb_exp(r, x, kArbPrec); });
@@ -1177,6 +1180,9 @@ void correctly_rounded() {
     arb_row("dec_cr_asinh", a, [](arb_t r, const arb_t x) { arb_asinh(r, x, kArbPrec); });
     arb_row("dec_cr_acosh", op, [](arb_t r, const arb_t x) { arb_acosh(r, x, kArbPrec); });
     arb_row("dec_cr_atanh", u, [](arb_t r, const arb_t x) { arb_atanh(r, x, kArbPrec); });
+    arb_row("dec_cr_asin", u, [](arb_t r, const arb_t x) { arb_asin(r, x, kArbPrec); });
+    arb_row("dec_cr_acos", u, [](arb_t r, const arb_t x) { arb_acos(r, x, kArbPrec); });
+    arb_row("dec_cr_atan", a, [](arb_t r, const arb_t x) { arb_atan(r, x, kArbPrec); });
 #endif
 }
 

@@ -1,4 +1,4 @@
-// Correctly rounded inverse trigonometric functions: dec_cr_atan.
+// Correctly rounded inverse trigonometric functions: dec_cr_atan, asin, acos.
 //
 // Method, for |x| = m_x 10^e (m_x = M 10^-57 in [1, 10)); every error bound
 // is stated where it is computed:
@@ -12,11 +12,19 @@
 //                  (tan(t/2) = tan t / (1 + sec t)), until X <= 1/16 (at most
 //                  four times), then atan X = X h(X^2) with the degree the
 //                  size of X^2 needs, times 2^k back. Absolute, in u.
-// Exact case: atan 0 = 0; every other result is irrational (transcendental
-// at a non-zero algebraic argument).
+//   asin, acos     |x| <= 1 (else the error zero): asin x = x (1 + x^2/6 ...)
+//                  below 10^-30 as atan's tiny case, above it; x sum c_i x^2i
+//                  (the asinh coefficients, all positive) below 10^-5; else
+//                  asin a = 2 atan(a / (1 + S)), acos a = 2 atan(S / (1 + a)),
+//                  S = sqrt(1 - a^2) taken of d (1 + a) with d = 1 - a exact
+//                  from a = 0.1, and acos x = pi - acos a for x < 0.
+// Exact cases: atan 0 = asin 0 = acos 1 = 0; every other result is
+// irrational (transcendental at a non-zero algebraic argument, and pi/2, pi
+// at acos 0, asin +-1, acos -1).
 #include <decreal/decreal.h>
 
 #include "cr/log_core.h"
+#include "cr/sqrt_scaled.h"
 
 namespace decreal {
 namespace cr {
@@ -26,9 +34,6 @@ template <int N>
 constexpr int odd_series_degree() {
     return N == kStep1 ? 7 : (N == kStep2 ? 15 : 28);
 }
-
-// A bound in doubles rounded up into whole units.
-inline u64 whole_units(double e) { return e < 1e15 ? static_cast<u64>(e) + 1 : u64{1000000000000000}; }
 
 // atan X for 0 <= X <= 1 within e_x u, into out (absolute, below pi/4);
 // returns its bound in u.
@@ -81,6 +86,143 @@ double atan_reduced(Mp<N> x, double e_x, Mp<N>& out) {
 }
 
 bool is_one(const Decoded& d) { return d.e == 0 && fx_cmp(d.m, pow10_fixed(57)) == 0; }
+
+// a = |x| < 1 absolute, returning its bound: mp_from_scaled (2 u) while
+// the scale is tabled; then m_x (2 u, below 10) times 10^-e (3 u) and cut:
+// 33 u; below 10^-289, under 1 u, as 0 within 1 u.
+template <int N>
+double abs_below_one(const Decoded& d, const Int256& m, Mp<N>& a) {
+    if (57 - d.e < 160) {
+        mp_from_scaled(a, m, 57 - d.e);
+        return 2;
+    }
+    if (-d.e >= 290) {
+        mp_zero(a);
+        return 1;
+    }
+    Mp<N> p;
+    mp_from_scaled(a, m, 57);
+    mp_pow10_neg(p, -d.e);
+    mp_mul(a, a, p);
+    return 33;
+}
+
+// S = sqrt(1 - a^2) for a = |x| < 1 (d.e <= -1, a within 2 u), returning
+// its bound. a < 0.1 within e_a: a^2 within 0.2 e_a + 1 u, 4 (1 - a^2) in
+// [3.96, 4] within 4 times that, its root within that / 3.98 + 17, halved
+// and cut. a >= 0.1: 1 - a^2 =
+// d (1 + a) with d = 1 - a exact, D 10^-58: P = m_d (1 + a) within 3 2 +
+// 10 2 + 1 = 27 u (m_d = D 10^-(nd-1)), sqrt_scaled of P 10^(nd-1-58).
+template <int N>
+double sqrt_one_minus_square(const Decoded& d, const Int256& m, Mp<N>& s) {
+    if (d.e <= -2) {
+        Mp<N> t, one;
+        const double e_a = abs_below_one(d, m, t);
+        mp_mul(t, t, t);
+        mp_set_int(one, 1);
+        mp_sub(s, one, t);
+        mp_shl(s, s, 2);
+        mp_sqrt(s, s);
+        mp_shr(s, s, 1);
+        return (4 * (0.2 * e_a + 1) / 3.98 + 17) / 2 + 1;
+    }
+    Fixed4 dm = pow10_fixed(58);
+    fx_sub(dm, d.m);
+    const Int256 db = to_binary(dm);
+    const int nd = digit_count(dm);
+    Mp<N> md, f;
+    mp_from_scaled(md, db, nd - 1);
+    mp_from_scaled(f, m, 58);
+    f.w[N - 1] += 1;
+    mp_mul(md, md, f);
+    return sqrt_scaled(md, 27, nd - 1 - 58, s);
+}
+
+// asin x (acos false) or acos x for |x| <= 1; see the file's head.
+void asin_acos(const DecReal* xp, bool acos, DecRounding mode, DecReal* rp) {
+    DecReal r;
+    if (cr_reject(mode, r, *xp)) {
+        *rp = r;
+        return;
+    }
+    const DecReal x = cr_value(*xp);
+    const Decoded d = cr_decode(x);
+    const Int256 m = to_binary(d.m);
+    const bool zero = k_is_zero(x);
+    const bool one = !zero && is_one(d);
+    if (!zero && !one && d.e >= 0) {
+        cr_set_error(r);
+    } else if (zero && !acos) {
+        k_set_zero(r);
+    } else if (one && acos && !d.neg) {
+        k_set_zero(r);
+    } else if (!acos && d.e <= -31) {
+        cr_round_near(x, true, mode, r);
+    } else {
+        cr_ziv(
+            [&](auto step, auto& a) {
+                constexpr int N = decltype(step)::value;
+                a.q = 0;
+                a.neg = false;
+                if (zero || one) {
+                    // acos 0 = asin 1 = pi/2, acos -1 = pi: the constant
+                    // within 1 u, doubled within 2.
+                    mp_load(a.v, kPiHalf[0]);
+                    a.err = 1;
+                    if (acos && one) {
+                        mp_add(a.v, a.v, a.v);
+                        a.err = 2;
+                    }
+                    a.neg = !acos && d.neg;
+                    return true;
+                }
+                if (!acos && d.e <= -6) {
+                    // x h(x^2), h(s) = sum c_i s^i (kAsinh, every term
+                    // positive): x^2 within 1 u, h within 2.01 + 1 + 0.6 <
+                    // 4 u, m_x h within 2 1.01 + 40 + 1 u. Relative.
+                    Mp<N> t, h, mx;
+                    mp_from_scaled(t, m, 57 - d.e);
+                    mp_mul(t, t, t);
+                    mp_horner(h, kAsinh, 0, odd_series_degree<N>(), t, false);
+                    mp_from_scaled(mx, m, 57);
+                    mp_mul(a.v, mx, h);
+                    a.err = 46;
+                    a.q = d.e;
+                    a.neg = d.neg;
+                    return true;
+                }
+                // asin a = 2 atan(a / (1 + S)), acos a = 2 atan(S / (1 + a)),
+                // S = sqrt(1 - a^2), both arguments in [0, 1]. The divisor
+                // in [1, 2] within e_D, 1/D within 4 + e_D (slope <= 1), the
+                // quotient within e_num R + num e_R + 1 (R, num <= 1).
+                Mp<N> s, num, den, rr, aa;
+                const double e_s = sqrt_one_minus_square(d, m, s);
+                const double e_a = abs_below_one(d, m, aa);
+                const double e_num = acos ? e_s : e_a, e_den = acos ? e_a : e_s;
+                num = acos ? s : aa;
+                den = acos ? aa : s;
+                den.w[N - 1] += 1;
+                mp_recip(rr, den);
+                mp_mul(num, num, rr);
+                double e = atan_reduced(num, e_num + 4 + e_den + 1, a.v);
+                mp_shl(a.v, a.v, 1);
+                e *= 2;
+                if (acos && d.neg) {
+                    // acos x = pi - acos a: pi within 2 u.
+                    Mp<N> pi;
+                    mp_load(pi, kPiHalf[0]);
+                    mp_add(pi, pi, pi);
+                    mp_sub(a.v, pi, a.v);
+                    e += 2;
+                }
+                a.err = whole_units(e);
+                a.neg = !acos && d.neg;
+                return true;
+            },
+            mode, r);
+    }
+    *rp = r;
+}
 
 }  // namespace
 }  // namespace cr
@@ -159,3 +301,6 @@ void dec_cr_atan(const DecReal* xp, DecRounding mode, DecReal* rp) noexcept {
     }
     *rp = r;
 }
+
+void dec_cr_asin(const DecReal* x, DecRounding mode, DecReal* r) noexcept { asin_acos(x, false, mode, r); }
+void dec_cr_acos(const DecReal* x, DecRounding mode, DecReal* r) noexcept { asin_acos(x, true, mode, r); }

@@ -481,7 +481,7 @@ def f_pow(x, y):
 # arguments where the value is B plus a part far below B's last digit.
 HEAD = {"exp": (1, 1), "expm1": (0, 1), "exp2": (1, None), "exp10": (1, None), "sinh": (0, 1), "cosh": (1, 0),
         "tanh": (0, 1), "sech": (1, 0), "asinh": (0, 1), "atanh": (0, 1), "log1p": (0, 1),
-        "atan": (0, 1)}
+        "atan": (0, 1), "asin": (0, 1)}
 TINY = mpf("1e-20")
 
 
@@ -507,6 +507,8 @@ def rest_series(name, t):
         return t * t2 * (mpf(1) / 3 + t2 / 5 + t2 * t2 / 7)
     if name == "atan":
         return t * t2 * (-mpf(1) / 3 + t2 / 5 - t2 * t2 / 7)
+    if name == "asin":
+        return t * t2 * (mpf(1) / 6 + 3 * t2 / 40 + 5 * t2 * t2 / 112)
     if name == "log1p":
         return t2 * (-mpf(1) / 2 + t / 3 - t2 / 4 + t2 * t / 5 - t2 * t2 / 6)
     raise KeyError(name)
@@ -654,10 +656,22 @@ def f_atan(x):
     return tiny_split("atan", x, lambda: finish_numeric(lambda p: mpmath.atan(mp_of(x, p))))
 
 
+def f_asin_acos(name, x):
+    v = x.frac()
+    if abs(v) > 1:
+        return invalid()
+    if (name == "asin" and v == 0) or (name == "acos" and v == 1):
+        return finish_fraction(Fraction(0))
+    g = mpmath.asin if name == "asin" else mpmath.acos
+    general = lambda: finish_numeric(lambda p: g(mp_of(x, p)))  # noqa: E731
+    return tiny_split(name, x, general) if name == "asin" else general()
+
+
 FUNCTIONS = {
     "add": ("binary", f_add), "sub": ("binary", f_sub), "mul": ("binary", f_mul), "div": ("binary", f_div),
     "fma": ("ternary", f_fma), "sqrt": ("unary", f_sqrt), "cbrt": ("unary", f_cbrt), "hypot": ("binary", f_hypot),
-    "log1p": ("unary", f_log1p), "atan": ("unary", f_atan), "pow": ("binary", f_pow), "powi": ("powi", f_powi),
+    "log1p": ("unary", f_log1p), "atan": ("unary", f_atan),
+    "asin": ("unary", lambda x: f_asin_acos("asin", x)), "acos": ("unary", lambda x: f_asin_acos("acos", x)), "pow": ("binary", f_pow), "powi": ("powi", f_powi),
 }
 for _n in ("exp", "expm1", "exp2", "exp10"):
     FUNCTIONS[_n] = ("unary", (lambda n: lambda x: exp_like(n, x))(_n))
@@ -669,7 +683,7 @@ for _n in ("asinh", "acosh", "atanh", "acoth", "asech", "acsch"):
     FUNCTIONS[_n] = ("unary", (lambda n: lambda x: inverse_hyper(n, x))(_n))
 ORDER = ["add", "sub", "mul", "div", "fma", "sqrt", "cbrt", "hypot", "exp", "expm1", "exp2", "exp10", "ln", "log1p",
          "log2", "log10", "pow", "powi", "sinh", "cosh", "tanh", "coth", "sech", "csch", "asinh", "acosh", "atanh",
-         "acoth", "asech", "acsch", "atan"]
+         "acoth", "asech", "acsch", "asin", "acos", "atan"]
 
 
 def boundary_distance(fn, args, dps=120):
@@ -681,7 +695,7 @@ def boundary_distance(fn, args, dps=120):
          "sinh": mpmath.sinh, "cosh": mpmath.cosh, "tanh": mpmath.tanh, "coth": mpmath.coth,
          "sech": mpmath.sech, "csch": mpmath.csch, "asinh": mpmath.asinh, "acosh": mpmath.acosh,
          "atanh": mpmath.atanh, "acoth": mpmath.acoth, "asech": mpmath.asech, "acsch": mpmath.acsch,
-         "atan": mpmath.atan}
+         "atan": mpmath.atan, "asin": mpmath.asin, "acos": mpmath.acos}
     with mpmath.workdps(dps):
         vals = [a.mp() if isinstance(a, Dec) else a for a in args]
         if fn in f:

@@ -148,6 +148,11 @@ def bands_unary(s, fn):
                  s.uniform(0, 1), s.band(-9999, -9000, False), s.band(-3, -1, False), s.uniform(Fraction(9, 10), 1)][k]
             if x.frac() > 1:
                 x = Dec(False, x.m, -1)
+        elif fn in ("asin", "acos"):
+            x = [s.band(-9999, -31), s.band(-31, -5), s.band(-5, -1), s.uniform(-1, 1), s.near(1, 1, 20),
+                 s.near(1, 20, 57), -s.near(1, 1, 57), s.band(-1, -1)][k]
+            if abs(x.frac()) > 1:
+                x = Dec(x.neg, x.m, -1)
         elif fn == "atan":
             x = [s.band(-9999, -31), s.band(-31, -5), s.band(-5, -1), s.uniform(-1, 1), s.near(1, 1, 57),
                  s.band(0, 5), s.band(5, 300), s.band(300, 9999)][k]
@@ -343,6 +348,10 @@ def exact_cases(fn):
         "acoth": [(D(1),), (D(-1),), (D("0.5"),), (D(0),), (D("1e9999"),), (ONE_ULP_ABOVE_1,)],
         "asech": [(D(1),), (D(0),), (D(-1),), (D(2),), (D("1e-9999"),), (D(1 - Fraction(1, 10 ** 58)),)],
         "acsch": [(D(0),), (D("1e9999"),), (D("-1e9999"),), (D("1e-9999"),)],
+        "asin": [(D(0),), (D(1),), (D(-1),), (D(2),), (D("1e-9999"),), (D("-1e-30"),), (D("1e-31"),),
+                 (D("0.5"),), (D(1 - Fraction(1, 10 ** 58)),), (D(-1 + Fraction(1, 10 ** 58)),)],
+        "acos": [(D(0),), (D(1),), (D(-1),), (D(-2),), (D("1e-9999"),), (D("-1e-200"),), (D("0.5"),),
+                 (D(1 - Fraction(1, 10 ** 58)),), (D(-1 + Fraction(1, 10 ** 58)),)],
         "atan": [(D(0),), (D(1),), (D(-1),), (D("1e-9999"),), (D("-1e-30"),), (D("1e-31"),), (D("1e9999"),),
                  (D("-1e9999"),), (D("1e289"),), (D("1e290"),), (D(10),), (D("1e-5"),), (D("9.99e-6"),)],
     }

@@ -54,6 +54,8 @@ def value(fn, args, dps=150):
              "cbrt": lambda t: mpmath.sign(t) * mpmath.cbrt(abs(t))}
         f.update(cr.MP)
         f["atan"] = mpmath.atan
+        f["asin"] = mpmath.asin
+        f["acos"] = mpmath.acos
         if fn in f:
             return f[fn](v[0])
         if fn == "pow":

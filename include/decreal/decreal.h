@@ -403,6 +403,8 @@ DECREAL_API void dec_cr_atanh(const DecReal* x, DecRounding mode, DecReal* r) DE
 DECREAL_API void dec_cr_acoth(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
 DECREAL_API void dec_cr_asech(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
 DECREAL_API void dec_cr_acsch(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
+DECREAL_API void dec_cr_asin(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;  /* arc sine, |x| <= 1, in [-pi/2, pi/2] */
+DECREAL_API void dec_cr_acos(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;  /* arc cosine, |x| <= 1, in [0, pi] */
 DECREAL_API void dec_cr_atan(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;  /* arc tangent, in (-pi/2, pi/2) */
 
 DECREAL_END_C

@@ -83,6 +83,8 @@ inline const CrFunction kCrFunctions[] = {
     cr_unary("acoth", dec_cr_acoth),
     cr_unary("asech", dec_cr_asech),
     cr_unary("acsch", dec_cr_acsch),
+    cr_unary("asin", dec_cr_asin),
+    cr_unary("acos", dec_cr_acos),
     cr_unary("atan", dec_cr_atan),
     {nullptr, 0, nullptr, nullptr, nullptr, nullptr},
 };

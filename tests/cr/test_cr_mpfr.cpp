@@ -128,6 +128,8 @@ void draw_args(const std::string& fn, Draw& d, DecReal* x, std::int64_t& n) {
     } else if (fn == "atanh" || fn == "asech") {
         x[0] = pick < 4 ? d.near_one(1, 50, fn == "atanh" && d.coin(), -1)
                         : d.band(pick < 8 ? -30 : -9999, -1, fn == "asech" ? 0 : -1);
+    } else if (fn == "asin" || fn == "acos") {
+        x[0] = pick < 4 ? d.near_one(1, 50, d.coin(), -1) : d.band(pick < 8 ? -30 : -9999, -1);
     } else if (fn == "atan") {
         x[0] = pick < 3 ? wide() : pick < 5 ? d.near_one(1, 50, d.coin()) : d.band(-30, 30);
     } else if (fn == "acoth") {
@@ -174,6 +176,8 @@ bool mpfr_eval(const std::string& fn, mpfr_ptr r, mpfr_ptr* a, std::int64_t n) {
     else if (fn == "acosh") mpfr_acosh(r, a[0], N);
     else if (fn == "atanh") mpfr_atanh(r, a[0], N);
     else if (fn == "atan") mpfr_atan(r, a[0], N);
+    else if (fn == "asin") mpfr_asin(r, a[0], N);
+    else if (fn == "acos") mpfr_acos(r, a[0], N);
     else if (fn == "acoth" || fn == "asech" || fn == "acsch") {
         mpfr_ui_div(r, 1, a[0], N);
         if (fn == "acoth") mpfr_atanh(r, r, N);

@@ -1162,6 +1162,7 @@ void correctly_rounded() {
     unary<cr_he1<dec_cr_asin>>("dec_cr_asin", u, MP1(mpfr_asin(r, x, RND)), none, none);
     unary<cr_he1<dec_cr_acos>>("dec_cr_acos", u, MP1(mpfr_acos(r, x, RND)), none, none);
     unary<cr_he1<dec_cr_atan>>("dec_cr_atan", a, MP1(mpfr_atan(r, x, RND)), none, none);
+    unary<cr_he1<dec_cr_acot>>("dec_cr_acot", a, MP1(mpfr_ui_div(r, 1, x, RND); mpfr_atan(r, r, RND)), none, none);
 #if DECREAL_BENCH_ARB
     constexpr slong kArbPrec = 194;
     arb_row("dec_cr_exp", e, [](arb_t r, const arb_t x) { arb_exp(r, x, kArbPrec); });

@@ -1,4 +1,5 @@
-// Correctly rounded inverse trigonometric functions: dec_cr_atan, asin, acos.
+// Correctly rounded inverse trigonometric functions: dec_cr_atan, asin, acos,
+// acot.
 //
 // Method, for |x| = m_x 10^e (m_x = M 10^-57 in [1, 10)); every error bound
 // is stated where it is computed:
@@ -18,6 +19,10 @@
 //                  asin a = 2 atan(a / (1 + S)), acos a = 2 atan(S / (1 + a)),
 //                  S = sqrt(1 - a^2) taken of d (1 + a) with d = 1 - a exact
 //                  from a = 0.1, and acos x = pi - acos a for x < 0.
+//   acot           atan(1/x), odd, in (-pi/2, pi/2] (acot 0 = pi/2): from
+//                  10^60, 1/x moved a hair toward zero; from 10^5, y h(y^2)
+//                  at y = 1/|x| (relative); from 1, atan's reduction at
+//                  1/|x|; below 1, pi/2 - atan |x|.
 // Exact cases: atan 0 = asin 0 = acos 1 = 0; every other result is
 // irrational (transcendental at a non-zero algebraic argument, and pi/2, pi
 // at acos 0, asin +-1, acos -1).
@@ -295,6 +300,74 @@ void dec_cr_atan(const DecReal* xp, DecRounding mode, DecReal* rp) noexcept {
                     a.q = 0;
                 }
                 a.neg = d.neg;
+                return true;
+            },
+            mode, r);
+    }
+    *rp = r;
+}
+
+void dec_cr_acot(const DecReal* xp, DecRounding mode, DecReal* rp) noexcept {
+    DecReal r;
+    if (cr_reject(mode, r, *xp)) {
+        *rp = r;
+        return;
+    }
+    const DecReal x = cr_value(*xp);
+    const Decoded d = cr_decode(x);
+    const Int256 m = to_binary(d.m);
+    const bool zero = k_is_zero(x);
+    if (!zero && d.e >= 60) {
+        cr_round_reciprocal_near(x, false, mode, r);
+    } else {
+        cr_ziv(
+            [&](auto step, auto& a) {
+                constexpr int N = decltype(step)::value;
+                a.q = 0;
+                a.neg = !zero && d.neg;
+                if (zero) {
+                    mp_load(a.v, kPiHalf[0]);  // within 1 u
+                    a.err = 1;
+                    return true;
+                }
+                Mp<N> mx, y;
+                mp_from_scaled(mx, m, 57);
+                if (d.e >= 5) {
+                    // y h(y^2), y = r 10^-e, r = 1/m_x within 2 + 4 u; y^2
+                    // within 2 6 10^-5 + 1 + 3 + 1 < 6 u; h within 2.01 + 1 +
+                    // 6/3 < 6 u; r h within 6 + 6 + 1 u. Relative.
+                    Mp<N> t, p, h;
+                    mp_recip(y, mx);
+                    mp_mul(t, y, y);
+                    mp_pow10_neg(p, 2 * d.e);
+                    mp_mul(t, t, p);
+                    mp_horner(h, kRecip, 1, odd_series_degree<N>(), t, true, 2);
+                    mp_mul(a.v, y, h);
+                    a.err = 13;
+                    a.q = -d.e;
+                    return true;
+                }
+                double e;
+                if (d.e >= 0) {
+                    // 1/m_x within 6 u, times 10^-e (3 u) and cut: 10 u.
+                    mp_recip(y, mx);
+                    double e_y = 6;
+                    if (d.e > 0) {
+                        Mp<N> p;
+                        mp_pow10_neg(p, d.e);
+                        mp_mul(y, y, p);
+                        e_y = 10;
+                    }
+                    e = atan_reduced(y, e_y, a.v);
+                } else {
+                    // pi/2 (1 u) - atan |x|.
+                    Mp<N> ax, ph;
+                    const double e_a = abs_below_one(d, m, ax);
+                    e = atan_reduced(ax, e_a, a.v) + 1;
+                    mp_load(ph, kPiHalf[0]);
+                    mp_sub(a.v, ph, a.v);
+                }
+                a.err = whole_units(e);
                 return true;
             },
             mode, r);

@@ -667,10 +667,22 @@ def f_asin_acos(name, x):
     return tiny_split(name, x, general) if name == "asin" else general()
 
 
+def f_acot(x):
+    v = x.frac()
+    if v != 0 and abs(v) > Fraction(10) ** 20:
+        def ev(dps):  # acot = 1/x - 1/(3x^3) + 1/(5x^5)
+            t = 1 / mp_of(x, dps)
+            return t * t * t * (-mpf(1) / 3 + t * t / 5)
+        return finish_numeric(ev, None, base=1 / v)
+    if v == 0:
+        return finish_numeric(lambda p: mpmath.pi / 2)
+    return finish_numeric(lambda p: mpmath.acot(mp_of(x, p)))
+
+
 FUNCTIONS = {
     "add": ("binary", f_add), "sub": ("binary", f_sub), "mul": ("binary", f_mul), "div": ("binary", f_div),
     "fma": ("ternary", f_fma), "sqrt": ("unary", f_sqrt), "cbrt": ("unary", f_cbrt), "hypot": ("binary", f_hypot),
-    "log1p": ("unary", f_log1p), "atan": ("unary", f_atan),
+    "log1p": ("unary", f_log1p), "atan": ("unary", f_atan), "acot": ("unary", f_acot),
     "asin": ("unary", lambda x: f_asin_acos("asin", x)), "acos": ("unary", lambda x: f_asin_acos("acos", x)), "pow": ("binary", f_pow), "powi": ("powi", f_powi),
 }
 for _n in ("exp", "expm1", "exp2", "exp10"):
@@ -683,7 +695,7 @@ for _n in ("asinh", "acosh", "atanh", "acoth", "asech", "acsch"):
     FUNCTIONS[_n] = ("unary", (lambda n: lambda x: inverse_hyper(n, x))(_n))
 ORDER = ["add", "sub", "mul", "div", "fma", "sqrt", "cbrt", "hypot", "exp", "expm1", "exp2", "exp10", "ln", "log1p",
          "log2", "log10", "pow", "powi", "sinh", "cosh", "tanh", "coth", "sech", "csch", "asinh", "acosh", "atanh",
-         "acoth", "asech", "acsch", "asin", "acos", "atan"]
+         "acoth", "asech", "acsch", "asin", "acos", "atan", "acot"]
 
 
 def boundary_distance(fn, args, dps=120):
@@ -695,7 +707,8 @@ def boundary_distance(fn, args, dps=120):
          "sinh": mpmath.sinh, "cosh": mpmath.cosh, "tanh": mpmath.tanh, "coth": mpmath.coth,
          "sech": mpmath.sech, "csch": mpmath.csch, "asinh": mpmath.asinh, "acosh": mpmath.acosh,
          "atanh": mpmath.atanh, "acoth": mpmath.acoth, "asech": mpmath.asech, "acsch": mpmath.acsch,
-         "atan": mpmath.atan, "asin": mpmath.asin, "acos": mpmath.acos}
+         "atan": mpmath.atan, "asin": mpmath.asin, "acos": mpmath.acos,
+         "acot": mpmath.acot}
     with mpmath.workdps(dps):
         vals = [a.mp() if isinstance(a, Dec) else a for a in args]
         if fn in f:

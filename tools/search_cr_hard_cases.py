@@ -56,6 +56,7 @@ def value(fn, args, dps=150):
         f["atan"] = mpmath.atan
         f["asin"] = mpmath.asin
         f["acos"] = mpmath.acos
+        f["acot"] = mpmath.acot
         if fn in f:
             return f[fn](v[0])
         if fn == "pow":

@@ -406,6 +406,7 @@ DECREAL_API void dec_cr_acsch(const DecReal* x, DecRounding mode, DecReal* r) DE
 DECREAL_API void dec_cr_asin(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;  /* arc sine, |x| <= 1, in [-pi/2, pi/2] */
 DECREAL_API void dec_cr_acos(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;  /* arc cosine, |x| <= 1, in [0, pi] */
 DECREAL_API void dec_cr_atan(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;  /* arc tangent, in (-pi/2, pi/2) */
+DECREAL_API void dec_cr_acot(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;  /* atan(1/x), in (-pi/2, pi/2]; acot 0 = pi/2 */
 
 DECREAL_END_C
 

@@ -86,6 +86,7 @@ inline const CrFunction kCrFunctions[] = {
     cr_unary("asin", dec_cr_asin),
     cr_unary("acos", dec_cr_acos),
     cr_unary("atan", dec_cr_atan),
+    cr_unary("acot", dec_cr_acot),
     {nullptr, 0, nullptr, nullptr, nullptr, nullptr},
 };
 

@@ -130,7 +130,7 @@ void draw_args(const std::string& fn, Draw& d, DecReal* x, std::int64_t& n) {
                         : d.band(pick < 8 ? -30 : -9999, -1, fn == "asech" ? 0 : -1);
     } else if (fn == "asin" || fn == "acos") {
         x[0] = pick < 4 ? d.near_one(1, 50, d.coin(), -1) : d.band(pick < 8 ? -30 : -9999, -1);
-    } else if (fn == "atan") {
+    } else if (fn == "atan" || fn == "acot") {
         x[0] = pick < 3 ? wide() : pick < 5 ? d.near_one(1, 50, d.coin()) : d.band(-30, 30);
     } else if (fn == "acoth") {
         x[0] = pick < 4 ? d.near_one(1, 50, d.coin(), 1) : d.band(0, pick < 8 ? 30 : 9999);
@@ -176,6 +176,10 @@ bool mpfr_eval(const std::string& fn, mpfr_ptr r, mpfr_ptr* a, std::int64_t n) {
     else if (fn == "acosh") mpfr_acosh(r, a[0], N);
     else if (fn == "atanh") mpfr_atanh(r, a[0], N);
     else if (fn == "atan") mpfr_atan(r, a[0], N);
+    else if (fn == "acot") {
+        mpfr_ui_div(r, 1, a[0], N);
+        mpfr_atan(r, r, N);
+    }
     else if (fn == "asin") mpfr_asin(r, a[0], N);
     else if (fn == "acos") mpfr_acos(r, a[0], N);
     else if (fn == "acoth" || fn == "asech" || fn == "acsch") {

@@ -6,16 +6,6 @@
 namespace decreal {
 namespace cr {
 
-namespace {
-thread_local unsigned long CapHits;
-thread_local unsigned long Attempts[3];
-}  // namespace
-
-unsigned long cr_cap_hits() { return CapHits; }
-void cr_note_cap_hit() { ++CapHits; }
-unsigned long cr_attempts(int step) { return step >= 0 && step < 3 ? Attempts[step] : 0; }
-void cr_note_attempt(int step) { ++Attempts[step]; }
-
 void cr_round_near(const DecReal& x, bool above, DecRounding mode, DecReal& r) {
     const Decoded d = cr_decode(x);
     Fixed4 m = d.m;  // M 100 - (above ? 0 : 1) < 10^60, then the sticky part

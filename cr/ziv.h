@@ -46,14 +46,22 @@ struct Approx {
     bool neg;
 };
 
+// This thread's counts of the loop's events, read by the tests (inline, so
+// that no library function exists only for them).
+struct ZivCounts {
+    unsigned long cap_hits;     // attempts cut short by the third step
+    unsigned long attempts[3];  // attempts run at each step
+};
+inline thread_local ZivCounts ZivCount{};
+
 // Attempts cut short by the third step (see above); zero unless a case needs
 // more than the largest precision.
-unsigned long cr_cap_hits();
-void cr_note_cap_hit();
+inline unsigned long cr_cap_hits() { return ZivCount.cap_hits; }
+inline void cr_note_cap_hit() { ++ZivCount.cap_hits; }
 // Attempts run at each step (0, 1, 2) on this thread, for the measurement of
 // the first-attempt share (tests/cr/test_cr_attempts.cpp).
-unsigned long cr_attempts(int step);
-void cr_note_attempt(int step);
+inline unsigned long cr_attempts(int step) { return step >= 0 && step < 3 ? ZivCount.attempts[step] : 0; }
+inline void cr_note_attempt(int step) { ++ZivCount.attempts[step]; }
 
 // Fraction digits the decimal form of a step keeps: 18 per limb, below the
 // step's binary precision by at least 8 bits, and within cr_ziv_round's limb

@@ -32,9 +32,12 @@
 // next to 1); asinh loses about 2 log10|x| digits for x < -1, and where the
 // sum cancels to zero or below once x^2 + 1 rounds to x^2 (x <= about -1e28;
 // acsch for -1e-28 <= x < 0) the result is -asinh(-x); coth and csch of a
-// non-zero x whose e^x - e^-x is exactly zero (|x| below about 1e-57) are
-// 1/x; acosh and asech lose about half of log10(1/|x - 1|)
-// digits next to 1. The inverse functions also inherit the logarithm's
+// non-zero x whose e^x - e^-x is exactly zero (|x| below 5e-58) are 1/x,
+// and from 5e-58 on, where that difference is a few units of 1e-57, they
+// are the reciprocal of those units (1E+57 for 5e-58 <= |x| <= 1e-57, as
+// low as half the value); acosh, asech and the other inverse functions
+// next to 1 lose between half and all of log10(1/|x - 1|) digits
+// (docs/accuracy.md). The inverse functions also inherit the logarithm's
 // weaker window, a mantissa of the logarithm's argument just below 1.1
 // (up to about 3e-48 absolute). Elsewhere a few units of the 58th digit.
 #include "functions/hyperbolic.h"
@@ -135,8 +138,8 @@ void reciprocal_of(DecReal (*f)(const DecReal&), const DecReal* x, DecReal* r, b
         return;
     }
     const DecReal t = f(*x);
-    // e^x - e^-x is exactly zero for a non-zero |x| below about 1e-57, where
-    // coth x and csch x are 1/x to the last digit.
+    // e^x - e^-x is exactly zero for a non-zero |x| below 5e-58, where coth x
+    // and csch x are 1/x to the last digit.
     if (pole_at_zero && k_is_zero(t)) {
         *r = steps::div(DR_ONE, *x);
         return;

@@ -17,9 +17,11 @@
 // after its integer digits, so the result loses about as many digits as n
 // has: e^23025 is correct to about 54 digits.
 //
-// Tiny arguments, 0 < |x| < 10^-33: the split as above, then e^|x| = 1 + t
-// and e^-|x| = 1 - t with t the residue rounded half up at 10^-57, the
-// method's digits without its steps (docs/proofs/tiny_arguments.md).
+// Tiny arguments, 0 < |x| < 10^-33: e^|x| = 1 + t and e^-|x| = 1 - t with t
+// the split's residue rounded half up at 10^-57, the method's digits without
+// its steps; t is |x| so rounded wherever the split cannot move it, and the
+// split runs only next to the points where that rounding turns
+// (docs/proofs/tiny_arguments.md).
 //
 // Ranges: n >= 10^4 (x >= about 23025.85) gives DR_MAX, or 32 zero bytes
 // for a negative x; n = 9999 on the negative side gives 32 zero bytes.
@@ -78,31 +80,60 @@ DecReal exp_reciprocal(const DecReal& y) {
     return steps::div(DR_ONE, y);
 }
 
+// v rounded half up at 10^-57 into t, for 0 < v < 10^-32 of exponent -e.
+void round_at_unit_57(const DecReal& v, int e, DecReal& t) {
+    t = DecReal{};
+    const int keep = 58 - e;  // digits of v at 10^-57 and above
+    if (keep >= 1) {
+        round_values(v, keep, t);
+    } else if (keep == 0 && ds_get_digit(v.bytes, 6) >= 5) {
+        k_set_exponent(t, -57);  // v in [5, 10) 10^-58 rounds to 10^-57
+        t.bytes[3] = 0x10;
+    }
+}
+
+// T5: for a = |x| of exponent -e, -9998 <= -e <= -34, t from a itself unless
+// a lies within 100 units of its last digit of a point where the rounding
+// at 10^-57 turns (its digit at 10^-58 a 5 followed by 0s, or a 4 followed
+// by 9s, through the third digit from the end); false there.
+bool offset_from_argument(const DecReal& a, int e, DecReal& t) {
+    constexpr int kD0 = 6;  // digit position of d0 in the record
+    const int at = 58 - e;  // mantissa index of the digit at 10^-58
+    if (at >= 0) {
+        const int d = ds_get_digit(a.bytes, kD0 + at);
+        if (d == 4 || d == 5) {
+            const int run = d == 5 ? 0 : 9;
+            int i = at + 1;
+            while (i <= 55 && ds_get_digit(a.bytes, kD0 + i) == run) ++i;
+            if (i > 55) return false;
+        }
+    }
+    round_at_unit_57(a, e, t);
+    return true;
+}
+
 }  // namespace
 
-// The tiny arguments, |x| < 10^-33 (docs/proofs/tiny_arguments.md, T1-T3):
-// the split runs as for any argument, and the pseudo-multiplication of its
-// residue r < 10^-32 gives the digits of 1 + t, t = r rounded half up at
-// 10^-57; its reciprocal is 1 - t.
+// The tiny arguments, |x| < 10^-33 (docs/proofs/tiny_arguments.md, T1-T5):
+// the pseudo-multiplication of the split's residue r < 10^-32 gives the
+// digits of 1 + t, t = r rounded half up at 10^-57, and its reciprocal is
+// 1 - t; t is that of |x| itself away from the points where the rounding
+// turns, else the split runs.
 bool steps::tiny_exp_offset(const DecReal& x, DecReal& t) {
     if ((x.bytes[0] & ~(DR_NEG | DR_EXPNEG)) != 0 || k_is_zero(x) || !k_is_expneg(x) || k_exp_magnitude(x) < 34) {
         return false;
     }
     DecReal a = x;
     a.bytes[0] &= static_cast<std::uint8_t>(~DR_NEG);
+    const int e = k_exp_magnitude(a);
+    if (e <= 9998 && offset_from_argument(a, e, t)) return true;
     DecReal n, r;
     split_argument(a, n, r);
     t = DecReal{};
     if (k_is_zero(r)) return k_is_zero(n);
     // T1: n = 0 and r < 10^-32 follow from |x| < 10^-33; checked all the same.
     if (!k_is_zero(n) || !k_is_expneg(r) || k_exp_magnitude(r) < 33) return false;
-    const int keep = 58 - k_exp_magnitude(r);  // digits of r at 10^-57 and above
-    if (keep >= 1) {
-        round_values(r, keep, t);
-    } else if (keep == 0 && ds_get_digit(r.bytes, 6) >= 5) {
-        k_set_exponent(t, -57);  // r in [5, 10) 10^-58 rounds to 10^-57
-        t.bytes[3] = 0x10;
-    }
+    round_at_unit_57(r, k_exp_magnitude(r), t);
     return true;
 }
 

@@ -23,7 +23,8 @@ const CrEntry kCr[] = {
     {"tanh", dec_cr_tanh, nullptr},   {"coth", dec_cr_coth, nullptr},   {"sech", dec_cr_sech, nullptr},
     {"csch", dec_cr_csch, nullptr},   {"pow", nullptr, dec_cr_pow},     {"asinh", dec_cr_asinh, nullptr},
     {"atanh", dec_cr_atanh, nullptr}, {"acoth", dec_cr_acoth, nullptr}, {"acsch", dec_cr_acsch, nullptr},
-    {"acosh", dec_cr_acosh, nullptr}, {"asech", dec_cr_asech, nullptr},
+    {"acosh", dec_cr_acosh, nullptr}, {"asech", dec_cr_asech, nullptr}, {"asin", dec_cr_asin, nullptr},
+    {"acos", dec_cr_acos, nullptr},   {"atan", dec_cr_atan, nullptr},   {"acot", dec_cr_acot, nullptr},
 };
 
 const char* const kModeNames[7] = {"half_even", "half_up", "half_down", "toward_zero", "away_from_zero", "floor",

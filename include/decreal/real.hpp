@@ -1373,6 +1373,18 @@ inline Real acoth(const Real& x, Rounding mode = Rounding::half_even) noexcept {
 inline Real acsch(const Real& x, Rounding mode = Rounding::half_even) noexcept {
     return decreal::detail::rounded<dec_cr_acsch>(x, mode);
 }
+inline Real asin(const Real& x, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_asin>(x, mode);
+}
+inline Real acos(const Real& x, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_acos>(x, mode);
+}
+inline Real atan(const Real& x, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_atan>(x, mode);
+}
+inline Real acot(const Real& x, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_acot>(x, mode);
+}
 
 // 2.5_dr as a cr::Real (the same reader as decreal's literal).
 inline namespace literals {

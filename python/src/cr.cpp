@@ -237,6 +237,9 @@ void register_cr(py::module_& m) {
                            {"atanh", dec_cr_atanh}, {"acoth", dec_cr_acoth}, {"asech", dec_cr_asech},
                            {"acsch", dec_cr_acsch}})
         def_unary_fn(cr, name, f, "The inverse hyperbolic function of that name (poles at its domain's ends).");
+    for (auto [name, f] : {std::pair<const char*, Unary>{"asin", dec_cr_asin}, {"acos", dec_cr_acos},
+                           {"atan", dec_cr_atan}, {"acot", dec_cr_acot}})
+        def_unary_fn(cr, name, f, "The inverse trigonometric function of that name, in radians.");
     cr.def("powi", [](py::handle x, long long n, py::handle rounding) {
         const Real a = real_operand(x, "powi");
         const DecRounding mode = rounding_of(rounding);

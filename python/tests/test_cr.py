@@ -21,7 +21,8 @@ NAMES = {"add": "add", "sub": "subtract", "mul": "multiply", "div": "divide", "f
          "hypot": "hypot", "cbrt": "cbrt", "exp": "exp", "expm1": "expm1", "exp2": "exp2", "exp10": "exp10",
          "ln": "log", "log1p": "log1p", "log2": "log2", "log10": "log10", "pow": "pow", "powi": "powi",
          "sinh": "sinh", "cosh": "cosh", "tanh": "tanh", "coth": "coth", "sech": "sech", "csch": "csch",
-         "asinh": "asinh", "acosh": "acosh", "atanh": "atanh", "acoth": "acoth", "asech": "asech", "acsch": "acsch"}
+         "asinh": "asinh", "acosh": "acosh", "atanh": "atanh", "acoth": "acoth", "asech": "asech", "acsch": "acsch",
+         "asin": "asin", "acos": "acos", "atan": "atan", "acot": "acot"}
 PRESENT = [f for f in NAMES if hasattr(cr, NAMES[f])]
 
 

@@ -21,7 +21,7 @@
 // boundary compared with the quotient exactly, by the sign of the remainder
 // at the boundary, read from its residue modulo 10^72. Limbs out of range
 // (a record with nibbles above 9 or a leading zero) take the exact long
-// division.
+// division. The claims D1..D5 of docs/proofs/div.md state the argument.
 //
 // Substitutes, tested in this order: divisor zero gives DR_MAX with
 // DR_ERROR; dividend zero gives zero.
@@ -56,7 +56,7 @@ bool lb_quotient_in_range(const Limb* tb, const Limb* td) {
 }
 
 // Q' with |Q' - B * 10^64 / D| < 1.001 in q[0..8] (q[8] < 10), from limbs
-// in range.
+// in range (D2).
 void lb_estimate_quotient(const Limb* tb, const Limb* td, Limb* q) {
     // The remainder as signed limbs whose sum is exact. The products of a
     // quotient limb go into their columns uncarried (below 4 * 10^17 each);
@@ -119,7 +119,7 @@ void exact_quotient(const Limb* tb, const Limb* td, bool below, DecReal& r) {
 
 // Q' in q[0..8] becomes N = Q' + k (|k| <= 3) where B * 10^64 / D >= N,
 // else N - 1. The sign of V = B * 10^64 - N D decides; |V| < 4.01 D, far
-// below 10^72 / 2, so V's residue modulo 10^72 (nine limbs: tb[0] B^8 less
+// below 10^72 / 2 (D4), so V's residue modulo 10^72 (nine limbs: tb[0] B^8 less
 // the nine low limbs of N D) shows it. Out of line: the ordinary path
 // stays as short as it was.
 [[gnu::noinline]] void settle_at_boundary(const Limb* tb, const Limb* td, std::int64_t k, Limb* q) {
@@ -149,7 +149,7 @@ void exact_quotient(const Limb* tb, const Limb* td, bool below, DecReal& r) {
 // B * 10^64 / D, so the dropped places (seven rounded, or six truncated)
 // decide unless they lie within three of a boundary; there the boundary
 // Q' + k is compared with the quotient exactly (exact quotients, ties), and
-// Q' becomes the boundary or the integer below it.
+// Q' becomes the boundary or the integer below it (D3..D5).
 void rounded_from_estimate(const Limb* tb, const Limb* td, bool below, DecReal& r) {
     Limb q[kMantLimbs + 1];
     lb_estimate_quotient(tb, td, q);

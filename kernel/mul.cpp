@@ -30,6 +30,7 @@
 // shown from the operands' trailing zeros and P' (H = 0 and the dropped
 // columns too small to reach X: exact products and ties of short operands).
 // Otherwise the whole product and H are formed and X computed exactly.
+// The claims M1..M6 of docs/proofs/mul.md state this argument step by step.
 //
 // Exponent: the signed sum of the operand exponents plus the one above; a
 // sum outside -9999..+9999 saturates to DR_MAX / DR_NEG_MAX (too large) or
@@ -66,7 +67,7 @@ int finish(Limb* x, Limb* r) {
     return step;
 }
 
-// True when every X in [x - 9, x + 1] gives the result of x, for x =
+// True when every X in [x - 9, x + 1] gives the result of x (M3), for x =
 // floor(P' / 10^66) with limbs 7..15 of P' in p[0..8].
 bool decided(const Limb* p) {
     // Straddling 10^61 needs x - 9 < 10^61 <= x + 1.
@@ -84,7 +85,7 @@ bool decided(const Limb* p) {
     return low % 1000 < 499 || low % 1000 > 508;
 }
 
-// True when X = X' for x' = floor(P' / 10^66), limbs 7..15 of P' in p[0..8],
+// True when X = X' (M5) for x' = floor(P' / 10^66), limbs 7..15 of P' in p[0..8],
 // shown from what is at hand: H = 0 when A and B_high have 55 trailing zeros
 // between them (an operand of four digits or fewer, or two of some thirty),
 // and then X = floor((P' + (P - P')) / 10^66) = X' while P' mod 10^66, the
@@ -102,7 +103,7 @@ bool head_is_exact(const DecReal& a, const DecReal& b, const Limb* p) {
     return low < 9299000000ull;
 }
 
-// The exact X = floor((P - 9 * 10^8 * H) / 10^66).
+// The exact X = floor((P - 9 * 10^8 * H) / 10^66) (M6).
 void exact_head(const DecReal& b, const Limb* ta, const Limb* p, Limb* x) {
     Limb tbh[kMantLimbs], q[2 * kMantLimbs];
     lb_load_top_high_digits(b, tbh);
@@ -139,7 +140,7 @@ void mul_values(const DecReal& a, const DecReal& b, DecReal& r) {
     const std::uint8_t sign = static_cast<std::uint8_t>((a.bytes[0] ^ b.bytes[0]) & DR_NEG);
     int step;
     if (decided(head) || head_is_exact(a, b, head)) {
-        // Digits of P' from position 127 down (nibble k = position 127 - k);
+        // Digits of P' from position 127 down (nibble k = position 127 - k, M4);
         // below 10^127 one place further down. Nibble 58 is the rounding
         // digit; its carry may run through all 58 digits (to 10^58 = 1E58).
         PackedWords m = lb_pack(head + 1);

@@ -18,7 +18,8 @@
 // next limb to take up (it comes out at 10^8 or more), P staying exact. The
 // last limb is taken from its estimate unless that lies just below an
 // integer (exact squares and their neighbours), where it is settled against
-// the exact remainder.
+// the exact remainder. The claims S1..S5 of docs/proofs/sqrt.md state the
+// argument.
 //
 // Exponent: +E gives +floor(E/2), -E gives -ceil(E/2). Domain: zero gives
 // zero; a negative radicand gives the error zero. The flags byte holds
@@ -90,7 +91,7 @@ inline std::int64_t low_limb(double x) {
     return static_cast<std::int64_t>(x);
 }
 
-// One root limb at position J (5..1): E is reduced by the estimate, which is
+// One root limb at position J (5..1, S2, S3): E is reduced by the estimate, which is
 // right or, only when the estimate lies just below an integer, one too
 // small. The second case needs no repair: E then exceeds its usual bound,
 // and the next estimate comes out above 10^8 by the missing unit, P staying
@@ -144,7 +145,7 @@ void isqrt(const Limb* n, Limb* r) {
     std::int64_t e[kRadicandLimbs], q[kRootLimbs];
     for (int i = 0; i < kRadicandLimbs; ++i) e[i] = n[i];
 
-    // The first ten digits: s0 = floor(sqrt(top)), top = n14 B^2 + n13 B + n12
+    // The first ten digits (S1): s0 = floor(sqrt(top)), top = n14 B^2 + n13 B + n12
     // (below 1.7 10^20); the remainder top - s0^2 is small, so it is exact
     // in 64-bit arithmetic modulo 2^64.
     const std::uint64_t b = kLimbBase;
@@ -181,7 +182,7 @@ void isqrt(const Limb* n, Limb* r) {
     step<1>(e, q, w, inv2p);
 
     // The last limb from the estimate alone, unless it lies just below an
-    // integer (exact squares and their neighbours): then exactly.
+    // integer (exact squares and their neighbours): then exactly (S4).
     const double x = estimate(e, kRootLimbs, w);
     std::int64_t d = low_limb(x);
     if (x - static_cast<double>(d) > 1.0 - 2 * kSlack) {
@@ -190,7 +191,7 @@ void isqrt(const Limb* n, Limb* r) {
     }
     q[0] = d;
 
-    // Limbs of 10^8 and above (one unit taken late) carry upward.
+    // Limbs of 10^8 and above (one unit taken late) carry upward (S5).
     std::uint64_t carry = 0;
     for (int i = 0; i < kRootLimbs; ++i) {
         const std::uint64_t v = static_cast<std::uint64_t>(q[i]) + carry;

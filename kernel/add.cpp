@@ -25,7 +25,7 @@
 // Alignment is one shift by 4 bits a digit, addition the sixteen-digit "+6"
 // decimal add with the carry passed between words, subtraction the addition
 // of the nines' complement plus one, normalisation a count of leading zero
-// nibbles.
+// nibbles. The claims P1..P4 of docs/proofs/add.md give the bounds above.
 #include <decreal/decreal.h>
 
 #include <utility>
@@ -95,7 +95,7 @@ inline void add_signed(const DecReal& x, const DecReal& y, std::uint8_t flip, De
     PackedWords wa = pw_load(*a);
     PackedWords wb = pw_load(*b);
     pw_shift_down(wb, 4u * static_cast<unsigned>(d));
-    wb.w3 &= ~0xFFull;  // digits past the fourth guard digit are dropped
+    wb.w3 &= ~0xFFull;  // digits past the fourth guard digit are dropped (P2, P3)
 
     if (((fa ^ fb) & DR_NEG) == 0) {
         if (pw_add(wa, wb)) {

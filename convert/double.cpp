@@ -31,7 +31,8 @@
 // through the text form and from_chars. A record without digits gives a
 // zero of its sign.
 // Error: from a double, the six-digit rounding of "%g"; to a double, the
-// correctly rounded decimal-to-binary conversion.
+// correctly rounded decimal-to-binary conversion. The claims C1..C4 of
+// docs/proofs/to_double.md state the argument for the direction to a double.
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -199,7 +200,7 @@ bool nearest_double(U128 m, int q, bool has_tail, std::uint64_t& bits) {
     const bool exact = !has_tail && q >= 0 && q <= kPow10ExactMax;
     ProductTop p = exact ? product_top<true>(mh, ml, t) : product_top<false>(mh, ml, t);
     if (!exact && (p.w3 & 0x7FF) >> 2 == 0xFF) {
-        // Within 4 * 2^64 units below one half: take the low half in.
+        // Within 4 * 2^64 units below one half: take the low half in (C3).
         p = product_top<true>(mh, ml, t);
         constexpr std::uint64_t kWindow = std::uint64_t{1} << 27;
         if ((p.w3 & 0x7FF) == 0x3FF && p.w2 >= ~kWindow + 1) return false;

@@ -187,6 +187,10 @@ template <int N>
 inline void mp_from_scaled(Mp<N>& r, const Int256& m, int k) {
     // T = 10^-k 2^s in [1, 2) at N + 1 limbs; M T has 4 + N + 1 limbs.
     constexpr int L = N + 1;
+    // A valid record keeps k in range; an invalid one (a nibble above 9) can
+    // bring any k here, which is held to the table: an unspecified result,
+    // never a read outside it.
+    k = k < 0 ? 0 : (k > 159 ? 159 : k);
     Mp<L> t;
     mp_load(t, kPow10Neg[k]);
     u64 p[L + 4];
@@ -319,7 +323,12 @@ inline void mp_recip(Mp<N>& r, const Mp<N>& a) {
 // 4 a + 1 <= 17 u.
 template <int N>
 inline void mp_sqrt(Mp<N>& r, const Mp<N>& a) {
-    const double seed = 1.0 / std::sqrt(mp_to_double(a));  // in (0.5, 1]
+    // a is in [1, 4) for every valid record; one that is not (an invalid
+    // record can bring a zero here) is held to that range for the seed, so
+    // the conversion below stays defined.
+    double ad = mp_to_double(a);
+    ad = ad >= 1.0 ? (ad <= 4.0 ? ad : 4.0) : 1.0;
+    const double seed = 1.0 / std::sqrt(ad);  // in [0.5, 1]
     Mp<N> y;
     mp_zero(y);
     const u64 top = static_cast<u64>(seed * 0x1p53);

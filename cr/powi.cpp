@@ -64,13 +64,38 @@ struct Approx {
 
 // r = a b, exact (keep = 0) or cut to its top `keep` limbs.
 void mul(const Approx& a, const Approx& b, int keep, Approx& r) {
+    if (a.n + b.n > kMaxLimbs) {
+        // Only an invalid record (a nibble above 9: limbs beyond 10^8 that
+        // make the powers longer than their digit count says) gets here; its
+        // operands are cut to their top 16 limbs, an unspecified result that
+        // stays inside every array (the product, and the reciprocal's 65).
+        Approx ca = a, cb = b;
+        for (Approx* c : {&ca, &cb}) {
+            if (c->n <= 16) continue;
+            const int d = c->n - 16;
+            for (int i = 0; i < 16; ++i) c->w[i] = c->w[i + d];
+            c->n = 16;
+            c->q += 8 * d;
+        }
+        mul(ca, cb, keep, r);
+        return;
+    }
     Limb p[2 * kMaxLimbs];
     wd_mul(a.w, a.n, b.w, b.n, p);
     const int n = top(p, a.n + b.n);
-    const int drop = keep > 0 && n > keep ? n - keep : 0;
+    // An exact power of a valid record has at most kExactDigits digits (31
+    // limbs); one longer than 32 limbs comes from an invalid record and is
+    // cut there, so that the reciprocal's divisor stays within its 32.
+    const int limit = keep > 0 ? keep : 32;
+    const int drop = n > limit ? n - limit : 0;
     for (int i = drop; i < n; ++i) r.w[i - drop] = p[i];
     r.n = n - drop;
-    r.q = a.q + b.q + 8 * drop;
+    // For a valid record the range test before the powering keeps |q| near
+    // 10^4; an invalid one (a nibble above 9) can make it grow without end,
+    // so it is held within 2^40, where the sum cannot overflow.
+    constexpr std::int64_t kQLimit = std::int64_t{1} << 40;
+    const std::int64_t q = a.q + b.q + 8 * drop;
+    r.q = q > kQLimit ? kQLimit : (q < -kQLimit ? -kQLimit : q);
 }
 
 // y = a^m (m >= 1) by binary powering from the top bit; keep as in mul.

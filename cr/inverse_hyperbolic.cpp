@@ -39,11 +39,6 @@ namespace decreal {
 namespace cr {
 namespace {
 
-template <int N>
-constexpr int odd_series_degree() {
-    return N == kStep1 ? 7 : (N == kStep2 ? 15 : 28);
-}
-
 // y^2 for y = r 10^-k with r <= 1 within e_r u: r^2 within 2 e_r + 1, times
 // 10^-2k (3 u, or below 1 u from 2k >= 300): within 2 e_r + 5 u.
 template <int N>
@@ -89,7 +84,6 @@ void asinh_below_one(const Mp<N>& y, u64 e_y, Approx<N>& a) {
 
 enum class Fn { atanh, acoth, asinh, acsch };
 
-bool is_one(const Decoded& d) { return d.e == 0 && fx_cmp(d.m, pow10_fixed(57)) == 0; }
 
 void inverse_hyperbolic(const DecReal* xp, Fn fn, DecRounding mode, DecReal* rp) {
     DecReal r;

@@ -35,11 +35,6 @@ namespace decreal {
 namespace cr {
 namespace {
 
-template <int N>
-constexpr int odd_series_degree() {
-    return N == kStep1 ? 7 : (N == kStep2 ? 15 : 28);
-}
-
 // atan X for 0 <= X <= 1 within e_x u, into out (absolute, below pi/4);
 // returns its bound in u.
 template <int N>
@@ -90,7 +85,6 @@ double atan_reduced(Mp<N> x, double e_x, Mp<N>& out) {
     return (e_x + e_h / 16 + 1) * static_cast<double>(1 << k);
 }
 
-bool is_one(const Decoded& d) { return d.e == 0 && fx_cmp(d.m, pow10_fixed(57)) == 0; }
 
 // a = |x| < 1 absolute, returning its bound: mp_from_scaled (2 u) while
 // the scale is tabled; then m_x (2 u, below 10) times 10^-e (3 u) and cut:

@@ -94,6 +94,16 @@ inline Fixed4 pow10_fixed(int k) {  // 10^k < 10^72
     return p;
 }
 
+// The operand is exactly 1.
+inline bool is_one(const Decoded& d) { return d.e == 0 && fx_cmp(d.m, pow10_fixed(57)) == 0; }
+
+// Degree of the odd series h(y^2) of atanh, asinh, atan and asin at each
+// step (|y| below 10^-5).
+template <int N>
+constexpr int odd_series_degree() {
+    return N == kStep1 ? 7 : (N == kStep2 ? 15 : 28);
+}
+
 // x = 1 + d with 0 < |d| < 10^-5: |d| = D 10^-k, neg for d < 0.
 inline bool near_one(const Decoded& d, Fixed4& dm, int& k, bool& neg) {
     if (d.e == 0) {

@@ -201,10 +201,12 @@ void register_cr(py::module_& m) {
         {Py_nb_absolute, reinterpret_cast<void*>(absolute)},
         {0, nullptr},
     };
-    PyType_Spec spec = {"decreal.cr.Real", 0, 0, Py_TPFLAGS_DEFAULT, slots};
+    // A heap type deriving from decreal.Real, built from its slots (the
+    // layout is the base's: no member of its own).
+    PyType_Spec shape = {"decreal.cr.Real", 0, 0, Py_TPFLAGS_DEFAULT, slots};
     PyObject* bases = PyTuple_Pack(1, reinterpret_cast<PyObject*>(real_type_object()));
     if (bases == nullptr) throw py::error_already_set();
-    PyObject* type = PyType_FromSpecWithBases(&spec, bases);
+    PyObject* type = PyType_FromSpecWithBases(&shape, bases);
     Py_DECREF(bases);
     if (type == nullptr) throw py::error_already_set();
     cr_type = reinterpret_cast<PyTypeObject*>(type);

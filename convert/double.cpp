@@ -231,7 +231,7 @@ bool nearest_double(U128 m, int q, bool has_tail, std::uint64_t& bits) {
 // and from_chars decide (see the method above).
 bool to_double_direct(const DecReal& x, double& out) {
     if (!digits_valid(x)) return false;
-    const std::uint64_t sign = k_is_neg(x) ? std::uint64_t{1} << 63 : 0;
+    const std::uint64_t sign = records::is_neg(x) ? std::uint64_t{1} << 63 : 0;
     std::uint64_t bits;
     if (x.bytes[3] < 0x10) {
         for (int i = 3; i < 32; ++i) {
@@ -240,7 +240,7 @@ bool to_double_direct(const DecReal& x, double& out) {
         bits = 0;
     } else {
         int e = TabBcdToBin[x.bytes[1]] * 100 + TabBcdToBin[x.bytes[2]];
-        if (k_is_expneg(x)) e = -e;
+        if (records::is_expneg(x)) e = -e;
         if (e > 308) {
             bits = std::uint64_t{0x7FF} << 52;  // at least 10^309
         } else if (e < -324) {
@@ -333,10 +333,10 @@ DecReal special(bool nan, bool negative) {
     DecReal r{};
     if (nan) {
         r = error_record();
-        k_raise(DR_FLAG_INVALID);
+        raise_status(DR_FLAG_INVALID);
     } else {
         r = saturated_record(negative);
-        k_raise(DR_FLAG_OVERFLOW);
+        raise_status(DR_FLAG_OVERFLOW);
     }
     return r;
 }

@@ -27,18 +27,18 @@ namespace {
 constexpr int kFirstDigit = 6;  // position of d0 in a record
 
 void from_magnitude(std::uint64_t u, bool neg, DecReal& r) {
-    k_set_zero(r);
+    records::set_zero(r);
     if (u == 0) return;
     int d[20];
     int n = 0;
     for (; u != 0; u /= 10) d[n++] = static_cast<int>(u % 10);
     for (int i = 0; i < n; ++i) ds_set_digit(r.bytes, kFirstDigit + i, d[n - 1 - i]);
     r.bytes[0] = neg ? DR_NEG : 0;
-    k_set_exponent(r, n - 1);
+    records::set_exponent(r, n - 1);
 }
 
 std::int64_t fail(int* status, int code, std::int64_t value) {
-    k_raise(DR_FLAG_INVALID);
+    raise_status(DR_FLAG_INVALID);
     if (status != nullptr) *status = code;
     return value;
 }
@@ -56,17 +56,17 @@ void dec_from_uint64(uint64_t n, DecReal* r) noexcept { decreal::from_magnitude(
 int64_t dec_to_int64(const DecReal* x, DecRounding mode, int* status) noexcept {
     using namespace decreal;
     const DecReal v = *x;
-    const bool neg = k_is_neg(v);
+    const bool neg = records::is_neg(v);
     const std::int64_t bound = neg ? INT64_MIN : INT64_MAX;
     if (v.bytes[0] & DR_ERROR) return fail(status, DR_INT_INVALID, 0);
-    if ((v.bytes[0] & DR_OVERFLOW) || !k_valid_rounding(mode)) return fail(status, DR_INT_RANGE, bound);
+    if ((v.bytes[0] & DR_OVERFLOW) || !valid_rounding(mode)) return fail(status, DR_INT_RANGE, bound);
     if (status != nullptr) *status = DR_INT_OK;
-    if (k_is_zero(v)) return 0;
-    if (!k_is_expneg(v) && k_exp_magnitude(v) >= 19) return fail(status, DR_INT_RANGE, bound);
+    if (records::is_zero(v)) return 0;
+    if (!records::is_expneg(v) && records::exp_magnitude(v) >= 19) return fail(status, DR_INT_RANGE, bound);
     DecReal n;
     dec_round_int(&v, mode, &n);
-    if (k_is_zero(n)) return 0;
-    const int e = k_exponent(n);  // 0..19 after a carry
+    if (records::is_zero(n)) return 0;
+    const int e = records::exponent(n);  // 0..19 after a carry
     if (e >= 19) return fail(status, DR_INT_RANGE, bound);
     std::uint64_t u = 0;
     for (int i = 0; i <= e; ++i) u = 10 * u + static_cast<std::uint64_t>(ds_get_digit(n.bytes, kFirstDigit + i));
@@ -102,7 +102,7 @@ IntegerResult<std::uint64_t> to_uint64(const RealBase& x, Rounding mode) noexcep
     if (status == DR_INT_INVALID) return {0, std::errc::invalid_argument};
     if (status == DR_INT_RANGE) return {k < 0 ? 0 : UINT64_MAX, std::errc::result_out_of_range};
     if (k < 0) {
-        k_raise(DR_FLAG_INVALID);
+        raise_status(DR_FLAG_INVALID);
         return {0, std::errc::result_out_of_range};
     }
     return {static_cast<std::uint64_t>(k), std::errc()};

@@ -133,8 +133,8 @@ using namespace decreal;
 
 void dec_to_text(char* out, const DecReal* x) noexcept {
     std::memcpy(out, kZeroForm, DR_TEXT_SIZE);
-    if (k_is_neg(*x)) out[0] = '-';
-    if (k_is_expneg(*x)) out[61] = '-';
+    if (records::is_neg(*x)) out[0] = '-';
+    if (records::is_expneg(*x)) out[61] = '-';
     for (int k = 0; k < 4; ++k) out[62 + k] = static_cast<char>('0' + ds_get_digit(&x->bytes[1], k));
     out[1] = static_cast<char>('0' + ds_get_digit(&x->bytes[3], 0));
     for (int k = 1; k < kDigits; ++k) out[k + 2] = static_cast<char>('0' + ds_get_digit(&x->bytes[3], k));
@@ -150,7 +150,7 @@ void dec_to_text(char* out, const DecReal* x) noexcept {
 void text_form_to_dec(const char* form, DecReal* r) noexcept {
     for (int i = 0; i < 66; ++i) {
         if (form[i] == '\0') {
-            k_set_error_zero(*r);
+            records::set_error_zero(*r);
             return;
         }
     }
@@ -159,7 +159,7 @@ void text_form_to_dec(const char* form, DecReal* r) noexcept {
     for (int i = 3; ok && i < 60; ++i) ok = is_digit(form[i]);
     for (int i = 62; ok && i < 66; ++i) ok = is_digit(form[i]);
     if (!ok) {
-        k_set_error_zero(*r);
+        records::set_error_zero(*r);
         return;
     }
     DecReal v{};
@@ -168,9 +168,9 @@ void text_form_to_dec(const char* form, DecReal* r) noexcept {
     for (int k = 0; k < 4; ++k) ds_set_digit(&v.bytes[1], k, char_digit(form[62 + k]));
     if (form[1] == '0') {
         if (ds_is_zero(&v.bytes[3], 29)) {
-            k_set_zero(*r);
+            records::set_zero(*r);
         } else {
-            k_set_error_zero(*r);
+            records::set_error_zero(*r);
         }
         return;
     }
@@ -253,12 +253,12 @@ void dec_to_text_digits(char* out, const DecReal* x, int n) noexcept {
     if (n > kDigits) n = kDigits;
     DecReal t;
     dec_round(x, &t, n);
-    out[0] = k_is_neg(t) ? '-' : '+';
+    out[0] = records::is_neg(t) ? '-' : '+';
     out[1] = static_cast<char>('0' + ds_get_digit(&t.bytes[3], 0));
     out[2] = '.';
     for (int k = 1; k < n; ++k) out[k + 2] = static_cast<char>('0' + ds_get_digit(&t.bytes[3], k));
     out[n + 2] = 'E';
-    out[n + 3] = k_is_expneg(t) ? '-' : '+';
+    out[n + 3] = records::is_expneg(t) ? '-' : '+';
     for (int k = 0; k < 4; ++k) out[n + 4 + k] = static_cast<char>('0' + ds_get_digit(&t.bytes[1], k));
     out[n + 8] = '\0';
 }
@@ -268,7 +268,7 @@ void dec_to_text_digits(char* out, const DecReal* x, int n) noexcept {
 // than 58 would be needed (e <= -f or f + e + 1 > 58), or when the fixed text
 // would pass 79 characters. At most 80 characters are written.
 void dec_to_fixed(char* out, const DecReal* x, int f) noexcept {
-    std::int64_t e = k_exponent(*x);
+    std::int64_t e = records::exponent(*x);
     const std::int64_t n = static_cast<std::int64_t>(f) + e + 1;
     // Length without the NUL; a carry into a new leading digit adds one digit
     // only when e >= 0 (below 1 it replaces a leading zero).
@@ -280,13 +280,13 @@ void dec_to_fixed(char* out, const DecReal* x, int f) noexcept {
     }
     DecReal t;
     dec_round(x, &t, static_cast<int>(n));
-    if (k_exponent(t) == e + 1) ++e;
+    if (records::exponent(t) == e + 1) ++e;
     auto digit = [&t](std::int64_t k) {
         return static_cast<char>('0' + (k < kDigits ? ds_get_digit(&t.bytes[3], static_cast<int>(k)) : 0));
     };
     char buf[DR_FIXED_SIZE];
     int w = 0;
-    buf[w++] = k_is_neg(*x) ? '-' : '+';
+    buf[w++] = records::is_neg(*x) ? '-' : '+';
     if (e < 0) {
         buf[w++] = '0';
         buf[w++] = '.';

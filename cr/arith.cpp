@@ -44,19 +44,19 @@ bool same_words(const PackedWords& a, const PackedWords& b) {
 
 // r = x + y with y's sign toggled by flip (0 or DR_NEG).
 void add_signed(const DecReal& x, const DecReal& y, std::uint8_t flip, DecRounding mode, DecReal& r) {
-    if (k_is_zero(y)) {
+    if (records::is_zero(y)) {
         r = cr_value(x);
         return;
     }
-    if (k_is_zero(x)) {
+    if (records::is_zero(x)) {
         r = cr_value(y);
         r.bytes[0] ^= flip;
         return;
     }
     const DecReal* a = &x;
     const DecReal* b = &y;
-    bool na = k_is_neg(x), nb = k_is_neg(y) != (flip != 0);
-    std::int64_t ea = k_exponent(x), eb = k_exponent(y);
+    bool na = records::is_neg(x), nb = records::is_neg(y) != (flip != 0);
+    std::int64_t ea = records::exponent(x), eb = records::exponent(y);
     if (ea < eb) {
         std::swap(a, b);
         std::swap(na, nb);
@@ -97,7 +97,7 @@ void add_signed(const DecReal& x, const DecReal& y, std::uint8_t flip, DecRoundi
         }
         const int s = pw_leading_zero_digits(diff);
         if (s == 64) {
-            k_set_zero(r);
+            records::set_zero(r);
             return;
         }
         pw_shift_up(diff, 4u * static_cast<unsigned>(s));
@@ -111,24 +111,24 @@ void add_signed(const DecReal& x, const DecReal& y, std::uint8_t flip, DecRoundi
 
 // The product from the head columns alone when they decide its rounding.
 // With P the 128-digit product of the top-aligned mantissas and P' its
-// columns i + j >= 7, P' <= P < P' + 7.01 * 10^64 (lb_mul_high). The tail
+// columns i + j >= 7, P' <= P < P' + 7.01 * 10^64 (lb::mul_high). The tail
 // past the 58th digit, read from P' in units of its lowest digit shown (g, six
 // digits), lies in [g, g + margin): margin 9 for 128 digits (unit 10^64),
 // 72 for 127 (unit 10^63). Decided when that range is inside (0, half) or
 // (half, one unit): all but about one product in 10^4.
-bool mul_from_head(const Limb* ta, const Limb* tb, bool neg, std::int64_t e, DecRounding mode, DecReal& r) {
-    Limb head[kMantLimbs + 1];
-    lb_mul_high(ta, tb, head);  // limbs 7..15 of P'
-    const bool wide = head[8] >= kLimbBase / 10;
-    PackedWords m = lb_pack(head + 1);
-    Limb g, margin;
+bool mul_from_head(const lb::Limb* ta, const lb::Limb* tb, bool neg, std::int64_t e, DecRounding mode, DecReal& r) {
+    lb::Limb head[lb::kMantLimbs + 1];
+    lb::mul_high(ta, tb, head);  // limbs 7..15 of P'
+    const bool wide = head[8] >= lb::kBase / 10;
+    PackedWords m = lb::pack(head + 1);
+    lb::Limb g, margin;
     if (wide) {
         g = head[1] % 1000000;
         margin = 9;
     } else {
         pw_shift_up(m, 4);
-        m.w3 |= head[0] / (kLimbBase / 10);
-        g = (head[1] % 100000) * 10 + head[0] / (kLimbBase / 10);
+        m.w3 |= head[0] / (lb::kBase / 10);
+        g = (head[1] % 100000) * 10 + head[0] / (lb::kBase / 10);
         margin = 72;
     }
     Tail tail;
@@ -144,54 +144,54 @@ bool mul_from_head(const Limb* ta, const Limb* tb, bool neg, std::int64_t e, Dec
 }
 
 void mul_exact(const DecReal& a, const DecReal& b, DecRounding mode, DecReal& r) {
-    if (k_is_zero(a) || k_is_zero(b)) {
-        k_set_zero(r);
+    if (records::is_zero(a) || records::is_zero(b)) {
+        records::set_zero(r);
         return;
     }
-    Limb ta[kMantLimbs], tb[kMantLimbs], p[2 * kMantLimbs];
-    lb_load_top(a, ta);  // A * 10^6
-    lb_load_top(b, tb);
-    const bool neg = k_is_neg(a) != k_is_neg(b);
-    const std::int64_t e = static_cast<std::int64_t>(k_exponent(a)) + k_exponent(b);
+    lb::Limb ta[lb::kMantLimbs], tb[lb::kMantLimbs], p[2 * lb::kMantLimbs];
+    lb::load_top(a, ta);  // A * 10^6
+    lb::load_top(b, tb);
+    const bool neg = records::is_neg(a) != records::is_neg(b);
+    const std::int64_t e = static_cast<std::int64_t>(records::exponent(a)) + records::exponent(b);
     if (mul_from_head(ta, tb, neg, e, mode, r)) return;
-    lb_mul(ta, tb, p, kMantLimbs);
-    cr_round_limbs(neg, p, 2 * kMantLimbs, e - 2 * 57 - 12, false, mode, r);
+    lb::mul(ta, tb, p, lb::kMantLimbs);
+    cr_round_limbs(neg, p, 2 * lb::kMantLimbs, e - 2 * 57 - 12, false, mode, r);
 }
 
 void div_exact(const DecReal& a, const DecReal& b, DecRounding mode, DecReal& r) {
-    const bool neg = k_is_neg(a) != k_is_neg(b);
-    if (k_is_zero(b)) {
-        if (k_is_zero(a)) {
+    const bool neg = records::is_neg(a) != records::is_neg(b);
+    if (records::is_zero(b)) {
+        if (records::is_zero(a)) {
             cr_set_error(r);
         } else {
-            cr_set_pole(r, k_is_neg(a));
+            cr_set_pole(r, records::is_neg(a));
         }
         return;
     }
-    if (k_is_zero(a)) {
-        k_set_zero(r);
+    if (records::is_zero(a)) {
+        records::set_zero(r);
         return;
     }
-    Limb ta[kMantLimbs], tb[kMantLimbs];
-    lb_load_top(a, ta);
-    lb_load_top(b, tb);
-    const std::int64_t e = static_cast<std::int64_t>(k_exponent(a)) - k_exponent(b);
+    lb::Limb ta[lb::kMantLimbs], tb[lb::kMantLimbs];
+    lb::load_top(a, ta);
+    lb::load_top(b, tb);
+    const std::int64_t e = static_cast<std::int64_t>(records::exponent(a)) - records::exponent(b);
     // The kernel's estimate Q' of Q = A 10^64 / B (|Q' - Q| < 1.001): 65
     // digits (A >= B) or 64, so 7 or 6 dropped, whose value t decides
     // unless it lies within 3 of 0, of half or of one unit.
-    if (lb_quotient_in_range(ta, tb)) {
-        Limb q[kMantLimbs + 1];
-        lb_estimate_quotient(ta, tb, q);
-        const bool big = q[kMantLimbs] != 0;
-        const Limb unit = big ? 10000000 : 1000000, t = q[0] % unit;
+    if (lb::quotient_in_range(ta, tb)) {
+        lb::Limb q[lb::kMantLimbs + 1];
+        lb::estimate_quotient(ta, tb, q);
+        const bool big = q[lb::kMantLimbs] != 0;
+        const lb::Limb unit = big ? 10000000 : 1000000, t = q[0] % unit;
         const Tail tail = t >= 2 && t + 3 <= unit / 2   ? Tail::below_half
                           : t >= unit / 2 + 3 && t + 3 <= unit ? Tail::above_half
                                                                : Tail::zero;
         if (tail != Tail::zero) {
-            PackedWords m = lb_pack(q);
+            PackedWords m = lb::pack(q);
             if (big) {
                 pw_shift_down(m, 4);
-                m.w0 |= static_cast<std::uint64_t>(q[kMantLimbs]) << 60;
+                m.w0 |= static_cast<std::uint64_t>(q[lb::kMantLimbs]) << 60;
             }
             cr_round_tail(neg, m, big ? e : e - 1, tail, mode, r);
             return;
@@ -200,53 +200,53 @@ void div_exact(const DecReal& a, const DecReal& b, DecRounding mode, DecReal& r)
     // The exact route: num = A 10^6 10^64 over den = B 10^6, Q = floor(A
     // 10^64 / B) in nine limbs (the top one below 10), the top eight limbs of
     // num below den, the remainder the sticky bit.
-    Limb num[2 * kMantLimbs + 1] = {}, q[kMantLimbs + 1];
-    for (int i = 0; i < kMantLimbs; ++i) num[kMantLimbs + i] = ta[i];
-    lb_divide(num, 2 * kMantLimbs + 1, tb, kMantLimbs, q);
+    lb::Limb num[2 * lb::kMantLimbs + 1] = {}, q[lb::kMantLimbs + 1];
+    for (int i = 0; i < lb::kMantLimbs; ++i) num[lb::kMantLimbs + i] = ta[i];
+    lb::divide(num, 2 * lb::kMantLimbs + 1, tb, lb::kMantLimbs, q);
     bool sticky = false;
-    for (int i = 0; i < kMantLimbs; ++i) sticky = sticky || num[i] != 0;
-    cr_round_limbs(neg, q, kMantLimbs + 1, e - 64, sticky, mode, r);
+    for (int i = 0; i < lb::kMantLimbs; ++i) sticky = sticky || num[i] != 0;
+    cr_round_limbs(neg, q, lb::kMantLimbs + 1, e - 64, sticky, mode, r);
 }
 
 // x y + z from the product's head where it decides. In units U = 10^(q_p
 // + 56) of the head (q_p the product's unit), P / U lies in [Hp, Hp +
-// 7.01 * 10^8) (lb_mul_high) and z is Za (z's digits at or above U) plus a
+// 7.01 * 10^8) (lb::mul_high) and z is Za (z's digits at or above U) plus a
 // fraction below one, so the sum lies in (H - 1, H + 7.02 * 10^8) for the
 // exact H = Hp +- Za. With H of 69 digits or more, at least 11 are dropped
 // and their value t decides unless it lies within that margin of 0, half or
 // one unit. Only for z not above the head (Delta <= 8 digits) and a sum
 // whose sign is the product's.
-bool fma_from_head(const Limb* tx, const Limb* ty, const Limb* tz, const DecReal& x, const DecReal& y,
+bool fma_from_head(const lb::Limb* tx, const lb::Limb* ty, const lb::Limb* tz, const DecReal& x, const DecReal& y,
                    const DecReal& z, DecRounding mode, DecReal& r) {
-    const std::int64_t ep = static_cast<std::int64_t>(k_exponent(x)) + k_exponent(y);
-    const std::int64_t delta = static_cast<std::int64_t>(k_exponent(z)) - ep + 7;  // z = tz 10^delta U
+    const std::int64_t ep = static_cast<std::int64_t>(records::exponent(x)) + records::exponent(y);
+    const std::int64_t delta = static_cast<std::int64_t>(records::exponent(z)) - ep + 7;  // z = tz 10^delta U
     if (delta > 8) return false;
-    Limb hp[kMantLimbs + 1], za[kMantLimbs + 3] = {}, h[kMantLimbs + 3] = {};
-    lb_mul_high(tx, ty, hp);
+    lb::Limb hp[lb::kMantLimbs + 1], za[lb::kMantLimbs + 3] = {}, h[lb::kMantLimbs + 3] = {};
+    lb::mul_high(tx, ty, hp);
     if (delta >= 0) {
-        wd_place(tz, kMantLimbs, delta, za);
+        wd_place(tz, lb::kMantLimbs, delta, za);
     } else if (delta > -64) {
-        wd_shift_down(tz, kMantLimbs, static_cast<int>(-delta), za);
+        wd_shift_down(tz, lb::kMantLimbs, static_cast<int>(-delta), za);
     }
-    constexpr int n = kMantLimbs + 2;  // H below 10^73 + 10^72
-    for (int i = 0; i <= kMantLimbs; ++i) h[i] = hp[i];
-    const bool neg = k_is_neg(x) != k_is_neg(y);
-    if (neg == k_is_neg(z)) {
+    constexpr int n = lb::kMantLimbs + 2;  // H below 10^73 + 10^72
+    for (int i = 0; i <= lb::kMantLimbs; ++i) h[i] = hp[i];
+    const bool neg = records::is_neg(x) != records::is_neg(y);
+    if (neg == records::is_neg(z)) {
         std::uint64_t c = 0;
         for (int i = 0; i < n; ++i) {
             const std::uint64_t v = static_cast<std::uint64_t>(h[i]) + za[i] + c;
-            c = v >= kLimbBase;
-            h[i] = static_cast<Limb>(c ? v - kLimbBase : v);
+            c = v >= lb::kBase;
+            h[i] = static_cast<lb::Limb>(c ? v - lb::kBase : v);
         }
     } else {
-        if (lb_cmp(h, za, n) <= 0) return false;
-        lb_sub(h, za, n);
+        if (lb::cmp(h, za, n) <= 0) return false;
+        lb::sub(h, za, n);
     }
     const int d = wd_digits(h, n);
     if (d < 69 || d > 74) return false;
     const int cut = d - 58;  // 11 to 16 dropped digits
-    const std::uint64_t unit = static_cast<std::uint64_t>(kPow10[cut - 8]) * kLimbBase;
-    const std::uint64_t t = static_cast<std::uint64_t>(h[1] % kPow10[cut - 8]) * kLimbBase + h[0];
+    const std::uint64_t unit = static_cast<std::uint64_t>(lb::kPow10[cut - 8]) * lb::kBase;
+    const std::uint64_t t = static_cast<std::uint64_t>(h[1] % lb::kPow10[cut - 8]) * lb::kBase + h[0];
     constexpr std::uint64_t margin = 702000001;
     Tail tail;
     if (t >= 1 && t + margin <= unit / 2) {
@@ -256,33 +256,33 @@ bool fma_from_head(const Limb* tx, const Limb* ty, const Limb* tz, const DecReal
     } else {
         return false;
     }
-    Limb kept[kMantLimbs + 3] = {};
+    lb::Limb kept[lb::kMantLimbs + 3] = {};
     wd_shift_down(h, n, cut, kept);
-    PackedWords m = lb_pack(kept);
+    PackedWords m = lb::pack(kept);
     pw_shift_up(m, 24);
     cr_round_tail(neg, m, ep - 2 * 57 - 12 + 56 + d - 1, tail, mode, r);
     return true;
 }
 
 void fma_exact(const DecReal& x, const DecReal& y, const DecReal& z, DecRounding mode, DecReal& r) {
-    if (k_is_zero(x) || k_is_zero(y)) {
+    if (records::is_zero(x) || records::is_zero(y)) {
         r = cr_value(z);
         return;
     }
-    if (k_is_zero(z)) {
+    if (records::is_zero(z)) {
         mul_exact(x, y, mode, r);
         return;
     }
-    Limb tx[kMantLimbs], ty[kMantLimbs], p[2 * kMantLimbs], tz[kMantLimbs];
-    lb_load_top(x, tx);
-    lb_load_top(y, ty);
-    lb_load_top(z, tz);
+    lb::Limb tx[lb::kMantLimbs], ty[lb::kMantLimbs], p[2 * lb::kMantLimbs], tz[lb::kMantLimbs];
+    lb::load_top(x, tx);
+    lb::load_top(y, ty);
+    lb::load_top(z, tz);
     if (fma_from_head(tx, ty, tz, x, y, z, mode, r)) return;
-    lb_mul(tx, ty, p, kMantLimbs);
-    const std::int64_t qp = static_cast<std::int64_t>(k_exponent(x)) + k_exponent(y) - 2 * 57 - 12;
-    const std::int64_t qz = static_cast<std::int64_t>(k_exponent(z)) - 57 - 6;
+    lb::mul(tx, ty, p, lb::kMantLimbs);
+    const std::int64_t qp = static_cast<std::int64_t>(records::exponent(x)) + records::exponent(y) - 2 * 57 - 12;
+    const std::int64_t qz = static_cast<std::int64_t>(records::exponent(z)) - 57 - 6;
     Wide s;
-    wd_add(p, 2 * kMantLimbs, qp, k_is_neg(x) != k_is_neg(y), tz, kMantLimbs, qz, k_is_neg(z), s);
+    wd_add(p, 2 * lb::kMantLimbs, qp, records::is_neg(x) != records::is_neg(y), tz, lb::kMantLimbs, qz, records::is_neg(z), s);
     cr_round_limbs(s.neg, s.w, s.n > 0 ? s.n : 1, s.q, s.sticky, mode, r);
 }
 

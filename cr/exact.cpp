@@ -8,58 +8,58 @@ namespace decreal {
 
 namespace {
 
-int top_limb(const Limb* x, int n) {
+int top_limb(const lb::Limb* x, int n) {
     while (n > 0 && x[n - 1] == 0) --n;
     return n;
 }
 
-int digits_of(Limb v) {
+int digits_of(lb::Limb v) {
     int k = 1;
-    while (k < 8 && v >= kPow10[k]) ++k;
+    while (k < 8 && v >= lb::kPow10[k]) ++k;
     return k;
 }
 
-int place(const Limb* x, int n, std::int64_t s, Limb* out) {
+int place(const lb::Limb* x, int n, std::int64_t s, lb::Limb* out) {
     const int l = static_cast<int>(s / 8), d = static_cast<int>(s % 8);
     for (int i = 0; i < l; ++i) out[i] = 0;
     for (int i = 0; i < n; ++i) out[l + i] = x[i];
-    out[l + n] = d != 0 ? lb_mul_small(out + l, n, kPow10[d]) : 0;
+    out[l + n] = d != 0 ? lb::mul_small(out + l, n, lb::kPow10[d]) : 0;
     return l + n + 1;
 }
 
-int shift_down(const Limb* x, int n, int s, Limb* out) {
+int shift_down(const lb::Limb* x, int n, int s, lb::Limb* out) {
     const int l = s / 8, d = s % 8;
     const int m = n - l;
     for (int i = 0; i < m; ++i) {
-        const Limb lo = x[l + i] / kPow10[d];
-        const Limb hi = (d != 0 && l + i + 1 < n) ? (x[l + i + 1] % kPow10[d]) * kPow10[8 - d] : 0;
+        const lb::Limb lo = x[l + i] / lb::kPow10[d];
+        const lb::Limb hi = (d != 0 && l + i + 1 < n) ? (x[l + i + 1] % lb::kPow10[d]) * lb::kPow10[8 - d] : 0;
         out[i] = lo + hi;
     }
     return m;
 }
 
-int digit_at(const Limb* x, int n, int pos) {
+int digit_at(const lb::Limb* x, int n, int pos) {
     const int l = pos / 8;
-    return l < n ? static_cast<int>(x[l] / kPow10[pos % 8] % 10) : 0;
+    return l < n ? static_cast<int>(x[l] / lb::kPow10[pos % 8] % 10) : 0;
 }
 
-bool any_below(const Limb* x, int n, int pos) {
+bool any_below(const lb::Limb* x, int n, int pos) {
     const int l = pos / 8;
     for (int i = 0; i < l && i < n; ++i) {
         if (x[i] != 0) return true;
     }
-    return l < n && x[l] % kPow10[pos % 8] != 0;
+    return l < n && x[l] % lb::kPow10[pos % 8] != 0;
 }
 
 // The sign of 4 (x mod 10^k) - 10^k for k >= 1.
-int quarter_class(const Limb* x, int n, int k) {
+int quarter_class(const lb::Limb* x, int n, int k) {
     if (k == 1) return 4 * digit_at(x, n, 0) > 10 ? 1 : -1;
     const int head = 10 * digit_at(x, n, k - 1) + digit_at(x, n, k - 2);
     if (head != 25) return head > 25 ? 1 : -1;
     return any_below(x, n, k - 2) ? 1 : 0;
 }
 
-void copy_wide(const Limb* x, int n, std::int64_t q, bool neg, Wide& r) {
+void copy_wide(const lb::Limb* x, int n, std::int64_t q, bool neg, Wide& r) {
     for (int i = 0; i < n; ++i) r.w[i] = x[i];
     r.n = top_limb(r.w, n);
     r.q = q;
@@ -69,46 +69,46 @@ void copy_wide(const Limb* x, int n, std::int64_t q, bool neg, Wide& r) {
 
 }  // namespace
 
-int wd_place(const Limb* x, int n, std::int64_t s, Limb* out) { return place(x, n, s, out); }
-int wd_shift_down(const Limb* x, int n, int s, Limb* out) { return shift_down(x, n, s, out); }
-bool wd_any_below(const Limb* x, int n, int pos) { return any_below(x, n, pos); }
+int wd_place(const lb::Limb* x, int n, std::int64_t s, lb::Limb* out) { return place(x, n, s, out); }
+int wd_shift_down(const lb::Limb* x, int n, int s, lb::Limb* out) { return shift_down(x, n, s, out); }
+bool wd_any_below(const lb::Limb* x, int n, int pos) { return any_below(x, n, pos); }
 
-int wd_digits(const Limb* x, int n) {
+int wd_digits(const lb::Limb* x, int n) {
     n = top_limb(x, n);
     return n == 0 ? 0 : 8 * (n - 1) + digits_of(x[n - 1]);
 }
 
-int wd_divide(const Limb* num, int nn, const Limb* den, int nd, Limb* q, bool* inexact) {
+int wd_divide(const lb::Limb* num, int nn, const lb::Limb* den, int nd, lb::Limb* q, bool* inexact) {
     nd = top_limb(den, nd);
     nn = top_limb(num, nn);
     if (nd == 0) {  // cannot happen for a caller keeping the contract
         *inexact = false;
         return 0;
     }
-    Limb n2[64 + 2] = {};
+    lb::Limb n2[64 + 2] = {};
     for (int i = 0; i < nn; ++i) n2[i] = num[i];
     if (nd == 1) {
-        const Limb rem = lb_div_small(n2, nn, den[0]);
+        const lb::Limb rem = lb::div_small(n2, nn, den[0]);
         for (int i = 0; i < nn; ++i) q[i] = n2[i];
         *inexact = rem != 0;
         return nn;
     }
     // Both scaled by 10^k so that the divisor's top limb is at least 10^7;
     // two zero limbs on top keep the dividend's top nd limbs below it.
-    const Limb scale = kPow10[8 - digits_of(den[nd - 1])];
-    Limb d2[32];
+    const lb::Limb scale = lb::kPow10[8 - digits_of(den[nd - 1])];
+    lb::Limb d2[32];
     for (int i = 0; i < nd; ++i) d2[i] = den[i];
-    lb_mul_small(d2, nd, scale);
-    n2[nn] = lb_mul_small(n2, nn, scale);
+    lb::mul_small(d2, nd, scale);
+    n2[nn] = lb::mul_small(n2, nn, scale);
     const int total = nn + 2 > nd + 1 ? nn + 2 : nd + 1;
-    lb_divide(n2, total, d2, nd, q);
+    lb::divide(n2, total, d2, nd, q);
     bool rem = false;
     for (int i = 0; i < nd; ++i) rem = rem || n2[i] != 0;
     *inexact = rem;
     return total - nd;
 }
 
-void wd_mul(const Limb* a, int na, const Limb* b, int nb, Limb* p) {
+void wd_mul(const lb::Limb* a, int na, const lb::Limb* b, int nb, lb::Limb* p) {
     // Column sums of at most 32 products below 10^16 stay below 2^64.
     std::uint64_t col[2 * 32] = {};
     for (int i = 0; i < na; ++i) {
@@ -117,12 +117,12 @@ void wd_mul(const Limb* a, int na, const Limb* b, int nb, Limb* p) {
     std::uint64_t carry = 0;
     for (int k = 0; k < na + nb; ++k) {
         const std::uint64_t c = col[k] + carry;
-        p[k] = static_cast<Limb>(c % kLimbBase);
-        carry = c / kLimbBase;
+        p[k] = static_cast<lb::Limb>(c % lb::kBase);
+        carry = c / lb::kBase;
     }
 }
 
-void wd_add(const Limb* a, int na, std::int64_t qa, bool nega, const Limb* b, int nb, std::int64_t qb, bool negb,
+void wd_add(const lb::Limb* a, int na, std::int64_t qa, bool nega, const lb::Limb* b, int nb, std::int64_t qb, bool negb,
             Wide& r) {
     na = top_limb(a, na);
     nb = top_limb(b, nb);
@@ -131,21 +131,21 @@ void wd_add(const Limb* a, int na, std::int64_t qa, bool nega, const Limb* b, in
     // One wholly below the other's unit: the other, with sticky.
     const bool b_below = qb + 8 * nb <= qa, a_below = qa + 8 * na <= qb;
     if (b_below || a_below) {
-        const Limb* d = b_below ? a : b;
+        const lb::Limb* d = b_below ? a : b;
         const int nd = b_below ? na : nb;
         const bool negd = b_below ? nega : negb;
         if (nega == negb) {
             copy_wide(d, nd, b_below ? qa : qb, negd, r);
         } else {
             // D - t = (D * 10^8 - 1) * 10^(q - 8) + (something in (0, 1)).
-            r.w[0] = kLimbBase - 1;
+            r.w[0] = lb::kBase - 1;
             for (int i = 0; i < nd; ++i) r.w[i + 1] = d[i];
             for (int i = 1; i <= nd; ++i) {
                 if (r.w[i] != 0) {
                     --r.w[i];
                     break;
                 }
-                r.w[i] = kLimbBase - 1;
+                r.w[i] = lb::kBase - 1;
             }
             r.n = top_limb(r.w, nd + 1);
             r.q = (b_below ? qa : qb) - 8;
@@ -157,7 +157,7 @@ void wd_add(const Limb* a, int na, std::int64_t qa, bool nega, const Limb* b, in
     // Aligned on the lower unit: the shift is below 8 limbs of the other's
     // width, so each fits in na + nb limbs.
     const std::int64_t q = qa < qb ? qa : qb;
-    Limb x[kWideLimbs] = {}, y[kWideLimbs] = {};
+    lb::Limb x[kWideLimbs] = {}, y[kWideLimbs] = {};
     const int wx = place(a, na, qa - q, x), wy = place(b, nb, qb - q, y);
     const int n = (wx > wy ? wx : wy) + 1;
     r.q = q;
@@ -166,14 +166,14 @@ void wd_add(const Limb* a, int na, std::int64_t qa, bool nega, const Limb* b, in
         std::uint64_t c = 0;
         for (int i = 0; i < n; ++i) {
             const std::uint64_t s = static_cast<std::uint64_t>(x[i]) + y[i] + c;
-            c = s >= kLimbBase;
-            r.w[i] = static_cast<Limb>(c ? s - kLimbBase : s);
+            c = s >= lb::kBase;
+            r.w[i] = static_cast<lb::Limb>(c ? s - lb::kBase : s);
         }
         r.neg = nega;
     } else {
-        const bool x_larger = lb_cmp(x, y, n) >= 0;
-        Limb* big = x_larger ? x : y;
-        lb_sub(big, x_larger ? y : x, n);
+        const bool x_larger = lb::cmp(x, y, n) >= 0;
+        lb::Limb* big = x_larger ? x : y;
+        lb::sub(big, x_larger ? y : x, n);
         for (int i = 0; i < n; ++i) r.w[i] = big[i];
         r.neg = x_larger ? nega : negb;
     }
@@ -181,15 +181,15 @@ void wd_add(const Limb* a, int na, std::int64_t qa, bool nega, const Limb* b, in
     if (r.n == 0) r.neg = false;
 }
 
-void wd_load_mantissa(const DecReal& x, Limb* m) {
-    Limb t[kMantLimbs];
-    lb_load_top(x, t);
-    lb_shift_down_digits<6>(t, m, kMantLimbs);
+void wd_load_mantissa(const DecReal& x, lb::Limb* m) {
+    lb::Limb t[lb::kMantLimbs];
+    lb::load_top(x, t);
+    lb::shift_down_digits<6>(t, m, lb::kMantLimbs);
 }
 
 void wd_sqrt_round(const Wide& v, DecRounding mode, DecReal& r) {
     if (v.n == 0) {
-        k_set_zero(r);
+        records::set_zero(r);
         return;
     }
     // v = (N + f) 10^(2h), N of 115 or 116 digits, f = (X mod 10^k) / 10^k.
@@ -197,7 +197,7 @@ void wd_sqrt_round(const Wide& v, DecRounding mode, DecReal& r) {
     int k = digits - 115;
     if ((v.q + k) % 2 != 0) k = digits - 116;
     const std::int64_t h = (v.q + k) / 2;
-    Limb n[kWideLimbs] = {};
+    lb::Limb n[kWideLimbs] = {};
     int f_class = -2;  // no fraction; else the sign of 4 f - 1
     if (k > 0) {
         shift_down(v.w, v.n, k, n);
@@ -210,44 +210,44 @@ void wd_sqrt_round(const Wide& v, DecRounding mode, DecReal& r) {
     // and floor(sqrt(N)) exceeds it by at most 2 (N - N' < 10^58, sqrt(N) >
     // 3 * 10^57).
     const bool wide = digits - k == 116;
-    Limb m[kWideLimbs] = {};
+    lb::Limb m[kWideLimbs] = {};
     shift_down(n, 16, wide ? 58 : 57, m);
     DecReal radicand{};
-    lb_store_bottom(m, radicand);
+    lb::store_bottom(m, radicand);
     radicand.bytes[2] = wide ? 0x01 : 0x00;
     DecReal root;
     sqrt_values(radicand, root);
-    Limb s[kMantLimbs + 1] = {};
+    lb::Limb s[lb::kMantLimbs + 1] = {};
     wd_load_mantissa(root, s);
-    Limb sq[2 * kMantLimbs];
+    lb::Limb sq[2 * lb::kMantLimbs];
     for (int step = 0; step < 3; ++step) {
-        Limb s1[kMantLimbs];
-        for (int i = 0; i < kMantLimbs; ++i) s1[i] = s[i];
-        lb_add_small(s1, kMantLimbs, 1);
-        wd_mul(s1, kMantLimbs, s1, kMantLimbs, sq);
-        if (lb_cmp(sq, n, 2 * kMantLimbs) > 0) break;
-        for (int i = 0; i < kMantLimbs; ++i) s[i] = s1[i];
+        lb::Limb s1[lb::kMantLimbs];
+        for (int i = 0; i < lb::kMantLimbs; ++i) s1[i] = s[i];
+        lb::add_small(s1, lb::kMantLimbs, 1);
+        wd_mul(s1, lb::kMantLimbs, s1, lb::kMantLimbs, sq);
+        if (lb::cmp(sq, n, 2 * lb::kMantLimbs) > 0) break;
+        for (int i = 0; i < lb::kMantLimbs; ++i) s[i] = s1[i];
     }
     // E = N - S^2 against S: sqrt(N + f) - S - 1/2 has the sign of
     // E + f - S - 1/4, and E, S are integers.
-    wd_mul(s, kMantLimbs, s, kMantLimbs, sq);
-    Limb e[2 * kMantLimbs];
-    for (int i = 0; i < 2 * kMantLimbs; ++i) e[i] = n[i];
-    lb_sub(e, sq, 2 * kMantLimbs);
-    Limb s16[2 * kMantLimbs] = {};
-    for (int i = 0; i < kMantLimbs; ++i) s16[i] = s[i];
-    const int c = lb_cmp(e, s16, 2 * kMantLimbs);
+    wd_mul(s, lb::kMantLimbs, s, lb::kMantLimbs, sq);
+    lb::Limb e[2 * lb::kMantLimbs];
+    for (int i = 0; i < 2 * lb::kMantLimbs; ++i) e[i] = n[i];
+    lb::sub(e, sq, 2 * lb::kMantLimbs);
+    lb::Limb s16[2 * lb::kMantLimbs] = {};
+    for (int i = 0; i < lb::kMantLimbs; ++i) s16[i] = s[i];
+    const int c = lb::cmp(e, s16, 2 * lb::kMantLimbs);
     Tail tail;
     if (c > 0) {
         tail = Tail::above_half;
     } else if (c < 0) {
         bool zero = f_class == -2;
-        for (int i = 0; i < 2 * kMantLimbs && zero; ++i) zero = e[i] == 0;
+        for (int i = 0; i < 2 * lb::kMantLimbs && zero; ++i) zero = e[i] == 0;
         tail = zero ? Tail::zero : Tail::below_half;
     } else {
         tail = f_class > 0 ? Tail::above_half : (f_class == 0 ? Tail::half : Tail::below_half);
     }
-    PackedWords w = lb_pack(s);
+    PackedWords w = lb::pack(s);
     pw_shift_up(w, 24);
     cr_round_tail(false, w, 57 + h, tail, mode, r);
 }

@@ -20,7 +20,7 @@ constexpr int kWideLimbs = 40;
 
 // A signed exact value (X + s) * 10^q, s in (0, 1) when sticky.
 struct Wide {
-    Limb w[kWideLimbs];
+    lb::Limb w[kWideLimbs];
     int n;  // limbs in use (0 for zero)
     std::int64_t q;
     bool neg;
@@ -28,23 +28,23 @@ struct Wide {
 };
 
 // p[0..na+nb-1] = a[0..na-1] * b[0..nb-1], na, nb <= 32.
-void wd_mul(const Limb* a, int na, const Limb* b, int nb, Limb* p);
+void wd_mul(const lb::Limb* a, int na, const lb::Limb* b, int nb, lb::Limb* p);
 
 // q = floor(num / den) (nn <= 64, nd <= 32, den non-zero); returns the
 // quotient's limb count (nn + 2 - nd at most, zeros on top possible) and
 // sets *inexact when the remainder is non-zero. Normalises den for the
 // kernel's long division and divides by one limb directly.
-int wd_divide(const Limb* num, int nn, const Limb* den, int nd, Limb* q, bool* inexact);
+int wd_divide(const lb::Limb* num, int nn, const lb::Limb* den, int nd, lb::Limb* q, bool* inexact);
 
 // out = x * 10^s (s >= 0) into out[0..], zeros below; returns the width
 // written (x's limbs, s / 8 below them, one carry limb above).
-int wd_place(const Limb* x, int n, std::int64_t s, Limb* out);
+int wd_place(const lb::Limb* x, int n, std::int64_t s, lb::Limb* out);
 // out = floor(x / 10^s) for 0 <= s < 8 n; returns the limbs written.
-int wd_shift_down(const Limb* x, int n, int s, Limb* out);
+int wd_shift_down(const lb::Limb* x, int n, int s, lb::Limb* out);
 // The number of decimal digits of x[0..n-1] (0 for zero).
-int wd_digits(const Limb* x, int n);
+int wd_digits(const lb::Limb* x, int n);
 // True when any of the digits 0..pos-1 of x[0..n-1] is non-zero.
-bool wd_any_below(const Limb* x, int n, int pos);
+bool wd_any_below(const lb::Limb* x, int n, int pos);
 
 // r = (-1)^nega A 10^qa + (-1)^negb B 10^qb (na, nb <= 16, limbs below 10^8).
 // Exact, except where one lies wholly below the other's unit (below 10^qa
@@ -52,11 +52,11 @@ bool wd_any_below(const Limb* x, int n, int pos);
 // the signs differ, with sticky set. Those digits agree with the exact sum's
 // at and above the kept one's unit, so a caller rounding at a digit no lower
 // than that unit rounds the exact sum.
-void wd_add(const Limb* a, int na, std::int64_t qa, bool nega, const Limb* b, int nb, std::int64_t qb, bool negb,
+void wd_add(const lb::Limb* a, int na, std::int64_t qa, bool nega, const lb::Limb* b, int nb, std::int64_t qb, bool negb,
             Wide& r);
 
 // The mantissa of x (its 58 digits, bottom-aligned) as eight limbs.
-void wd_load_mantissa(const DecReal& x, Limb* m);
+void wd_load_mantissa(const DecReal& x, lb::Limb* m);
 
 // The square root of a non-negative exact value v (v.neg false), rounded
 // into r by `mode`. The root's 58 digits come from the kernel's truncated

@@ -81,7 +81,7 @@ void exp_any(const DecReal* xp, Base base, DecRounding mode, DecReal* rp) {
     const DecReal x = cr_value(*xp);
     const Decoded d = cr_decode(x);
     std::int64_t n;
-    if (k_is_zero(x)) {
+    if (records::is_zero(x)) {
         cr_round_exact_int(false, 1, 0, mode, r);
     } else if (d.e <= -61) {
         cr_round_near_one(false, !d.neg, mode, r);
@@ -146,8 +146,8 @@ void dec_cr_expm1(const DecReal* xp, DecRounding mode, DecReal* rp) noexcept {
     const DecReal x = cr_value(*xp);
     const Decoded d = cr_decode(x);
     const Int256 m = to_binary(d.m);
-    if (k_is_zero(x)) {
-        k_set_zero(r);
+    if (records::is_zero(x)) {
+        records::set_zero(r);
     } else if (d.e <= -61) {
         cr_round_near(x, !d.neg, mode, r);  // x + x^2/2 + ...: above |x| for x > 0
     } else if (d.e >= 5 && !d.neg) {

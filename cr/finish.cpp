@@ -1,8 +1,8 @@
 // The finishing layer of the correctly rounded family: see cr/finish.h.
 //
 // Method: every entry reduces its value to d0.d1...d57 * 10^e and the class
-// of the rest (k_tail_of: the first dropped digit, whether any after it is
-// non-zero), then the core applies the mode (k_rounds_up, shared with
+// of the rest (tail_of: the first dropped digit, whether any after it is
+// non-zero), then the core applies the mode (rounds_up, shared with
 // dec_quantize) and the range rule. The core works on flags it returns, so
 // that the Ziv test can round both ends of an interval without raising any.
 #include "cr/finish.h"
@@ -48,10 +48,10 @@ unsigned cr_round_range(bool neg, const PackedWords& m, std::int64_t e, Tail tai
     Tail t = Tail::below_half;
     if (e == kMinExp - 1) {
         const int d0 = static_cast<int>(m.w0 >> 60);
-        t = k_tail_of(d0, !rest_zero(m) || tail != Tail::zero);
+        t = tail_of(d0, !rest_zero(m) || tail != Tail::zero);
     }
     std::memset(r.bytes, 0, sizeof r.bytes);
-    if (k_rounds_up(mode, neg, t, false)) {
+    if (rounds_up(mode, neg, t, false)) {
         r.bytes[0] = static_cast<std::uint8_t>((neg ? DR_NEG : 0) | DR_EXPNEG);
         r.bytes[1] = 0x99;
         r.bytes[2] = 0x99;
@@ -69,8 +69,8 @@ unsigned digits_core(bool neg, const CrDigits& d, DecRounding mode, DecReal& r) 
 // Number of decimal digits of v (1..10 for v < 2^32; 1 for 0).
 int digit_count(std::uint32_t v) {
     int k = 1;
-    while (k < 9 && v >= kPow10[k]) ++k;
-    return v >= kPow10[8] ? k + 1 : k;
+    while (k < 9 && v >= lb::kPow10[k]) ++k;
+    return v >= lb::kPow10[8] ? k + 1 : k;
 }
 
 // Clamps an exponent into the range where the core's arithmetic is safe.
@@ -83,20 +83,20 @@ bool leading_digits(const std::uint32_t* x, int n, std::int64_t q, bool sticky, 
     while (t >= 0 && x[t] == 0) --t;
     if (t < 0) return false;
     // Limbs t .. t-8 (zeros below limb 0), the rest sticky.
-    Limb w[9];
+    lb::Limb w[9];
     for (int i = 0; i < 9; ++i) {
         const int j = t - 8 + i;
         w[i] = j >= 0 ? x[j] : 0;
     }
     for (int j = t - 9; j >= 0 && !sticky; --j) sticky = x[j] != 0;
     const int k = digit_count(w[8]);  // digits of the top limb, 1..8
-    PackedWords m = lb_pack(w + 1);   // limbs t .. t-7: 8 - k leading zeros
+    PackedWords m = lb::pack(w + 1);   // limbs t .. t-7: 8 - k leading zeros
     if (k < 8) {
         pw_shift_up(m, 4u * static_cast<unsigned>(8 - k));
-        const Limb low = w[0] / kPow10[k];  // the top 8 - k digits of limb t-8
-        sticky = sticky || w[0] % kPow10[k] != 0;
-        const Limb one[8] = {low, 0, 0, 0, 0, 0, 0, 0};
-        m.w3 |= lb_pack(one).w3;
+        const lb::Limb low = w[0] / lb::kPow10[k];  // the top 8 - k digits of limb t-8
+        sticky = sticky || w[0] % lb::kPow10[k] != 0;
+        const lb::Limb one[8] = {low, 0, 0, 0, 0, 0, 0, 0};
+        m.w3 |= lb::pack(one).w3;
     } else {
         sticky = sticky || w[0] != 0;
     }
@@ -108,7 +108,7 @@ bool leading_digits(const std::uint32_t* x, int n, std::int64_t q, bool sticky, 
 
 // Base-10^18 limbs (n <= kCrMaxLimbs18) to base-10^8 limbs; returns their count.
 constexpr int kMaxLimbs8 = (18 * kCrMaxLimbs18 + 7) / 8;
-int to_limbs8(const std::uint64_t* x, int n, Limb* out) {
+int to_limbs8(const std::uint64_t* x, int n, lb::Limb* out) {
     int m = 0;  // out[0..m-1] holds the value of x[i+1..n-1]
     for (int i = n - 1; i >= 0; --i) {
         // out = out * 10^18 + x[i]: two whole limbs up, then * 100.
@@ -116,17 +116,17 @@ int to_limbs8(const std::uint64_t* x, int n, Limb* out) {
         const std::uint64_t v = x[i];
         const std::uint64_t hi = v / 10000000000000000ull;  // < 100 for a limb below 10^18
         const std::uint64_t lo = v % 10000000000000000ull;
-        out[0] = static_cast<Limb>(lo % kLimbBase);
-        out[1] = static_cast<Limb>(lo / kLimbBase);
+        out[0] = static_cast<lb::Limb>(lo % lb::kBase);
+        out[1] = static_cast<lb::Limb>(lo / lb::kBase);
         m += 2;
         // Multiply the moved part (out[2..m-1]) by 100 and add hi at out[2].
         std::uint64_t carry = hi;
         for (int j = 2; j < m; ++j) {
             const std::uint64_t s = static_cast<std::uint64_t>(out[j]) * 100 + carry;
-            out[j] = static_cast<Limb>(s % kLimbBase);
-            carry = s / kLimbBase;
+            out[j] = static_cast<lb::Limb>(s % lb::kBase);
+            carry = s / lb::kBase;
         }
-        if (carry != 0 && m < kMaxLimbs8 + 1) out[m++] = static_cast<Limb>(carry);
+        if (carry != 0 && m < kMaxLimbs8 + 1) out[m++] = static_cast<lb::Limb>(carry);
         while (m > 0 && out[m - 1] == 0) --m;
     }
     return m;
@@ -135,7 +135,7 @@ int to_limbs8(const std::uint64_t* x, int n, Limb* out) {
 unsigned limbs18_core(bool neg, const std::uint64_t* x, int n, std::int64_t q, bool sticky, DecRounding mode,
                       DecReal& r) {
     if (n > kCrMaxLimbs18) n = kCrMaxLimbs18;  // cannot happen for a caller keeping the contract
-    Limb w[kMaxLimbs8 + 2] = {};
+    lb::Limb w[kMaxLimbs8 + 2] = {};
     const int m = to_limbs8(x, n, w);
     CrDigits d;
     if (!leading_digits(w, m > 0 ? m : 1, q, sticky, d)) {
@@ -169,7 +169,7 @@ bool offset18(const std::uint64_t* y, int n, std::uint64_t err, bool add, std::u
     return add || c == 0;
 }
 
-unsigned limbs_core(bool neg, const Limb* x, int n, std::int64_t q, DecRounding mode, DecReal& r) {
+unsigned limbs_core(bool neg, const lb::Limb* x, int n, std::int64_t q, DecRounding mode, DecReal& r) {
     CrDigits d;
     if (!leading_digits(x, n, q, false, d)) {
         std::memset(r.bytes, 0, sizeof r.bytes);
@@ -183,7 +183,7 @@ unsigned limbs_core(bool neg, const Limb* x, int n, std::int64_t q, DecRounding 
 // no zero and no error.
 bool same_rounding(unsigned fa, const DecReal& a, unsigned fb, const DecReal& b) {
     return (fa | DR_FLAG_INEXACT) == (fb | DR_FLAG_INEXACT) && std::memcmp(a.bytes, b.bytes, sizeof a.bytes) == 0 &&
-           !k_is_zero(a) && (a.bytes[0] & DR_ERROR) == 0;
+           !records::is_zero(a) && (a.bytes[0] & DR_ERROR) == 0;
 }
 
 }  // namespace
@@ -192,15 +192,15 @@ bool cr_ziv_round_limbs(bool neg, const std::uint32_t* y, int n, std::int64_t q,
                         DecReal& r) {
     constexpr int kMax = 40;
     if (n > kMax) return false;
-    Limb lo[kMax + 1], hi[kMax + 1];
+    lb::Limb lo[kMax + 1], hi[kMax + 1];
     for (int i = 0; i < n; ++i) lo[i] = hi[i] = y[i];
     lo[n] = hi[n] = 0;
-    hi[n] = lb_add_small(hi, n, err);
+    hi[n] = lb::add_small(hi, n, err);
     // lo = y - err, refused when negative.
-    Limb b = err;
+    lb::Limb b = err;
     for (int i = 0; i < n && b != 0; ++i) {
         const bool under = lo[i] < b;
-        lo[i] = static_cast<Limb>(under ? lo[i] + kLimbBase - b : lo[i] - b);
+        lo[i] = static_cast<lb::Limb>(under ? lo[i] + lb::kBase - b : lo[i] - b);
         b = under ? 1 : 0;
     }
     if (b != 0) return false;
@@ -209,18 +209,18 @@ bool cr_ziv_round_limbs(bool neg, const std::uint32_t* y, int n, std::int64_t q,
     const unsigned fc = limbs_core(neg, hi, n + 1, q, mode, c);
     if (!same_rounding(fa, a, fc, c)) return false;
     r = a;
-    k_raise(fa | DR_FLAG_INEXACT);
+    raise_status(fa | DR_FLAG_INEXACT);
     return true;
 }
 
-void cr_set_error(DecReal& r) { k_set_error_zero(r); }
+void cr_set_error(DecReal& r) { records::set_error_zero(r); }
 
 void cr_set_pole(DecReal& r, bool negative) {
     r = negative ? DR_NEG_MAX : DR_MAX;
-    k_raise(DR_FLAG_DIVZERO);
+    raise_status(DR_FLAG_DIVZERO);
 }
 
-void cr_set_overflow(DecReal& r, bool negative, DecRounding mode) { k_raise(overflow_record(negative, mode, r)); }
+void cr_set_overflow(DecReal& r, bool negative, DecRounding mode) { raise_status(overflow_record(negative, mode, r)); }
 
 void cr_round_limbs(bool neg, const std::uint32_t* x, int n, std::int64_t q, bool sticky, DecRounding mode,
                     DecReal& r) {
@@ -230,13 +230,13 @@ void cr_round_limbs(bool neg, const std::uint32_t* x, int n, std::int64_t q, boo
     } else if (sticky) {
         cr_set_error(r);  // no exact value: cannot happen for a caller keeping the contract
     } else {
-        k_set_zero(r);
+        records::set_zero(r);
     }
 }
 
 void cr_round_limbs18(bool neg, const std::uint64_t* x, int n, std::int64_t q, bool sticky, DecRounding mode,
                       DecReal& r) {
-    k_raise(limbs18_core(neg, x, n, q, sticky, mode, r));
+    raise_status(limbs18_core(neg, x, n, q, sticky, mode, r));
 }
 
 bool cr_ziv_round(bool neg, const std::uint64_t* y, int n, std::int64_t q, std::uint64_t err, DecRounding mode,
@@ -250,7 +250,7 @@ bool cr_ziv_round(bool neg, const std::uint64_t* y, int n, std::int64_t q, std::
     const unsigned fb = limbs18_core(neg, hi, n + 1, q, false, mode, b);
     if (!same_rounding(fa, a, fb, b)) return false;
     r = a;
-    k_raise(fa | DR_FLAG_INEXACT);
+    raise_status(fa | DR_FLAG_INEXACT);
     return true;
 }
 

@@ -58,7 +58,7 @@ constexpr std::int64_t kCrExpClamp = std::int64_t{1} << 40;
 // --- operands, modes and substitutes ----------------------------------------
 
 // True for the seven rules of DecRounding (the one mode check of the family).
-inline bool cr_mode_ok(DecRounding mode) { return k_valid_rounding(static_cast<int>(mode)); }
+inline bool cr_mode_ok(DecRounding mode) { return valid_rounding(static_cast<int>(mode)); }
 
 // True when x carries DR_ERROR: such an operand gives the error zero. Other
 // marks (DR_OVERFLOW) are ignored and x's digits are its value.
@@ -104,7 +104,7 @@ DECREAL_ALWAYS_INLINE unsigned cr_round_tail_flags(bool neg, PackedWords m, std:
     constexpr std::uint64_t kUnitD57 = 1ull << 24;  // one unit of nibble 57 in word 3
     if (DECREAL_UNLIKELY(e > 9999 || e < -9999)) return cr_round_range(neg, m, e, tail, mode, r);
     m.w3 &= ~(kUnitD57 - 1);  // nibbles 58..63 are not digits of the result
-    if (k_rounds_up(mode, neg, tail, ((m.w3 >> 24) & 1) != 0) && pw_add_low(m, kUnitD57) != 0) {
+    if (rounds_up(mode, neg, tail, ((m.w3 >> 24) & 1) != 0) && pw_add_low(m, kUnitD57) != 0) {
         // 9.99...9 + one unit: 1E+(e+1).
         if (e == 9999) return cr_round_range(neg, PackedWords{1ull << 60, 0, 0, 0}, e + 1, Tail::zero, mode, r);
         m = PackedWords{1ull << 60, 0, 0, 0};
@@ -121,7 +121,7 @@ DECREAL_ALWAYS_INLINE unsigned cr_round_tail_flags(bool neg, PackedWords m, std:
 // The same, raising the flags.
 DECREAL_ALWAYS_INLINE void cr_round_tail(bool neg, const PackedWords& m, std::int64_t e, Tail tail, DecRounding mode, DecReal& r) {
     const unsigned f = cr_round_tail_flags(neg, m, e, tail, mode, r);
-    if (f != 0) k_raise(f);
+    if (f != 0) raise_status(f);
 }
 
 // The 64 leading digits of a non-zero value: d0.d1...d63 * 10^e, plus
@@ -134,11 +134,11 @@ struct CrDigits {
 DECREAL_ALWAYS_INLINE unsigned cr_round_digits_flags(bool neg, const CrDigits& d, DecRounding mode, DecReal& r) {
     const int first = static_cast<int>((d.m.w3 >> 20) & 0xF);
     const bool rest = (d.m.w3 & 0xFFFFF) != 0 || d.sticky;
-    return cr_round_tail_flags(neg, d.m, d.e, k_tail_of(first, rest), mode, r);
+    return cr_round_tail_flags(neg, d.m, d.e, tail_of(first, rest), mode, r);
 }
 DECREAL_ALWAYS_INLINE void cr_round_digits(bool neg, const CrDigits& d, DecRounding mode, DecReal& r) {
     const unsigned f = cr_round_digits_flags(neg, d, mode, r);
-    if (f != 0) k_raise(f);
+    if (f != 0) raise_status(f);
 }
 
 // r = (-1)^neg * (X + s) * 10^q rounded, X = sum x[i] 10^(8 i) (every limb

@@ -162,9 +162,9 @@ void hyperbolic(const DecReal* xp, Fn fn, DecRounding mode, DecReal* rp) {
     const bool odd = fn != Fn::cosh && fn != Fn::sech;
     const bool neg = odd && d.neg;
     const bool inverse = fn == Fn::coth || fn == Fn::sech || fn == Fn::csch;
-    if (k_is_zero(a.x)) {
+    if (records::is_zero(a.x)) {
         if (fn == Fn::sinh || fn == Fn::tanh) {
-            k_set_zero(r);
+            records::set_zero(r);
         } else if (fn == Fn::cosh || fn == Fn::sech) {
             cr_round_exact_int(false, 1, 0, mode, r);
         } else {

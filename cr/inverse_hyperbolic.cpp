@@ -95,13 +95,13 @@ void inverse_hyperbolic(const DecReal* xp, Fn fn, DecRounding mode, DecReal* rp)
     const Decoded d = cr_decode(x);
     const Int256 m = to_binary(d.m);
     const bool below_one = d.e < 0;  // |x| < 1
-    if (k_is_zero(x)) {
+    if (records::is_zero(x)) {
         if (fn == Fn::acsch) {
             cr_set_pole(r, false);
         } else if (fn == Fn::acoth) {
             cr_set_error(r);
         } else {
-            k_set_zero(r);
+            records::set_zero(r);
         }
     } else if ((fn == Fn::atanh || fn == Fn::acoth) && is_one(d)) {
         cr_set_pole(r, d.neg);
@@ -244,12 +244,12 @@ void acosh_asech(const DecReal* xp, bool asech, DecRounding mode, DecReal* rp) {
     const DecReal x = cr_value(*xp);
     const Decoded d = cr_decode(x);
     const Int256 m = to_binary(d.m);
-    if (asech && k_is_zero(x)) {
+    if (asech && records::is_zero(x)) {
         cr_set_pole(r, false);
-    } else if (k_is_zero(x) || d.neg || (asech ? d.e > 0 || (d.e == 0 && !is_one(d)) : d.e < 0)) {
+    } else if (records::is_zero(x) || d.neg || (asech ? d.e > 0 || (d.e == 0 && !is_one(d)) : d.e < 0)) {
         cr_set_error(r);
     } else if (is_one(d)) {
-        k_set_zero(r);
+        records::set_zero(r);
     } else {
         // Near 1: d = |x - 1| exact, D 10^-k, and x^2 - 1 = d (2 + d) for acosh
         // below 2, 1 - x^2 = d (1 + x) for asech from 0.5.

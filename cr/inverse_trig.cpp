@@ -147,14 +147,14 @@ void asin_acos(const DecReal* xp, bool acos, DecRounding mode, DecReal* rp) {
     const DecReal x = cr_value(*xp);
     const Decoded d = cr_decode(x);
     const Int256 m = to_binary(d.m);
-    const bool zero = k_is_zero(x);
+    const bool zero = records::is_zero(x);
     const bool one = !zero && is_one(d);
     if (!zero && !one && d.e >= 0) {
         cr_set_error(r);
     } else if (zero && !acos) {
-        k_set_zero(r);
+        records::set_zero(r);
     } else if (one && acos && !d.neg) {
-        k_set_zero(r);
+        records::set_zero(r);
     } else if (!acos && d.e <= -31) {
         cr_round_near(x, true, mode, r);
     } else {
@@ -239,8 +239,8 @@ void dec_cr_atan(const DecReal* xp, DecRounding mode, DecReal* rp) noexcept {
     const DecReal x = cr_value(*xp);
     const Decoded d = cr_decode(x);
     const Int256 m = to_binary(d.m);
-    if (k_is_zero(x)) {
-        k_set_zero(r);
+    if (records::is_zero(x)) {
+        records::set_zero(r);
     } else if (d.e <= -31) {
         cr_round_near(x, false, mode, r);
     } else {
@@ -310,7 +310,7 @@ void dec_cr_acot(const DecReal* xp, DecRounding mode, DecReal* rp) noexcept {
     const DecReal x = cr_value(*xp);
     const Decoded d = cr_decode(x);
     const Int256 m = to_binary(d.m);
-    const bool zero = k_is_zero(x);
+    const bool zero = records::is_zero(x);
     if (!zero && d.e >= 60) {
         cr_round_reciprocal_near(x, false, mode, r);
     } else {

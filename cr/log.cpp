@@ -37,8 +37,8 @@ bool is_power_of_ten(const Decoded& d) { return fx_cmp(d.m, pow10_fixed(57)) == 
 // True for x > 0; otherwise r is the pole -DR_MAX at 0 (ln 0 = -infinity)
 // or the error zero below (a domain error).
 bool positive_or_substitute(const DecReal& x, DecReal& r) {
-    if (!k_is_zero(x) && !k_is_neg(x)) return true;
-    if (k_is_zero(x)) {
+    if (!records::is_zero(x) && !records::is_neg(x)) return true;
+    if (records::is_zero(x)) {
         cr_set_pole(r, true);
     } else {
         cr_set_error(r);
@@ -162,8 +162,8 @@ void dec_cr_log1p(const DecReal* xp, DecRounding mode, DecReal* rp) noexcept {
     }
     const DecReal x = cr_value(*xp);
     const Decoded d = cr_decode(x);
-    if (k_is_zero(x)) {
-        k_set_zero(r);
+    if (records::is_zero(x)) {
+        records::set_zero(r);
     } else if (d.neg && d.e >= 0) {
         if (d.e == 0 && fx_cmp(d.m, pow10_fixed(57)) == 0) {
             cr_set_pole(r, true);  // x = -1: ln 0

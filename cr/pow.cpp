@@ -168,7 +168,7 @@ bool exact_power(const DecReal& x, const Decoded& dy, DecRounding mode, DecReal&
         root = s;
     }
     dec_clear_flags();
-    k_raise(saved);
+    raise_status(saved);
     if (!ok) return false;
     dec_cr_powi(&root, dy.neg ? -pn : pn, mode, &r);
     return true;
@@ -229,14 +229,14 @@ void dec_cr_pow(const DecReal* xp, const DecReal* yp, DecRounding mode, DecReal*
     const Decoded dx = cr_decode(x), dy = cr_decode(y);
     std::int64_t n;
     bool odd = false;
-    const bool y_integer = !k_is_zero(y) && is_integer(dy, odd);
-    if (k_is_zero(y) || (!dx.neg && dx.e == 0 && fx_cmp(dx.m, pow10_fixed(57)) == 0)) {
+    const bool y_integer = !records::is_zero(y) && is_integer(dy, odd);
+    if (records::is_zero(y) || (!dx.neg && dx.e == 0 && fx_cmp(dx.m, pow10_fixed(57)) == 0)) {
         cr_round_exact_int(false, 1, 0, mode, r);  // x^0 = 1, 1^y = 1
-    } else if (k_is_zero(x)) {
+    } else if (records::is_zero(x)) {
         if (dy.neg) {
             cr_set_pole(r, false);
         } else {
-            k_set_zero(r);
+            records::set_zero(r);
         }
     } else if (small_integer(dy, n)) {
         dec_cr_powi(&x, n, mode, &r);

@@ -50,14 +50,14 @@ namespace {
 constexpr int kExactDigits = 248;
 constexpr int kMaxLimbs = 64;
 
-int top(const Limb* x, int n) {
+int top(const lb::Limb* x, int n) {
     while (n > 0 && x[n - 1] == 0) --n;
     return n;
 }
 
 // An approximation W 10^q (n limbs, the top one non-zero).
 struct Approx {
-    Limb w[kMaxLimbs];
+    lb::Limb w[kMaxLimbs];
     int n;
     std::int64_t q;
 };
@@ -80,7 +80,7 @@ void mul(const Approx& a, const Approx& b, int keep, Approx& r) {
         mul(ca, cb, keep, r);
         return;
     }
-    Limb p[2 * kMaxLimbs];
+    lb::Limb p[2 * kMaxLimbs];
     wd_mul(a.w, a.n, b.w, b.n, p);
     const int n = top(p, a.n + b.n);
     // An exact power of a valid record has at most kExactDigits digits (31
@@ -116,8 +116,8 @@ void power(const Approx& a, std::uint64_t m, int keep, Approx& y) {
 // q = floor(10^(8 l) / y) with l = y.n + extra; returns its limbs and sets
 // *inexact for a non-zero remainder. The value 1 / (W 10^q) is then
 // Q 10^(-8 l - q).
-int reciprocal(const Approx& y, int extra, Limb* q, bool* inexact) {
-    Limb num[kMaxLimbs + 1] = {};
+int reciprocal(const Approx& y, int extra, lb::Limb* q, bool* inexact) {
+    lb::Limb num[kMaxLimbs + 1] = {};
     const int l = y.n + extra;
     num[l] = 1;
     return wd_divide(num, l + 1, y.w, y.n, q, inexact);
@@ -128,32 +128,32 @@ void powi_exact(const DecReal& x, std::int64_t n, DecRounding mode, DecReal& r) 
         r = DR_ONE;
         return;
     }
-    if (k_is_zero(x)) {
+    if (records::is_zero(x)) {
         if (n > 0) {
-            k_set_zero(r);
+            records::set_zero(r);
         } else {
             cr_set_pole(r, false);
         }
         return;
     }
     const std::uint64_t m = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
-    const bool neg = k_is_neg(x) && (m & 1) != 0;
+    const bool neg = records::is_neg(x) && (m & 1) != 0;
     // x = A 10^e0, A without trailing zeros.
     Approx a{};
     wd_load_mantissa(x, a.w);
-    a.n = kMantLimbs;
-    a.q = static_cast<std::int64_t>(k_exponent(x)) - 57;
+    a.n = lb::kMantLimbs;
+    a.q = static_cast<std::int64_t>(records::exponent(x)) - 57;
     int z = 0;
-    while (z < 57 && wd_any_below(a.w, kMantLimbs, z + 1) == false) ++z;
+    while (z < 57 && wd_any_below(a.w, lb::kMantLimbs, z + 1) == false) ++z;
     if (z > 0) {
-        Limb t[kMantLimbs] = {};
-        wd_shift_down(a.w, kMantLimbs, z, t);
-        for (int i = 0; i < kMantLimbs; ++i) a.w[i] = t[i];
+        lb::Limb t[lb::kMantLimbs] = {};
+        wd_shift_down(a.w, lb::kMantLimbs, z, t);
+        for (int i = 0; i < lb::kMantLimbs; ++i) a.w[i] = t[i];
         a.q += z;
     }
-    a.n = top(a.w, kMantLimbs);
+    a.n = top(a.w, lb::kMantLimbs);
     if (a.n == 0) {  // cannot happen for a record with d0 != 0
-        k_set_zero(r);
+        records::set_zero(r);
         return;
     }
     const int k = wd_digits(a.w, a.n);
@@ -189,7 +189,7 @@ void powi_exact(const DecReal& x, std::int64_t n, DecRounding mode, DecReal& r) 
             cr_round_limbs(neg, p.w, p.n, p.q, false, mode, r);
             return;
         }
-        Limb q[kMaxLimbs + 2];
+        lb::Limb q[kMaxLimbs + 2];
         bool inexact;
         const int nq = reciprocal(p, 9, q, &inexact);
         cr_round_limbs(neg, q, nq, -8 * static_cast<std::int64_t>(p.n + 9) - p.q, inexact, mode, r);
@@ -206,10 +206,10 @@ void powi_exact(const DecReal& x, std::int64_t n, DecRounding mode, DecReal& r) 
         previous = keep;
         Approx y;
         power(a, m, keep, y);
-        Limb* w = y.w;
+        lb::Limb* w = y.w;
         int nw = y.n;
         std::int64_t qw = y.q;
-        Limb q[kMaxLimbs + 2];
+        lb::Limb q[kMaxLimbs + 2];
         if (n < 0) {
             bool inexact;
             // 10^(8 l) / Y with l = y.n + keep - 1: 8 (keep - 1) digits or more.
@@ -219,7 +219,7 @@ void powi_exact(const DecReal& x, std::int64_t n, DecRounding mode, DecReal& r) 
         }
         // Cut to K digits: error below 2 units of the last one kept.
         const int digits = wd_digits(w, nw), cut = digits - (8 * (keep - 1) - l - 1);
-        Limb c[kMaxLimbs + 2] = {};
+        lb::Limb c[kMaxLimbs + 2] = {};
         int nc = nw;
         if (cut > 0) {
             nc = wd_shift_down(w, nw, cut, c);

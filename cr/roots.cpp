@@ -34,11 +34,11 @@ namespace decreal {
 namespace {
 
 void sqrt_exact(const DecReal& x, DecRounding mode, DecReal& r) {
-    if (k_is_zero(x)) {
-        k_set_zero(r);
+    if (records::is_zero(x)) {
+        records::set_zero(r);
         return;
     }
-    if (k_is_neg(x)) {
+    if (records::is_neg(x)) {
         cr_set_error(r);
         return;
     }
@@ -50,59 +50,59 @@ void sqrt_exact(const DecReal& x, DecRounding mode, DecReal& r) {
     // the columns of S^2 below 10^64 count.
     DecReal root;
     sqrt_values(x, root);
-    Limb t[kMantLimbs], s[kMantLimbs], e[kMantLimbs] = {};
-    lb_load_top(x, t);  // M 10^6: t[0] = (M mod 100) 10^6
-    const Limb low7 = (t[1] % 100000) * 100 + t[0] / 1000000;
-    e[7] = (k_exp_magnitude(x) & 1) != 0 ? (low7 % 1000000) * 100 : low7 * 10;
+    lb::Limb t[lb::kMantLimbs], s[lb::kMantLimbs], e[lb::kMantLimbs] = {};
+    lb::load_top(x, t);  // M 10^6: t[0] = (M mod 100) 10^6
+    const lb::Limb low7 = (t[1] % 100000) * 100 + t[0] / 1000000;
+    e[7] = (records::exp_magnitude(x) & 1) != 0 ? (low7 % 1000000) * 100 : low7 * 10;
     wd_load_mantissa(root, s);
-    std::uint64_t col[kMantLimbs] = {};
-    for (int i = 0; i < kMantLimbs; ++i) {
-        for (int j = 0; i + j < kMantLimbs; ++j) col[i + j] += static_cast<std::uint64_t>(s[i]) * s[j];
+    std::uint64_t col[lb::kMantLimbs] = {};
+    for (int i = 0; i < lb::kMantLimbs; ++i) {
+        for (int j = 0; i + j < lb::kMantLimbs; ++j) col[i + j] += static_cast<std::uint64_t>(s[i]) * s[j];
     }
-    Limb sq[kMantLimbs];
+    lb::Limb sq[lb::kMantLimbs];
     std::uint64_t carry = 0;
-    for (int k = 0; k < kMantLimbs; ++k) {
+    for (int k = 0; k < lb::kMantLimbs; ++k) {
         const std::uint64_t v = col[k] + carry;
-        sq[k] = static_cast<Limb>(v % kLimbBase);
-        carry = v / kLimbBase;
+        sq[k] = static_cast<lb::Limb>(v % lb::kBase);
+        carry = v / lb::kBase;
     }
-    lb_sub(e, sq, kMantLimbs);  // modulo 10^64
-    const int c = lb_cmp(e, s, kMantLimbs);
+    lb::sub(e, sq, lb::kMantLimbs);  // modulo 10^64
+    const int c = lb::cmp(e, s, lb::kMantLimbs);
     bool zero = c < 0;
-    for (int i = 0; i < kMantLimbs && zero; ++i) zero = e[i] == 0;
+    for (int i = 0; i < lb::kMantLimbs && zero; ++i) zero = e[i] == 0;
     const Tail tail = c > 0 ? Tail::above_half : (zero ? Tail::zero : Tail::below_half);
-    cr_round_tail(false, pw_load(root), k_exponent(root), tail, mode, r);
+    cr_round_tail(false, pw_load(root), records::exponent(root), tail, mode, r);
 }
 
 void hypot_exact(const DecReal& x, const DecReal& y, DecRounding mode, DecReal& r) {
     const DecReal* a = &x;
     const DecReal* b = &y;
-    if (k_is_zero(*a) || (!k_is_zero(*b) && k_exponent(*b) > k_exponent(*a))) std::swap(a, b);
-    if (k_is_zero(*b)) {
+    if (records::is_zero(*a) || (!records::is_zero(*b) && records::exponent(*b) > records::exponent(*a))) std::swap(a, b);
+    if (records::is_zero(*b)) {
         r = cr_value(*a);
         r.bytes[0] &= static_cast<std::uint8_t>(~DR_NEG);
         return;
     }
-    const std::int64_t ea = k_exponent(*a), eb = k_exponent(*b);
+    const std::int64_t ea = records::exponent(*a), eb = records::exponent(*b);
     if (ea - eb >= 60) {
         cr_round_tail(false, pw_load(*a), ea, Tail::below_half, mode, r);
         return;
     }
-    Limb ma[kMantLimbs], mb[kMantLimbs], sa[2 * kMantLimbs], sb[2 * kMantLimbs];
+    lb::Limb ma[lb::kMantLimbs], mb[lb::kMantLimbs], sa[2 * lb::kMantLimbs], sb[2 * lb::kMantLimbs];
     wd_load_mantissa(*a, ma);
     wd_load_mantissa(*b, mb);
-    wd_mul(ma, kMantLimbs, ma, kMantLimbs, sa);
-    wd_mul(mb, kMantLimbs, mb, kMantLimbs, sb);
+    wd_mul(ma, lb::kMantLimbs, ma, lb::kMantLimbs, sa);
+    wd_mul(mb, lb::kMantLimbs, mb, lb::kMantLimbs, sb);
     Wide s;
-    wd_add(sa, 2 * kMantLimbs, 2 * (ea - 57), false, sb, 2 * kMantLimbs, 2 * (eb - 57), false, s);
+    wd_add(sa, 2 * lb::kMantLimbs, 2 * (ea - 57), false, sb, 2 * lb::kMantLimbs, 2 * (eb - 57), false, s);
     wd_sqrt_round(s, mode, r);
 }
 
 // -1, 0 or 1 as a[0..n-1] compares with b[0..m-1].
-int compare(const Limb* a, int n, const Limb* b, int m) {
+int compare(const lb::Limb* a, int n, const lb::Limb* b, int m) {
     const int w = n > m ? n : m;
     for (int i = w - 1; i >= 0; --i) {
-        const Limb x = i < n ? a[i] : 0, y = i < m ? b[i] : 0;
+        const lb::Limb x = i < n ? a[i] : 0, y = i < m ? b[i] : 0;
         if (x != y) return x < y ? -1 : 1;
     }
     return 0;
@@ -111,97 +111,97 @@ int compare(const Limb* a, int n, const Limb* b, int m) {
 // s = floor((2 s + floor(n / s^2)) / 3): an integer Newton step for the cube
 // root of n (23 limbs read), from any s > 0: the result is at or above
 // floor(cbrt(n)) (the mean of s, s and n / s^2 is at least cbrt(n)).
-void newton_step(const Limb* n, Limb* s) {
-    Limb sq[2 * kMantLimbs], t[32] = {};
-    wd_mul(s, kMantLimbs, s, kMantLimbs, sq);
+void newton_step(const lb::Limb* n, lb::Limb* s) {
+    lb::Limb sq[2 * lb::kMantLimbs], t[32] = {};
+    wd_mul(s, lb::kMantLimbs, s, lb::kMantLimbs, sq);
     bool inexact;
-    const int nt = wd_divide(n, 23, sq, 2 * kMantLimbs, t, &inexact);
-    Limb sum[kMantLimbs + 2] = {};
-    for (int i = 0; i < kMantLimbs; ++i) sum[i] = s[i];
-    lb_mul_small(sum, kMantLimbs + 1, 2);
+    const int nt = wd_divide(n, 23, sq, 2 * lb::kMantLimbs, t, &inexact);
+    lb::Limb sum[lb::kMantLimbs + 2] = {};
+    for (int i = 0; i < lb::kMantLimbs; ++i) sum[i] = s[i];
+    lb::mul_small(sum, lb::kMantLimbs + 1, 2);
     std::uint64_t c = 0;
-    for (int i = 0; i < kMantLimbs + 2; ++i) {
+    for (int i = 0; i < lb::kMantLimbs + 2; ++i) {
         const std::uint64_t v = static_cast<std::uint64_t>(sum[i]) + (i < nt ? t[i] : 0) + c;
-        c = v >= kLimbBase;
-        sum[i] = static_cast<Limb>(c ? v - kLimbBase : v);
+        c = v >= lb::kBase;
+        sum[i] = static_cast<lb::Limb>(c ? v - lb::kBase : v);
     }
-    lb_div_small(sum, kMantLimbs + 2, 3);
-    for (int i = 0; i < kMantLimbs; ++i) s[i] = sum[i];
+    lb::div_small(sum, lb::kMantLimbs + 2, 3);
+    for (int i = 0; i < lb::kMantLimbs; ++i) s[i] = sum[i];
 }
 
 void cbrt_exact(const DecReal& x, DecRounding mode, DecReal& r) {
-    if (k_is_zero(x)) {
-        k_set_zero(r);
+    if (records::is_zero(x)) {
+        records::set_zero(r);
         return;
     }
     // x = N 10^(3 h), N = M 10^j with j in 114..116: 172 to 174 digits, so
     // that the root S = floor(cbrt(N)) has 58 digits.
-    const std::int64_t e = k_exponent(x);
+    const std::int64_t e = records::exponent(x);
     const int j = 114 + static_cast<int>(((e - 171) % 3 + 3) % 3);
     const std::int64_t h = (e - 57 - j) / 3;
-    Limb m[kMantLimbs], n[32] = {};
+    lb::Limb m[lb::kMantLimbs], n[32] = {};
     wd_load_mantissa(x, m);
-    wd_place(m, kMantLimbs, j, n);
+    wd_place(m, lb::kMantLimbs, j, n);
     // From above: the long double root of M's first 19 digits, raised by
     // 200 units of its 19th digit (its error is below one).
     const long double top = static_cast<long double>(m[7]) * 1e-1L + static_cast<long double>(m[6]) * 1e-9L +
                             static_cast<long double>(m[5]) * 1e-17L + static_cast<long double>(m[4]) * 1e-25L;
     const long double y = std::cbrt(top * (j == 114 ? 1.0L : (j == 115 ? 10.0L : 100.0L)));
     const std::uint64_t v = static_cast<std::uint64_t>(y * 1e18L) + 200;
-    const Limb v3[3] = {static_cast<Limb>(v % kLimbBase), static_cast<Limb>(v / kLimbBase % kLimbBase),
-                        static_cast<Limb>(v / kLimbBase / kLimbBase)};
+    const lb::Limb v3[3] = {static_cast<lb::Limb>(v % lb::kBase), static_cast<lb::Limb>(v / lb::kBase % lb::kBase),
+                        static_cast<lb::Limb>(v / lb::kBase / lb::kBase)};
     // Relative error 10^-16; then 10^-32 from a step on N / 10^72 (any
     // start gives a step at or above the floor of its root, so only the last
     // step needs the whole N); then below one unit from a step on N; then
     // down by units while S^3 > N (more steps should that not settle).
-    Limb s[kMantLimbs + 2] = {}, low[kMantLimbs + 2] = {};
+    lb::Limb s[lb::kMantLimbs + 2] = {}, low[lb::kMantLimbs + 2] = {};
     wd_place(v3, 3, 15, low);  // the estimate / 10^24
     newton_step(n + 9, low);
-    for (int i = 0; i + 3 < kMantLimbs; ++i) s[i + 3] = low[i];
+    for (int i = 0; i + 3 < lb::kMantLimbs; ++i) s[i + 3] = low[i];
     newton_step(n, s);
-    Limb sq[2 * kMantLimbs], c[24];
+    lb::Limb sq[2 * lb::kMantLimbs], c[24];
     for (int k = 0; k < 64; ++k) {  // a few units at most for a valid record; the bound for any other
-        wd_mul(s, kMantLimbs, s, kMantLimbs, sq);
-        wd_mul(sq, 2 * kMantLimbs, s, kMantLimbs, c);
+        wd_mul(s, lb::kMantLimbs, s, lb::kMantLimbs, sq);
+        wd_mul(sq, 2 * lb::kMantLimbs, s, lb::kMantLimbs, c);
         if (compare(c, 24, n, 23) <= 0) break;
         if (k >= 3) {
             newton_step(n, s);
             continue;
         }
-        for (int i = 0; i < kMantLimbs; ++i) {  // s -= 1 (s >= 10^57)
+        for (int i = 0; i < lb::kMantLimbs; ++i) {  // s -= 1 (s >= 10^57)
             if (s[i] != 0) {
                 --s[i];
                 break;
             }
-            s[i] = kLimbBase - 1;
+            s[i] = lb::kBase - 1;
         }
     }
     // E = N - S^3; 8 N against (2 S + 1)^3 = 8 S^3 + 12 S^2 + 6 S + 1 is 8 E
     // against 12 S^2 + 6 S + 1.
-    Limb e8[24] = {};
+    lb::Limb e8[24] = {};
     for (int i = 0; i < 23; ++i) e8[i] = n[i];
-    lb_sub(e8, c, 24);
+    lb::sub(e8, c, 24);
     bool exact = true;
     for (int i = 0; i < 24 && exact; ++i) exact = e8[i] == 0;
     Tail tail = Tail::zero;
     if (!exact) {
-        lb_mul_small(e8, 24, 8);
-        Limb rhs[2 * kMantLimbs + 2] = {}, s6[kMantLimbs + 1] = {};
-        for (int i = 0; i < 2 * kMantLimbs; ++i) rhs[i] = sq[i];
-        rhs[2 * kMantLimbs] = lb_mul_small(rhs, 2 * kMantLimbs, 12);
-        for (int i = 0; i < kMantLimbs; ++i) s6[i] = s[i];
-        s6[kMantLimbs] = lb_mul_small(s6, kMantLimbs, 6);
+        lb::mul_small(e8, 24, 8);
+        lb::Limb rhs[2 * lb::kMantLimbs + 2] = {}, s6[lb::kMantLimbs + 1] = {};
+        for (int i = 0; i < 2 * lb::kMantLimbs; ++i) rhs[i] = sq[i];
+        rhs[2 * lb::kMantLimbs] = lb::mul_small(rhs, 2 * lb::kMantLimbs, 12);
+        for (int i = 0; i < lb::kMantLimbs; ++i) s6[i] = s[i];
+        s6[lb::kMantLimbs] = lb::mul_small(s6, lb::kMantLimbs, 6);
         std::uint64_t carry = 1;  // the + 1
-        for (int i = 0; i < 2 * kMantLimbs + 2; ++i) {
-            const std::uint64_t v = static_cast<std::uint64_t>(rhs[i]) + (i <= kMantLimbs ? s6[i] : 0) + carry;
-            carry = v >= kLimbBase;
-            rhs[i] = static_cast<Limb>(carry ? v - kLimbBase : v);
+        for (int i = 0; i < 2 * lb::kMantLimbs + 2; ++i) {
+            const std::uint64_t v = static_cast<std::uint64_t>(rhs[i]) + (i <= lb::kMantLimbs ? s6[i] : 0) + carry;
+            carry = v >= lb::kBase;
+            rhs[i] = static_cast<lb::Limb>(carry ? v - lb::kBase : v);
         }
-        tail = compare(e8, 24, rhs, 2 * kMantLimbs + 2) > 0 ? Tail::above_half : Tail::below_half;
+        tail = compare(e8, 24, rhs, 2 * lb::kMantLimbs + 2) > 0 ? Tail::above_half : Tail::below_half;
     }
-    PackedWords w = lb_pack(s);
+    PackedWords w = lb::pack(s);
     pw_shift_up(w, 24);
-    cr_round_tail(k_is_neg(x), w, 57 + h, tail, mode, r);
+    cr_round_tail(records::is_neg(x), w, 57 + h, tail, mode, r);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ void cr_round_reciprocal_near(const DecReal& x, bool above, DecRounding mode, De
     dec_cr_div(&DR_ONE, &x, DR_ROUND_HALF_DOWN, &down);
     const bool tie = std::memcmp(up.bytes, down.bytes, 32) != 0;
     dec_clear_flags();
-    k_raise(saved);
+    raise_status(saved);
     if (exact) {
         cr_round_near(q, above, mode, r);
     } else if (tie && (mode == DR_ROUND_HALF_EVEN || mode == DR_ROUND_HALF_UP || mode == DR_ROUND_HALF_DOWN)) {

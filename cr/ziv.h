@@ -181,8 +181,8 @@ struct Decoded {
 inline Decoded cr_decode(const DecReal& x) {
     Decoded d;
     d.m = fx_load_mantissa(x);
-    d.e = k_exponent(x);
-    d.neg = k_is_neg(x);
+    d.e = records::exponent(x);
+    d.neg = records::is_neg(x);
     return d;
 }
 

@@ -306,11 +306,11 @@ Fixed4 atan_division(Fixed4 y) {
 // The work areas of the step-by-step loop, Y' and X loaded from a as the
 // comment at the top places them.
 void atan_division_load(const DecReal& a, std::uint8_t* y_area, std::uint8_t* x_area) {
-    if (!k_is_zero(a)) {
+    if (!records::is_zero(a)) {
         // d0 on the units position, then moved down by the exponent's
         // magnitude (0, 1 or 2).
         ds_copy(y_area + 2, &a.bytes[3], 29);
-        ds_copy_shifted_down(y_area, y_area, 2, 31, k_exp_magnitude(a));
+        ds_copy_shifted_down(y_area, y_area, 2, 31, records::exp_magnitude(a));
     }
     ds_set_digit(x_area, 4, 1);  // X = 1
 }

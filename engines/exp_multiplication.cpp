@@ -28,13 +28,13 @@ constexpr int kResLastPos = 67;
 
 void exp_multiplication_load(const DecReal& r, std::uint8_t* r_area, std::uint8_t* p_area) {
     ds_set_digit(p_area, 4, 1);  // P = 1
-    if (k_is_zero(r)) return;
+    if (records::is_zero(r)) return;
     // d0 on the units digit for exponent 0, on the E-th fraction digit for
     // exponent -E; digits past the 64th fraction digit are dropped.
     int pos = 3;
-    if (k_is_expneg(r)) {
-        pos += k_exp_magnitude(r);
-    } else if (k_exp_magnitude(r) != 0) {
+    if (records::is_expneg(r)) {
+        pos += records::exp_magnitude(r);
+    } else if (records::exp_magnitude(r) != 0) {
         return;  // r >= 10 cannot come from the split
     }
     if (pos > kResLastPos) return;

@@ -310,8 +310,8 @@ bool exp_residue_digits(const DecReal& r, DecReal& y) {
     // R as exp_multiplication_load places it: d0 at digit position 3 + E (r = d0.d1...
     // 10^-E), units at 67, the digits past position 67 dropped.
     Fixed4 res{};
-    if (!k_is_zero(r) && (k_is_expneg(r) || k_exp_magnitude(r) == 0)) {
-        const int e = k_is_expneg(r) ? k_exp_magnitude(r) : 0;
+    if (!records::is_zero(r) && (records::is_expneg(r) || records::exp_magnitude(r) == 0)) {
+        const int e = records::is_expneg(r) ? records::exp_magnitude(r) : 0;
         if (e <= 64) {
             const int m = e <= 7 ? 58 : 65 - e;
             const Fixed4 lead = fx_load<4>(r.bytes, 6, m);

@@ -45,7 +45,7 @@ void fx_place_mantissa(std::uint8_t* area, const DecReal& x, int pos) {
 }
 
 void fx_cut_to_record(const std::uint8_t* area, int units, DecReal& r) {
-    k_set_zero(r);
+    records::set_zero(r);
     const int p = ds_first_nonzero(area, 0, 2 * kWorkBytes);
     if (p == 2 * kWorkBytes) return;
     Byte run[30] = {};
@@ -54,7 +54,7 @@ void fx_cut_to_record(const std::uint8_t* area, int units, DecReal& r) {
     ds_copy(run, area + first, n);
     if (p & 1) ds_shift_up(run, 0, 29);
     ds_copy(r.bytes + 3, run, 29);
-    k_set_exponent(r, units - p);
+    records::set_exponent(r, units - p);
 }
 
 namespace {

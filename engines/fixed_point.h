@@ -333,7 +333,7 @@ int fx_atan_pow10_exact_from();
 
 template <int N>
 void fx_to_record(const Fixed<N>& a, int f, DecReal& r) {
-    k_set_zero(r);
+    records::set_zero(r);
     int top = N - 1;
     while (top >= 0 && a.w[top] == 0) --top;
     if (top < 0) return;
@@ -345,7 +345,7 @@ void fx_to_record(const Fixed<N>& a, int f, DecReal& r) {
         fx_shift_up(m, a, 58 - len);
     }
     fx_store_mantissa(r, m);
-    k_set_exponent(r, len - 1 - f);
+    records::set_exponent(r, len - 1 - f);
 }
 
 }  // namespace decreal

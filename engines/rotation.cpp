@@ -561,7 +561,7 @@ DecReal rotation_tan(const DecReal& r) {
     // Theta = r in units of 10^-63: d0 at 10^(63 - E) for the exponent -E.
     Rotation s{};
     const Fixed4 m = fx_load_mantissa(r);
-    const int e = k_exp_magnitude(r);
+    const int e = records::exp_magnitude(r);
     if (e <= 6) {
         fx_shift_up(s.theta, m, 6 - e);
     } else {

@@ -59,11 +59,11 @@ bool exp_of_magnitude(const DecReal& x, DecReal& y) {
     a.bytes[0] &= static_cast<std::uint8_t>(~DR_NEG);  // e^-a = 1 / e^a
     DecReal n, r;
     split_argument(a, n, r);
-    const int n_exp = k_exp_magnitude(n);
-    if (!k_is_zero(n) && !k_is_expneg(n) && n_exp >= 4) return false;
+    const int n_exp = records::exp_magnitude(n);
+    if (!records::is_zero(n) && !records::is_expneg(n) && n_exp >= 4) return false;
     // e^r 10^n: the digits of n are the exponent, P rounded at its 59th digit.
     y = DecReal{};
-    if (!k_is_zero(n)) {
+    if (!records::is_zero(n)) {
         for (int i = 0; i <= n_exp; ++i) ds_set_digit(y.bytes + 1, 3 - n_exp + i, ds_get_digit(n.bytes, 6 + i));
     }
     if (!exp_residue_digits(r, y)) exp_multiplication_digits(r, y);
@@ -74,7 +74,7 @@ bool exp_of_magnitude(const DecReal& x, DecReal& y) {
 DecReal exp_reciprocal(const DecReal& y) {
     if (y.bytes[1] == 0x99 && y.bytes[2] == 0x99) {
         DecReal r;
-        k_set_underflow(r);
+        records::set_underflow(r);
         return r;
     }
     return steps::div(DR_ONE, y);
@@ -87,7 +87,7 @@ void round_at_unit_57(const DecReal& v, int e, DecReal& t) {
     if (keep >= 1) {
         round_values(v, keep, t);
     } else if (keep == 0 && ds_get_digit(v.bytes, 6) >= 5) {
-        k_set_exponent(t, -57);  // v in [5, 10) 10^-58 rounds to 10^-57
+        records::set_exponent(t, -57);  // v in [5, 10) 10^-58 rounds to 10^-57
         t.bytes[3] = 0x10;
     }
 }
@@ -120,41 +120,41 @@ bool offset_from_argument(const DecReal& a, int e, DecReal& t) {
 // 1 - t; t is that of |x| itself away from the points where the rounding
 // turns, else the split runs.
 bool steps::tiny_exp_offset(const DecReal& x, DecReal& t) {
-    if ((x.bytes[0] & ~(DR_NEG | DR_EXPNEG)) != 0 || k_is_zero(x) || !k_is_expneg(x) || k_exp_magnitude(x) < 34) {
+    if ((x.bytes[0] & ~(DR_NEG | DR_EXPNEG)) != 0 || records::is_zero(x) || !records::is_expneg(x) || records::exp_magnitude(x) < 34) {
         return false;
     }
     DecReal a = x;
     a.bytes[0] &= static_cast<std::uint8_t>(~DR_NEG);
-    const int e = k_exp_magnitude(a);
+    const int e = records::exp_magnitude(a);
     if (e <= 9998 && offset_from_argument(a, e, t)) return true;
     DecReal n, r;
     split_argument(a, n, r);
     t = DecReal{};
-    if (k_is_zero(r)) return k_is_zero(n);
+    if (records::is_zero(r)) return records::is_zero(n);
     // T1: n = 0 and r < 10^-32 follow from |x| < 10^-33; checked all the same.
-    if (!k_is_zero(n) || !k_is_expneg(r) || k_exp_magnitude(r) < 33) return false;
-    round_at_unit_57(r, k_exp_magnitude(r), t);
+    if (!records::is_zero(n) || !records::is_expneg(r) || records::exp_magnitude(r) < 33) return false;
+    round_at_unit_57(r, records::exp_magnitude(r), t);
     return true;
 }
 
 DecReal steps::exp(const DecReal& x) {
-    if (k_is_zero(x)) return DR_ONE;
+    if (records::is_zero(x)) return DR_ONE;
     DecReal y, r;
-    if (tiny_exp_offset(x, r)) return steps::add(DR_ONE, k_is_neg(x) ? steps::negated(r) : r);  // T3
+    if (tiny_exp_offset(x, r)) return steps::add(DR_ONE, records::is_neg(x) ? steps::negated(r) : r);  // T3
     if (!exp_of_magnitude(x, y)) {
-        if (k_is_neg(x)) {
-            k_set_underflow(r);
+        if (records::is_neg(x)) {
+            records::set_underflow(r);
         } else {
-            k_set_saturated(r, false);
+            records::set_saturated(r, false);
         }
         return r;
     }
-    if (!k_is_neg(x)) return y;
+    if (!records::is_neg(x)) return y;
     return exp_reciprocal(y);
 }
 
 void steps::exp_pair(const DecReal& x, DecReal& p, DecReal& q) {
-    if (k_is_zero(x)) {
+    if (records::is_zero(x)) {
         p = q = DR_ONE;
         return;
     }
@@ -166,41 +166,41 @@ void steps::exp_pair(const DecReal& x, DecReal& p, DecReal& q) {
         up = y;
         down = exp_reciprocal(y);
     } else {
-        k_set_saturated(up, false);
-        k_set_underflow(down);
+        records::set_saturated(up, false);
+        records::set_underflow(down);
     }
-    p = k_is_neg(x) ? down : up;
-    q = k_is_neg(x) ? up : down;
+    p = records::is_neg(x) ? down : up;
+    q = records::is_neg(x) ? up : down;
 }
 
 // a^b = e^(b ln |a|), the sign of an odd integer b on a negative a.
 DecReal steps::pow(const DecReal& a, const DecReal& b) {
     DecReal r;
-    if (k_is_zero(a)) {
-        if (k_is_zero(b)) return DR_ONE;
-        if (k_is_neg(b)) {
-            k_set_saturated(r, false);
+    if (records::is_zero(a)) {
+        if (records::is_zero(b)) return DR_ONE;
+        if (records::is_neg(b)) {
+            records::set_saturated(r, false);
         } else {
-            k_set_zero(r);
+            records::set_zero(r);
         }
         return r;
     }
-    if (k_is_zero(b)) return DR_ONE;
+    if (records::is_zero(b)) return DR_ONE;
     DecReal m = a;
     std::uint8_t sign = 0x00;
-    if (k_is_neg(a)) {
+    if (records::is_neg(a)) {
         // A negative base needs an integer exponent; its units digit gives
         // the sign.
-        const int e = k_exp_magnitude(b);
-        if (k_is_expneg(b) || (e <= 56 && ds_first_nonzero(b.bytes, 6 + e + 1, 64) != 64)) {
-            k_set_error_zero(r);
+        const int e = records::exp_magnitude(b);
+        if (records::is_expneg(b) || (e <= 56 && ds_first_nonzero(b.bytes, 6 + e + 1, 64) != 64)) {
+            records::set_error_zero(r);
             return r;
         }
         m.bytes[0] &= static_cast<std::uint8_t>(~DR_NEG);
         if (e <= 57 && (ds_get_digit(b.bytes, 6 + e) & 1) != 0) sign = DR_NEG;
     }
     r = steps::exp(steps::mul(steps::ln(m), b));
-    if (sign != 0 && !k_is_zero(r)) r.bytes[0] |= sign;
+    if (sign != 0 && !records::is_zero(r)) r.bytes[0] |= sign;
     return r;
 }
 
@@ -211,7 +211,7 @@ DecReal steps::poly(const DecReal* c, const DecReal& x, int n) {
     // reads no coefficient.
     if (n < 0) {
         DecReal r;
-        k_set_error_zero(r);
+        records::set_error_zero(r);
         return r;
     }
     if (n == 0) return c[0];
@@ -239,13 +239,13 @@ void dec_exp10(const DecReal* x, DecReal* r) noexcept {
     if ((v.bytes[0] & DR_OVERFLOW) != 0) {
         // A saturated argument stands for a huge power: 10^+huge saturates,
         // 10^-huge vanishes, as for every argument below -9999.
-        if (k_is_neg(v)) {
-            k_set_underflow(*r);
+        if (records::is_neg(v)) {
+            records::set_underflow(*r);
         } else {
-            k_set_saturated(*r, false);
+            records::set_saturated(*r, false);
         }
     } else if (steps::cmp(v, DR_EXP_LIMIT) >= 0) {
-        k_set_saturated(*r, false);
+        records::set_saturated(*r, false);
     } else {
         *r = steps::exp(steps::mul(v, DR_LN10));  // 10^x = e^(x ln 10)
     }

@@ -97,9 +97,9 @@ double to_double(const Num& a) {
 
 Num from_dec(const DecReal& x) {
     Num r = zero();
-    if (k_is_zero(x)) return r;
-    const int ex = k_exponent(x);
-    r.neg = k_is_neg(x);
+    if (records::is_zero(x)) return r;
+    const int ex = records::exponent(x);
+    r.neg = records::is_neg(x);
     r.e = floor_div(ex + 1 + 8, 9);
     const int p = 9 * r.e - (ex + 1);  // leading zero digits of L0, 0..8
     for (int i = 0; i < kRecordDigits; ++i) {
@@ -123,7 +123,7 @@ Num from_int(std::int64_t n) {
 }
 
 int to_dec(const Num& a, DecReal& r) {
-    k_set_zero(r);
+    records::set_zero(r);
     if (is_zero(a)) return 0;
     int f = 0;
     while (digit_at(a, f) == 0) ++f;
@@ -147,16 +147,16 @@ int to_dec(const Num& a, DecReal& r) {
         }
     }
     if (ex > 9999) {
-        k_set_saturated(r, a.neg);
+        records::set_saturated(r, a.neg);
         return 1;
     }
     if (ex < -9999) {
-        k_set_underflow(r);
+        records::set_underflow(r);
         return -1;
     }
     for (int i = 0; i < kRecordDigits; ++i) ds_set_digit(r.bytes, kFirstDigit + i, m[i]);
     r.bytes[0] = a.neg ? DR_NEG : 0;
-    k_set_exponent(r, ex);
+    records::set_exponent(r, ex);
     return 0;
 }
 

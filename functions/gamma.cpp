@@ -68,7 +68,7 @@ ext::Num factorial_below(int n) {
 // The integer value of a record that holds one below 10^4.
 int small_integer(const DecReal& x) {
     int n = 0;
-    const int e = k_exponent(x);
+    const int e = records::exponent(x);
     for (int i = 0; i <= e; ++i) n = 10 * n + ds_get_digit(x.bytes, 6 + i);  // d0 at position 6
     return n;
 }
@@ -102,37 +102,37 @@ ext::Num sin_pi(const DecReal& g) {
     return sum;
 }
 
-bool is_integer(const DecReal& x) { return k_is_zero(steps::frac(x)); }
+bool is_integer(const DecReal& x) { return records::is_zero(steps::frac(x)); }
 
 // A pole: the saturated value, and true for the division-by-zero flag.
 bool pole(DecReal& r, bool negative) {
-    k_set_saturated(r, negative);
+    records::set_saturated(r, negative);
     return true;
 }
 
 // Returns true at a pole.
 bool tgamma(const DecReal& x, DecReal& r) {
     if (x.bytes[0] & DR_ERROR) {
-        k_set_error_zero(r);
+        records::set_error_zero(r);
         return false;
     }
-    if (k_is_zero(x)) {
+    if (records::is_zero(x)) {
         return pole(r, false);
     }
-    if (!k_is_neg(x)) {
+    if (!records::is_neg(x)) {
         if (steps::cmp(x, kOverflowFrom) >= 0) {
-            k_set_saturated(r, false);
+            records::set_saturated(r, false);
             return false;
         }
         (void)ext::to_dec(gamma_positive(ext::from_dec(x), x, is_integer(x)), r);
         return false;
     }
     const Reflection f = lgamma_reflection(x);
-    if (k_is_zero(f.g)) {
+    if (records::is_zero(f.g)) {
         return pole(r, !f.even);
     }
     if (steps::cmp(x, kUnderflowFrom) <= 0) {
-        k_set_underflow(r);
+        records::set_underflow(r);
         return false;
     }
     const ext::Num one_minus_x = ext::sub(ext::from_int(1), ext::from_dec(x));
@@ -156,5 +156,5 @@ void dec_tgamma(const DecReal* x, DecReal* r) noexcept {
         const decreal::FlagFrame frame(r);
         at_pole = decreal::tgamma(v, *r);
     }
-    if (at_pole) decreal::k_raise(DR_FLAG_DIVZERO);
+    if (at_pole) decreal::raise_status(DR_FLAG_DIVZERO);
 }

@@ -61,7 +61,7 @@ DecReal sum_with_root(const DecReal& y, const DecReal& one) {
     // From |y| = 10^5000 on, y^2 leaves the exponent range and would
     // saturate; there y^2 +- 1 is y^2 far past the 58th digit, so the root is
     // |y| and the sum y + |y|.
-    if (!k_is_zero(y) && k_exponent(y) >= 5000) return steps::add(y, magnitude(y));
+    if (!records::is_zero(y) && records::exponent(y) >= 5000) return steps::add(y, magnitude(y));
     const DecReal q = steps::mul(y, y);
     const DecReal s = steps::add(q, one);
     const DecReal t = steps::sqrt(s);
@@ -73,7 +73,7 @@ DecReal sum_with_root(const DecReal& y, const DecReal& one) {
 // -1e28, one = +1) takes the odd symmetry, -ln(-y + sqrt(y^2 + 1)).
 DecReal ln_of_sum_with_root(const DecReal& y, const DecReal& one) {
     const DecReal u = sum_with_root(y, one);
-    if (k_is_zero(u) || k_is_neg(u)) return steps::negated(steps::ln(sum_with_root(steps::negated(y), one)));
+    if (records::is_zero(u) || records::is_neg(u)) return steps::negated(steps::ln(sum_with_root(steps::negated(y), one)));
     return steps::ln(u);
 }
 
@@ -89,7 +89,7 @@ DecReal half_of_saturated_exp(const DecReal& x) {
 // e^-x = 1 - t (docs/proofs/tiny_arguments.md, T4).
 DecReal tiny_odd(const DecReal& t, const DecReal& x) {
     DecReal r = t;
-    if (k_is_neg(x)) k_toggle_sign(r);
+    if (records::is_neg(x)) records::toggle_sign(r);
     return r;
 }
 
@@ -99,9 +99,9 @@ DecReal steps::sinh(const DecReal& x) {
     DecReal p, q;
     if (steps::tiny_exp_offset(x, p)) return tiny_odd(p, x);  // T4
     steps::exp_pair(x, p, q);  // e^x and e^-x
-    if (is_saturated(k_is_neg(x) ? q : p)) {
+    if (is_saturated(records::is_neg(x) ? q : p)) {
         DecReal r = half_of_saturated_exp(x);
-        if (k_is_neg(x)) k_toggle_sign(r);
+        if (records::is_neg(x)) records::toggle_sign(r);
         return r;
     }
     return steps::mul(DR_HALF, steps::add(steps::negated(q), p));  // (p - q) / 2
@@ -111,13 +111,13 @@ DecReal steps::cosh(const DecReal& x) {
     DecReal p, q;
     if (steps::tiny_exp_offset(x, p)) return DR_ONE;  // T4
     steps::exp_pair(x, p, q);  // e^x and e^-x
-    if (is_saturated(k_is_neg(x) ? q : p)) return half_of_saturated_exp(x);
+    if (is_saturated(records::is_neg(x) ? q : p)) return half_of_saturated_exp(x);
     return steps::mul(steps::add(q, p), DR_HALF);  // (q + p) / 2
 }
 
 DecReal steps::tanh(const DecReal& x) {
-    if (!k_is_zero(x) && !k_is_expneg(x) && k_exp_magnitude(x) >= 2) {
-        return k_is_neg(x) ? DR_MINUS_ONE : DR_ONE;  // |x| >= 100
+    if (!records::is_zero(x) && !records::is_expneg(x) && records::exp_magnitude(x) >= 2) {
+        return records::is_neg(x) ? DR_MINUS_ONE : DR_ONE;  // |x| >= 100
     }
     DecReal p, q;
     if (steps::tiny_exp_offset(x, p)) return tiny_odd(p, x);  // T4
@@ -133,14 +133,14 @@ namespace {
 
 // 1 / core(x), or DR_MAX at the pole x = 0 when pole_at_zero is set.
 void reciprocal_of(DecReal (*f)(const DecReal&), const DecReal* x, DecReal* r, bool pole_at_zero) {
-    if (pole_at_zero && k_is_zero(*x)) {
-        k_set_saturated(*r, false);
+    if (pole_at_zero && records::is_zero(*x)) {
+        records::set_saturated(*r, false);
         return;
     }
     const DecReal t = f(*x);
     // e^x - e^-x is exactly zero for a non-zero |x| below 5e-58, where coth x
     // and csch x are 1/x to the last digit.
-    if (pole_at_zero && k_is_zero(t)) {
+    if (pole_at_zero && records::is_zero(t)) {
         *r = steps::div(DR_ONE, *x);
         return;
     }
@@ -186,9 +186,9 @@ void dec_acosh(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
     const int c = steps::cmp(*x, DR_ONE);
     if (c < 0) {
-        k_set_error_zero(*r);
+        records::set_error_zero(*r);
     } else if (c == 0) {
-        k_set_zero(*r);
+        records::set_zero(*r);
     } else {
         *r = ln_of_sum_with_root(*x, steps::negated(DR_ONE));
     }
@@ -198,11 +198,11 @@ void dec_atanh(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
     const int c = steps::cmp(magnitude(*x), DR_ONE);
     if (c > 0) {
-        k_set_error_zero(*r);
+        records::set_error_zero(*r);
         return;
     }
     if (c == 0) {  // the poles: +-infinity, by the side
-        k_set_saturated(*r, k_is_neg(*x));
+        records::set_saturated(*r, records::is_neg(*x));
         return;
     }
     const DecReal a = steps::add(*x, DR_ONE);
@@ -214,7 +214,7 @@ void dec_atanh(const DecReal* x, DecReal* r) noexcept {
 void dec_acoth(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
     if (steps::cmp(magnitude(*x), DR_ONE) <= 0) {
-        k_set_error_zero(*r);
+        records::set_error_zero(*r);
         return;
     }
     const DecReal a = steps::add(*x, DR_ONE);
@@ -225,15 +225,15 @@ void dec_acoth(const DecReal* x, DecReal* r) noexcept {
 
 void dec_asech(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
-    if (k_is_zero(*x) || k_is_neg(*x)) {
-        k_set_error_zero(*r);
+    if (records::is_zero(*x) || records::is_neg(*x)) {
+        records::set_error_zero(*r);
         return;
     }
     const int c = steps::cmp(*x, DR_ONE);
     if (c > 0) {
-        k_set_error_zero(*r);
+        records::set_error_zero(*r);
     } else if (c == 0) {
-        k_set_zero(*r);
+        records::set_zero(*r);
     } else {
         const DecReal y = steps::div(DR_ONE, *x);
         *r = ln_of_sum_with_root(y, steps::negated(DR_ONE));
@@ -242,8 +242,8 @@ void dec_asech(const DecReal* x, DecReal* r) noexcept {
 
 void dec_acsch(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
-    if (k_is_zero(*x)) {
-        k_set_saturated(*r, false);
+    if (records::is_zero(*x)) {
+        records::set_saturated(*r, false);
         return;
     }
     const DecReal y = steps::div(DR_ONE, *x);

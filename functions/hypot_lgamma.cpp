@@ -57,7 +57,7 @@ constexpr DecReal kSixteenth = dr_form("+6.2500000000000000000000000000000000000
 
 DecReal saturated() {
     DecReal r;
-    k_set_saturated(r, false);
+    records::set_saturated(r, false);
     return r;
 }
 
@@ -103,7 +103,7 @@ DecReal lgamma_positive(const DecReal& x, bool steady) {
 // ln |Gamma(x)| for x < 0 by the reflection Gamma(x) Gamma(1 - x) = pi / sin(pi x).
 DecReal lgamma_negative(const DecReal& x) {
     const Reflection f = lgamma_reflection(x);
-    if (k_is_zero(f.g)) return saturated();  // a pole
+    if (records::is_zero(f.g)) return saturated();  // a pole
     const DecReal ls = ln_steady(sin_pi(f.g));
     const DecReal lpi = steps::ln(DR_PI);
     const DecReal reflected = lgamma_positive(steps::add(DR_ONE, steps::negated(x)), true);
@@ -113,7 +113,7 @@ DecReal lgamma_negative(const DecReal& x) {
 
 // True for 10^-4 <= t < 10^-3, where the sine's short series (on the angle,
 // or on its distance from pi/2) keeps only some 46 digits.
-bool in_short_series_gap(const DecReal& t) { return k_is_expneg(t) && k_exp_magnitude(t) == 4; }
+bool in_short_series_gap(const DecReal& t) { return records::is_expneg(t) && records::exp_magnitude(t) == 4; }
 
 // sin t and cos t for t in that gap, from t/16 (where the series is exact to
 // the last digit) by four doublings: sin 2a = 2 sin a cos a,
@@ -145,8 +145,8 @@ DecReal sin_pi(const DecReal& g) {
         return s;
     }
     const DecReal h = steps::add(DR_HALF, steps::negated(g));  // exact when g is near 1/2
-    const DecReal pi_h = k_is_zero(h) ? h : steps::mul(DR_PI, h);
-    if (!k_is_zero(h) && in_short_series_gap(pi_h)) {
+    const DecReal pi_h = records::is_zero(h) ? h : steps::mul(DR_PI, h);
+    if (!records::is_zero(h) && in_short_series_gap(pi_h)) {
         sin_cos_by_doubling(pi_h, s, c);
         return c;  // sin(pi g) = cos(pi h)
     }
@@ -156,7 +156,7 @@ DecReal sin_pi(const DecReal& g) {
 Reflection lgamma_reflection(const DecReal& x) {
     Reflection f{steps::frac(x), false};  // -1 < frac < 0, exact
     // The units digit of |x|; every |x| from 10^58 on is a multiple of ten.
-    const int e = k_exponent(x);
+    const int e = records::exponent(x);
     const int units = e < 0 ? 0 : (e <= 57 ? ds_get_digit(x.bytes, 6 + e) : 0);
     f.even = units % 2 == 0;
     f.g.bytes[0] &= static_cast<std::uint8_t>(~DR_NEG);
@@ -170,23 +170,23 @@ DecReal steps::hypot(DecReal x, DecReal y) {
     // an even power, so the root keeps its digits) and move the root back.
     // A partner that falls below the range becomes zero, as its square
     // would next to the other's anyway.
-    int e = k_is_zero(x) ? -10000 : k_exponent(x);
-    if (!k_is_zero(y) && k_exponent(y) > e) e = k_exponent(y);
+    int e = records::is_zero(x) ? -10000 : records::exponent(x);
+    if (!records::is_zero(y) && records::exponent(y) > e) e = records::exponent(y);
     const int shift = (e > kHypotRange || (e < -kHypotRange && e > -10000)) ? e : 0;
     if (shift != 0) {
-        if (!k_is_zero(x)) k_set_exponent(x, k_exponent(x) - shift);
-        if (!k_is_zero(y)) k_set_exponent(y, k_exponent(y) - shift);
+        if (!records::is_zero(x)) records::set_exponent(x, records::exponent(x) - shift);
+        if (!records::is_zero(y)) records::set_exponent(y, records::exponent(y) - shift);
     }
     DecReal r = steps::sqrt(steps::add(steps::mul(x, x), steps::mul(y, y)));
-    if (shift != 0 && !k_is_zero(r)) k_set_exponent(r, k_exponent(r) + shift);
+    if (shift != 0 && !records::is_zero(r)) records::set_exponent(r, records::exponent(r) + shift);
     return r;
 }
 
 DecReal steps::lgamma(const DecReal& x) {
     DecReal result;
-    if (k_is_zero(x)) {
+    if (records::is_zero(x)) {
         result = saturated();
-    } else if (k_is_neg(x)) {
+    } else if (records::is_neg(x)) {
         result = lgamma_negative(x);
     } else {
         result = lgamma_positive(x, false);
@@ -213,9 +213,9 @@ void dec_lgamma_sign(const DecReal* x, DecReal* r, int* sign) noexcept {
     const DecReal v = *x;
     *r = steps::lgamma(v);
     int s = 1;
-    if (k_is_neg(v)) {
+    if (records::is_neg(v)) {
         const Reflection f = lgamma_reflection(v);
-        if (!k_is_zero(f.g) && f.even) s = -1;
+        if (!records::is_zero(f.g) && f.even) s = -1;
     }
     if (sign != nullptr) *sign = s;
 }

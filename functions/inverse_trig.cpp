@@ -39,12 +39,12 @@ namespace {
 
 constexpr int kSeriesTerms = 14;
 
-bool is_negative(const DecReal& v) { return k_is_neg(v) && !k_is_zero(v); }
+bool is_negative(const DecReal& v) { return records::is_neg(v) && !records::is_zero(v); }
 
 // Coefficient i of the arc tangent series: 1/(2i+1), negated for odd i.
 DecReal series_coef(int i) {
     DecReal c = TabOddRecip[i];
-    if (i & 1) k_toggle_sign(c);
+    if (i & 1) records::toggle_sign(c);
     return c;
 }
 
@@ -70,12 +70,12 @@ int compare_magnitude_with_one(const DecReal& v) { return steps::cmp(magnitude(v
 // arctan x: the reciprocal for |x| >= 10, then the series or the
 // pseudo-division, the sign of x last.
 DecReal steps::atan(const DecReal& x) {
-    if (k_is_zero(x)) return DR_ZERO;
+    if (records::is_zero(x)) return DR_ZERO;
     DecReal a = magnitude(x);
-    const bool reciprocal = !k_is_expneg(a) && k_exp_magnitude(a) != 0;  // a >= 10
+    const bool reciprocal = !records::is_expneg(a) && records::exp_magnitude(a) != 0;  // a >= 10
     if (reciprocal) a = steps::div(DR_ONE, a);  // may underflow to zero for the largest arguments
     DecReal angle;
-    const int e = k_is_expneg(a) ? k_exp_magnitude(a) : 0;
+    const int e = records::is_expneg(a) ? records::exp_magnitude(a) : 0;
     if (e >= 58) {
         // arctan a = a to the last digit; the argument's marks are dropped.
         if (reciprocal) {
@@ -100,17 +100,17 @@ DecReal steps::atan(const DecReal& x) {
         }
         if (reciprocal) angle = half_pi_minus(angle);
     }
-    if (k_is_neg(x)) k_toggle_sign(angle);
+    if (records::is_neg(x)) records::toggle_sign(angle);
     return angle;
 }
 
 // arcsin x = arctan(x / sqrt(1 - x^2)), |x| < 1.
 DecReal steps::asin(const DecReal& x) {
-    if (k_is_zero(x)) return DR_ZERO;
+    if (records::is_zero(x)) return DR_ZERO;
     const int c = compare_magnitude_with_one(x);
     if (c > 0) {
         DecReal r;
-        k_set_error_zero(r);
+        records::set_error_zero(r);
         return r;
     }
     if (c == 0) return half_pi_signed_as(x);
@@ -121,7 +121,7 @@ DecReal steps::asin(const DecReal& x) {
 DecReal atan_series(const DecReal& a, int n) {
     n = clamp_terms(n, 2, 20);
     const DecReal q = steps::mul(a, a);
-    if (k_is_expneg(q) && k_exp_magnitude(q) >= 60) {
+    if (records::is_expneg(q) && records::exp_magnitude(q) >= 60) {
         // q < 10^-59: every term c(i) q + ... is below |q|, at least 58 places
         // under c(i) (exponent -1 or -2) and under 1, and the kernel's sum
         // returns the operand 58 or more places larger whole; so each Horner
@@ -145,7 +145,7 @@ void dec_atan2(const DecReal* x, const DecReal* y, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
     const DecReal xv = *x;
     const DecReal yv = *y;
-    if (k_is_zero(xv)) {
+    if (records::is_zero(xv)) {
         *r = is_negative(yv) ? steps::add(DR_TWO_PI, steps::negated(DR_HALF_PI)) : DR_HALF_PI;
         return;
     }
@@ -180,7 +180,7 @@ void dec_acsc(const DecReal* x, DecReal* r) noexcept {
     const DecReal xv = *x;
     const int c = compare_magnitude_with_one(xv);
     if (c < 0) {
-        k_set_error_zero(*r);
+        records::set_error_zero(*r);
     } else if (c == 0) {
         *r = half_pi_signed_as(xv);
     } else {
@@ -193,7 +193,7 @@ void dec_asec(const DecReal* x, DecReal* r) noexcept {
     const DecReal xv = *x;
     const int c = compare_magnitude_with_one(xv);
     if (c < 0) {
-        k_set_error_zero(*r);
+        records::set_error_zero(*r);
         return;
     }
     *r = half_pi_minus(c == 0 ? half_pi_signed_as(xv) : steps::asin(steps::div(DR_ONE, xv)));

@@ -75,7 +75,7 @@ bool e_ln10_round(const Fixed4& p, bool from_ten, bool negative, DecReal& r) {
     }
     r.bytes[0] = negative ? DR_NEG : 0;
     fx_store_mantissa(r, m);
-    k_set_exponent(r, exponent);
+    records::set_exponent(r, exponent);
     return true;
 }
 
@@ -120,19 +120,19 @@ DecReal integer_value(std::uint8_t hi, std::uint8_t lo, bool negative, bool plus
         }
     }
     DecReal r;
-    k_set_zero(r);
+    records::set_zero(r);
     const int first = ds_first_nonzero(buf, 0, 6);
     if (first == 6) return r;
     for (int p = first; p < 6; ++p) ds_set_digit(r.bytes, 6 + p - first, ds_get_digit(buf, p));
     r.bytes[0] = negative ? DR_NEG : 0;
-    k_set_exponent(r, 5 - first);
+    records::set_exponent(r, 5 - first);
     return r;
 }
 
 }  // namespace
 
 DecReal exponent_value(const DecReal& x, bool plus_one) {
-    return integer_value(x.bytes[1], x.bytes[2], k_is_expneg(x), plus_one);
+    return integer_value(x.bytes[1], x.bytes[2], records::is_expneg(x), plus_one);
 }
 
 DecReal ln_series(const DecReal& v, int n) {
@@ -141,9 +141,9 @@ DecReal ln_series(const DecReal& v, int n) {
     DecReal minus_v = v;
     minus_v.bytes[0] |= DR_NEG;
     const DecReal d = steps::add(minus_v, DR_ONE);  // 1 - v
-    if (k_is_zero(d)) {
+    if (records::is_zero(d)) {
         DecReal r;
-        k_set_zero(r);
+        records::set_zero(r);
         return r;
     }
     const DecReal w = steps::div(d, steps::add(v, DR_ONE));  // w = (1 - v) / (1 + v)
@@ -156,23 +156,23 @@ DecReal ln_series(const DecReal& v, int n) {
 
 DecReal steps::ln(const DecReal& x) {
     DecReal r;
-    if (k_is_neg(x)) {
-        k_set_error_zero(r);
+    if (records::is_neg(x)) {
+        records::set_error_zero(r);
         return r;
     }
-    if (k_is_zero(x)) {
-        k_set_saturated(r, true);
+    if (records::is_zero(x)) {
+        records::set_saturated(r, true);
         return r;
     }
     if (is_one(x)) {
-        k_set_zero(r);
+        records::set_zero(r);
         return r;
     }
     const int lead = TabBcdToBin[x.bytes[3]];
-    const int e = k_exponent(x) + (lead <= 10 ? 0 : 1);
+    const int e = records::exponent(x) + (lead <= 10 ? 0 : 1);
     DecReal l;  // L = E ln 10
     if (e == 0) {
-        k_set_zero(l);
+        records::set_zero(l);
     } else if (!e_ln10(e, l)) {
         l = steps::mul(exponent_value(x, lead > 10), DR_LN10);
     }
@@ -197,7 +197,7 @@ DecReal steps::ln(const DecReal& x) {
     // -S, cut to 58 digits from its first non-zero digit (S >= 0.01).
     DecReal neg_s;
     fx_to_record(ln_division(y), 64, neg_s);
-    k_toggle_sign(neg_s);
+    records::toggle_sign(neg_s);
     return steps::add(l, neg_s);  // L - S
 }
 

@@ -30,42 +30,42 @@ bool powi(const DecReal& x, std::int64_t n, DecReal& r) {
         return false;
     }
     if (x.bytes[0] & DR_ERROR) {
-        k_set_error_zero(r);
+        records::set_error_zero(r);
         return false;
     }
     const std::uint64_t m = n < 0 ? 0u - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
-    const bool negative = k_is_neg(x) && (m & 1);
-    if (k_is_zero(x)) {
+    const bool negative = records::is_neg(x) && (m & 1);
+    if (records::is_zero(x)) {
         if (n < 0) {
-            k_set_saturated(r, false);
+            records::set_saturated(r, false);
             return true;
         }
-        k_set_zero(r);
+        records::set_zero(r);
         return false;
     }
     bool saturated = (x.bytes[0] & DR_OVERFLOW) != 0;
     DecReal p = x;
     int bit = 63;
     while (!((m >> bit) & 1)) --bit;
-    for (--bit; bit >= 0 && !saturated && !k_is_zero(p); --bit) {
+    for (--bit; bit >= 0 && !saturated && !records::is_zero(p); --bit) {
         p = steps::mul(p, p);
         if ((m >> bit) & 1) p = steps::mul(p, x);
         saturated = (p.bytes[0] & DR_OVERFLOW) != 0;
     }
     if (n > 0) {
         if (saturated) {
-            k_set_saturated(r, negative);
-        } else if (k_is_zero(p)) {
-            k_set_zero(r);  // the product that vanished raised the flag
+            records::set_saturated(r, negative);
+        } else if (records::is_zero(p)) {
+            records::set_zero(r);  // the product that vanished raised the flag
         } else {
             r = p;
         }
         return false;
     }
     if (saturated) {
-        k_set_underflow(r);  // 1 / (beyond the range)
-    } else if (k_is_zero(p)) {
-        k_set_saturated(r, negative);  // 1 / (below the range)
+        records::set_underflow(r);  // 1 / (beyond the range)
+    } else if (records::is_zero(p)) {
+        records::set_saturated(r, negative);  // 1 / (below the range)
     } else {
         r = steps::div(DR_ONE, p);
     }
@@ -82,5 +82,5 @@ void dec_powi(const DecReal* x, int64_t n, DecReal* r) noexcept {
         const decreal::FlagFrame frame(r);  // intermediates that left the range count only in the result
         pole = decreal::powi(v, n, *r);
     }
-    if (pole) decreal::k_raise(DR_FLAG_DIVZERO);
+    if (pole) decreal::raise_status(DR_FLAG_DIVZERO);
 }

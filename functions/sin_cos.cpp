@@ -39,7 +39,7 @@ constexpr TermRow kCosTerms[] = {{5, 6}, {7, 5}, {9, 4}, {14, 3}, {9999, 2}};
 
 Reduced reduce_sin(const DecReal& x) {
     DecReal u = steps::div(x, DR_TWO_PI);  // t = x / 2pi
-    if (k_is_zero(u)) {
+    if (records::is_zero(u)) {
         // x / 2pi fell below the exponent range (|x| < 2pi * 1e-9999): the
         // reduction would give x back, so take it unreduced, signs only.
         u = x;
@@ -51,11 +51,11 @@ Reduced reduce_sin(const DecReal& x) {
     DecReal r = u;
     r.bytes[0] &= static_cast<std::uint8_t>(~DR_NEG);  // r = |u|
     const DecReal d = steps::add(r, steps::negated(DR_PI));
-    if (!k_is_neg(d)) {  // r >= pi: r - pi, the sign turned
+    if (!records::is_neg(d)) {  // r >= pi: r - pi, the sign turned
         sign ^= DR_NEG;
         r = d;
     }
-    if (!k_is_neg(steps::add(r, steps::negated(DR_HALF_PI)))) r = steps::add(DR_PI, steps::negated(r));  // pi - r
+    if (!records::is_neg(steps::add(r, steps::negated(DR_HALF_PI)))) r = steps::add(DR_PI, steps::negated(r));  // pi - r
     return {r, sign};
 }
 
@@ -72,11 +72,11 @@ DecReal cos_series(const DecReal& c, int n) {
 }
 
 DecReal steps::sin(const DecReal& x) {
-    if (k_is_zero(x)) return DR_ZERO;
+    if (records::is_zero(x)) return DR_ZERO;
     const Reduced red = reduce_sin(x);
     const DecReal& r = red.r;
     const std::uint8_t s = red.sign;
-    if (k_is_zero(r)) return DR_ZERO;
+    if (records::is_zero(r)) return DR_ZERO;
     const int e = trig_neg_exp(r);
     DecReal v;
     if (e >= 100) {
@@ -88,7 +88,7 @@ DecReal steps::sin(const DecReal& x) {
     } else {
         const DecReal c = steps::add(DR_HALF_PI, steps::negated(r));  // zero or at least 1e-57 in magnitude
         const int ce = trig_neg_exp(c);
-        if (!k_is_zero(c) && ce >= 4) {
+        if (!records::is_zero(c) && ce >= 4) {
             v = cos_series(c, terms_for(kCosTerms, ce));
         } else {
             const DecReal t = rotation_tan(r);                                          // t = y / x = tan r

@@ -28,10 +28,10 @@ DecReal cos(const DecReal& x);  // the sine of x + pi/2
 
 // Small record helpers of the trigonometric cores. None of them makes -0.
 inline void trig_set_sign(DecReal& x, std::uint8_t s) {
-    if (!k_is_zero(x)) x.bytes[0] = static_cast<std::uint8_t>((x.bytes[0] & ~DR_NEG) | (s & DR_NEG));
+    if (!records::is_zero(x)) x.bytes[0] = static_cast<std::uint8_t>((x.bytes[0] & ~DR_NEG) | (s & DR_NEG));
 }
 // Magnitude E of a negative exponent (|x| < 1); 0 for an exponent >= 0.
-inline int trig_neg_exp(const DecReal& x) { return k_is_expneg(x) ? k_exp_magnitude(x) : 0; }
+inline int trig_neg_exp(const DecReal& x) { return records::is_expneg(x) ? records::exp_magnitude(x) : 0; }
 
 }  // namespace decreal
 

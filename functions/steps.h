@@ -14,7 +14,7 @@ namespace steps {
 // v with DR_NEG toggled; zero stays unsigned.
 inline DecReal negated(const DecReal& v) {
     DecReal t = v;
-    k_toggle_sign(t);
+    records::toggle_sign(t);
     return t;
 }
 

@@ -40,14 +40,14 @@ constexpr TermRow kCotTerms[] = {{5, 6}, {9, 5}, {14, 4}, {19, 3}, {9999, 2}};
 
 // Sets DR_NEG when s carries it, keeping a sign already there.
 void or_sign(DecReal& x, std::uint8_t s) {
-    if (!k_is_zero(x)) x.bytes[0] |= static_cast<std::uint8_t>(s & DR_NEG);
+    if (!records::is_zero(x)) x.bytes[0] |= static_cast<std::uint8_t>(s & DR_NEG);
 }
 
 }  // namespace
 
 Reduced reduce_tan(const DecReal& x) {
     DecReal u = steps::div(x, DR_PI);  // t = x / pi
-    if (k_is_zero(u)) {
+    if (records::is_zero(u)) {
         // x / pi fell below the exponent range (|x| < pi * 1e-9999): the
         // reduction would give x back, so take it unreduced, signs only.
         u = x;
@@ -55,8 +55,8 @@ Reduced reduce_tan(const DecReal& x) {
     } else {
         u = steps::mul(DR_PI, steps::frac(u));  // u = pi frac(t)
     }
-    if (k_is_neg(u)) u = steps::add(u, DR_PI);  // u in [0, pi]
-    if (k_is_neg(steps::add(u, steps::negated(DR_HALF_PI)))) return {u, 0x00};
+    if (records::is_neg(u)) u = steps::add(u, DR_PI);  // u in [0, pi]
+    if (records::is_neg(steps::add(u, steps::negated(DR_HALF_PI)))) return {u, 0x00};
     return {steps::add(DR_PI, steps::negated(u)), DR_NEG};  // r = pi - u
 }
 
@@ -74,11 +74,11 @@ DecReal cot_series(const DecReal& c, int n) {
 }
 
 DecReal steps::tan(const DecReal& x) {
-    if (k_is_zero(x)) return DR_ZERO;
+    if (records::is_zero(x)) return DR_ZERO;
     const Reduced red = reduce_tan(x);
     const DecReal& r = red.r;
     const std::uint8_t s = red.sign;
-    if (k_is_zero(r)) return DR_ZERO;
+    if (records::is_zero(r)) return DR_ZERO;
     const int e = trig_neg_exp(r);
     if (e >= 4) {
         DecReal v = e >= 30 ? r : tan_series(r, terms_for(kTanTerms, e));  // tan r = r below 1e-29
@@ -88,7 +88,7 @@ DecReal steps::tan(const DecReal& x) {
     const DecReal c = steps::add(DR_HALF_PI, steps::negated(r));  // zero or at least 1e-57 in magnitude
     const int ce = trig_neg_exp(c);
     DecReal v;
-    if (!k_is_zero(c) && ce >= 4) {
+    if (!records::is_zero(c) && ce >= 4) {
         v = cot_series(c, terms_for(kCotTerms, ce));
     } else {
         v = rotation_tan(r);  // y / x
@@ -109,8 +109,8 @@ void dec_tan(const DecReal* x, DecReal* r) noexcept {
 // A zero tangent or sine of a non-zero x gives the division's 0x22 substitute.
 void dec_cot(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
-    if (k_is_zero(*x)) {
-        k_set_saturated(*r, false);
+    if (records::is_zero(*x)) {
+        records::set_saturated(*r, false);
         return;
     }
     *r = steps::div(DR_ONE, steps::tan(*x));
@@ -119,8 +119,8 @@ void dec_cot(const DecReal* x, DecReal* r) noexcept {
 void dec_sec(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
     const DecReal c = steps::cos(*x);
-    if (k_is_zero(c)) {
-        k_set_saturated(*r, false);
+    if (records::is_zero(c)) {
+        records::set_saturated(*r, false);
         return;
     }
     *r = steps::div(DR_ONE, c);
@@ -128,8 +128,8 @@ void dec_sec(const DecReal* x, DecReal* r) noexcept {
 
 void dec_csc(const DecReal* x, DecReal* r) noexcept {
     const decreal::FlagFrame frame(r);
-    if (k_is_zero(*x)) {
-        k_set_saturated(*r, false);
+    if (records::is_zero(*x)) {
+        records::set_saturated(*r, false);
         return;
     }
     *r = steps::div(DR_ONE, steps::sin(*x));

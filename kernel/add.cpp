@@ -43,24 +43,24 @@ constexpr int kWindowDigits = 58;
 // moved by delta under the shared range rule.
 inline void store_result(const DecReal& a, std::uint8_t f, const PackedWords& m, int delta, DecReal& r) {
     const std::uint8_t e1 = a.bytes[1], e2 = a.bytes[2];
-    const int e = delta != 0 ? k_exponent(a) + delta : 0;
+    const int e = delta != 0 ? records::exponent(a) + delta : 0;
     pw_store(m, r);
     r.bytes[0] = f;
     r.bytes[1] = e1;
     r.bytes[2] = e2;
-    if (delta != 0) k_set_exponent(r, e);
+    if (delta != 0) records::set_exponent(r, e);
 }
 
 // r = x + y with y's sign toggled by flip (0 or DR_NEG; a zero y keeps its
 // record). Every operand byte is read before r is written.
 inline void add_signed(const DecReal& x, const DecReal& y, std::uint8_t flip, DecReal& r) {
     // Zero operands: the other operand passes through whole.
-    if (k_is_zero(x)) {
+    if (records::is_zero(x)) {
         r = y;
-        if (!k_is_zero(y)) r.bytes[0] ^= flip;
+        if (!records::is_zero(y)) r.bytes[0] ^= flip;
         return;
     }
-    if (k_is_zero(y)) {
+    if (records::is_zero(y)) {
         r = x;
         return;
     }
@@ -70,8 +70,8 @@ inline void add_signed(const DecReal& x, const DecReal& y, std::uint8_t flip, De
     const DecReal* a = &x;
     const DecReal* b = &y;
     std::uint8_t fa = x.bytes[0], fb = static_cast<std::uint8_t>(y.bytes[0] ^ flip);
-    const bool a_neg = k_is_expneg(x), b_neg = k_is_expneg(y);
-    const int ma = k_exp_magnitude(x), mb = k_exp_magnitude(y);
+    const bool a_neg = records::is_expneg(x), b_neg = records::is_expneg(y);
+    const int ma = records::exp_magnitude(x), mb = records::exp_magnitude(y);
     int d;
     bool exchange;
     if (a_neg != b_neg) {
@@ -118,7 +118,7 @@ inline void add_signed(const DecReal& x, const DecReal& y, std::uint8_t flip, De
     }
     const int s = pw_leading_zero_digits(diff);
     if (s >= kWindowDigits) {
-        k_set_zero(r);
+        records::set_zero(r);
         return;
     }
     pw_shift_up(diff, 4u * static_cast<unsigned>(s));

@@ -71,13 +71,13 @@ inline int first_difference(const DecReal& a, const DecReal& b) {
 // saves no registers.
 DECREAL_NOINLINE int cmp_by_exponents(const DecReal& a, const DecReal& b) {
     // The sign of a zero operand plays no part.
-    if (k_is_zero(a)) return k_is_zero(b) ? 0 : (k_is_neg(b) ? 1 : -1);
-    const int sign = k_is_neg(a) ? -1 : 1;
-    if (k_is_zero(b) || k_is_neg(a) != k_is_neg(b)) return sign;
+    if (records::is_zero(a)) return records::is_zero(b) ? 0 : (records::is_neg(b) ? 1 : -1);
+    const int sign = records::is_neg(a) ? -1 : 1;
+    if (records::is_zero(b) || records::is_neg(a) != records::is_neg(b)) return sign;
     // The same exponent bytes and exponent sign: the mantissas decide.
     if (((a.bytes[0] ^ b.bytes[0]) & DR_EXPNEG) == 0 && a.bytes[1] == b.bytes[1] && a.bytes[2] == b.bytes[2])
         return sign * pw_cmp_mantissas(a, b);
-    const int ea = k_exponent(a), eb = k_exponent(b);
+    const int ea = records::exponent(a), eb = records::exponent(b);
     const PackedWords wa = pw_load(a), wb = pw_load(b);
     int mag;  // sign of |a| - |b| as the adder resolves it
     if (ea == eb) {
@@ -112,12 +112,12 @@ int cmp_values(const DecReal& a, const DecReal& b) {
 }
 
 void int_values(const DecReal& a, DecReal& r) {
-    if (k_is_expneg(a)) {
-        k_set_zero(r);
+    if (records::is_expneg(a)) {
+        records::set_zero(r);
         return;
     }
     r = a;
-    const int e = k_exp_magnitude(r);
+    const int e = records::exp_magnitude(r);
     if (e >= 57) return;
     int pos = kFirstDigit + e + 1;  // d(E+1)
     if (pos & 1) ds_set_digit(r.bytes, pos++, 0);
@@ -125,13 +125,13 @@ void int_values(const DecReal& a, DecReal& r) {
 }
 
 void frac_values(const DecReal& a, DecReal& r) {
-    if (k_is_expneg(a)) {
+    if (records::is_expneg(a)) {
         r = a;
         return;
     }
-    const int e = k_exp_magnitude(a);
+    const int e = records::exp_magnitude(a);
     if (e >= 58) {
-        k_set_zero(r);
+        records::set_zero(r);
         return;
     }
     // Raw fraction: d(E+1)..d57 moved to f0.., zeros after; then its leading
@@ -140,12 +140,12 @@ void frac_values(const DecReal& a, DecReal& r) {
     r = a;
     const int first = ds_first_nonzero(r.bytes, kFirstDigit + e + 1, kEndDigit);
     if (first == kEndDigit) {
-        k_set_zero(r);
+        records::set_zero(r);
         return;
     }
     ds_shift_up_n(r.bytes, 3, 31, first - kFirstDigit);
     r.bytes[0] = sign;
-    k_set_exponent(r, -(first - kFirstDigit - e));  // -(1 + s)
+    records::set_exponent(r, -(first - kFirstDigit - e));  // -(1 + s)
 }
 
 }  // namespace decreal

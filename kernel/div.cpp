@@ -42,35 +42,35 @@ namespace decreal {
 
 namespace {
 
-constexpr std::int64_t kBase = static_cast<std::int64_t>(kLimbBase);
+constexpr std::int64_t kSignedBase = static_cast<std::int64_t>(lb::kBase);
 
 }  // namespace
 
 // Limbs below 10^8 and a divisor's top limb from 10^7: the bounds under
 // which the estimated quotient limbs stay within one of the true ones (a
 // record with nibbles above 9 or a leading zero takes the exact route).
-bool lb_quotient_in_range(const Limb* tb, const Limb* td) {
-    bool ok = td[kMantLimbs - 1] >= kLimbBase / 10;
-    for (int i = 0; i < kMantLimbs; ++i) ok &= (tb[i] < kLimbBase) & (td[i] < kLimbBase);
+bool lb::quotient_in_range(const lb::Limb* tb, const lb::Limb* td) {
+    bool ok = td[lb::kMantLimbs - 1] >= lb::kBase / 10;
+    for (int i = 0; i < lb::kMantLimbs; ++i) ok &= (tb[i] < lb::kBase) & (td[i] < lb::kBase);
     return ok;
 }
 
 // Q' with |Q' - B * 10^64 / D| < 1.001 in q[0..8] (q[8] < 10), from limbs
 // in range (D2).
-void lb_estimate_quotient(const Limb* tb, const Limb* td, Limb* q) {
+void lb::estimate_quotient(const lb::Limb* tb, const lb::Limb* td, lb::Limb* q) {
     // The remainder as signed limbs whose sum is exact. The products of a
     // quotient limb go into their columns uncarried (below 4 * 10^17 each);
     // only the top limb is kept small (within 5 * 10^9), by folding it into
     // the next when the window moves down. The estimate from the top three
     // is then within 10^-5 of the true quotient limb.
-    std::int64_t w[2 * kMantLimbs + 1] = {};
-    for (int i = 0; i < kMantLimbs; ++i) w[kMantLimbs + i] = tb[i];
+    std::int64_t w[2 * lb::kMantLimbs + 1] = {};
+    for (int i = 0; i < lb::kMantLimbs; ++i) w[lb::kMantLimbs + i] = tb[i];
     const double inv =
         1.0 / (static_cast<double>(td[7]) * 1e8 + static_cast<double>(td[6]) + static_cast<double>(td[5]) * 1e-8);
     const double inv8 = inv * 1e8, inv16 = inv * 1e16;
-    std::int64_t ql[kMantLimbs + 1];
+    std::int64_t ql[lb::kMantLimbs + 1];
     DECREAL_UNROLL(9)
-    for (int j = kMantLimbs; j >= 0; --j) {
+    for (int j = lb::kMantLimbs; j >= 0; --j) {
         // The top three limbs over the divisor's, each scaled on its own.
         double est = static_cast<double>(w[j + 8]) * inv16 +
                      (static_cast<double>(w[j + 7]) * inv8 + static_cast<double>(w[j + 6]) * inv);
@@ -80,40 +80,40 @@ void lb_estimate_quotient(const Limb* tb, const Limb* td, Limb* q) {
         ql[j] = qj;
         if (j == 0) break;
         DECREAL_UNROLL(8)
-        for (int i = 0; i < kMantLimbs; ++i) w[j + i] -= qj * td[i];
-        w[j + 7] += w[j + 8] * kBase;
+        for (int i = 0; i < lb::kMantLimbs; ++i) w[j + i] -= qj * td[i];
+        w[j + 7] += w[j + 8] * kSignedBase;
     }
     // Carry the quotient limbs into 0..10^8 - 1, rounding toward minus
     // infinity; a limb outside that range (after an estimate one off) is rare.
     bool in_base = true;
-    for (int j = 0; j <= kMantLimbs; ++j) in_base &= static_cast<std::uint64_t>(ql[j]) < kLimbBase;
+    for (int j = 0; j <= lb::kMantLimbs; ++j) in_base &= static_cast<std::uint64_t>(ql[j]) < lb::kBase;
     if (in_base) {
-        for (int j = 0; j <= kMantLimbs; ++j) q[j] = static_cast<Limb>(ql[j]);
+        for (int j = 0; j <= lb::kMantLimbs; ++j) q[j] = static_cast<lb::Limb>(ql[j]);
         return;
     }
     std::int64_t c = 0;
-    for (int j = 0; j <= kMantLimbs; ++j) {
+    for (int j = 0; j <= lb::kMantLimbs; ++j) {
         const std::int64_t v = ql[j] + c;
-        c = (v >= 0 ? v : v - (kBase - 1)) / kBase;
-        q[j] = static_cast<Limb>(v - c * kBase);
+        c = (v >= 0 ? v : v - (kSignedBase - 1)) / kSignedBase;
+        q[j] = static_cast<lb::Limb>(v - c * kSignedBase);
     }
 }
 
 namespace {
 
 // The exact route: long division with a repaired limb at each step.
-void exact_quotient(const Limb* tb, const Limb* td, bool below, DecReal& r) {
+void exact_quotient(const lb::Limb* tb, const lb::Limb* td, bool below, DecReal& r) {
     // num = B * 10^6 * 10^58 = (tb * 100) * 10^56: seven zero limbs under it.
-    Limb num[2 * kMantLimbs] = {};
-    for (int i = 0; i < kMantLimbs; ++i) num[7 + i] = tb[i];
-    num[7 + kMantLimbs] = lb_mul_small(num + 7, kMantLimbs, 100);
-    Limb q[kMantLimbs];
-    lb_divide(num, 2 * kMantLimbs, td, kMantLimbs, q);  // floor(B * 10^58 / D), 59 digits at most
+    lb::Limb num[2 * lb::kMantLimbs] = {};
+    for (int i = 0; i < lb::kMantLimbs; ++i) num[7 + i] = tb[i];
+    num[7 + lb::kMantLimbs] = lb::mul_small(num + 7, lb::kMantLimbs, 100);
+    lb::Limb q[lb::kMantLimbs];
+    lb::divide(num, 2 * lb::kMantLimbs, td, lb::kMantLimbs, q);  // floor(B * 10^58 / D), 59 digits at most
     if (!below) {
-        lb_add_small(q, kMantLimbs, 5);
-        lb_div_small(q, kMantLimbs, 10);
+        lb::add_small(q, lb::kMantLimbs, 5);
+        lb::div_small(q, lb::kMantLimbs, 10);
     }
-    lb_store_bottom(q, r);
+    lb::store_bottom(q, r);
 }
 
 
@@ -122,10 +122,10 @@ void exact_quotient(const Limb* tb, const Limb* td, bool below, DecReal& r) {
 // below 10^72 / 2 (D4), so V's residue modulo 10^72 (nine limbs: tb[0] B^8 less
 // the nine low limbs of N D) shows it. Out of line: the ordinary path
 // stays as short as it was.
-[[gnu::noinline]] void settle_at_boundary(const Limb* tb, const Limb* td, std::int64_t k, Limb* q) {
-    constexpr int n = kMantLimbs + 1;
-    if (k > 0) lb_add_small(q, n, static_cast<Limb>(k));
-    if (k < 0) lb_sub_small(q, n, static_cast<Limb>(-k));
+[[gnu::noinline]] void settle_at_boundary(const lb::Limb* tb, const lb::Limb* td, std::int64_t k, lb::Limb* q) {
+    constexpr int n = lb::kMantLimbs + 1;
+    if (k > 0) lb::add_small(q, n, static_cast<lb::Limb>(k));
+    if (k < 0) lb::sub_small(q, n, static_cast<lb::Limb>(-k));
     // V mod 10^72 limb by limb, the column sums of N D (at most nine
     // products, below 2^60) subtracted as they come; the top limb is kept.
     std::int64_t carry = 0;
@@ -135,14 +135,14 @@ void exact_quotient(const Limb* tb, const Limb* td, bool below, DecReal& r) {
         std::uint64_t col = 0;
 #pragma GCC unroll 9
         for (int i = 0; i <= c; ++i) {
-            if (c - i < kMantLimbs) col += static_cast<std::uint64_t>(q[i]) * td[c - i];
+            if (c - i < lb::kMantLimbs) col += static_cast<std::uint64_t>(q[i]) * td[c - i];
         }
         // The limb of tb[0] B^8 - N D at c and the (signed, floored) carry.
         const std::int64_t v = (c == n - 1 ? static_cast<std::int64_t>(tb[0]) : 0) - static_cast<std::int64_t>(col) + carry;
-        carry = (v >= 0 ? v : v - (kBase - 1)) / kBase;
-        top = static_cast<std::uint64_t>(v - carry * kBase);
+        carry = (v >= 0 ? v : v - (kSignedBase - 1)) / kSignedBase;
+        top = static_cast<std::uint64_t>(v - carry * kSignedBase);
     }
-    if (top >= kLimbBase / 2) lb_sub_small(q, n, 1);
+    if (top >= lb::kBase / 2) lb::sub_small(q, n, 1);
 }
 
 // The mantissa from Q' into r, for limbs in range. Q' lies within 1.001 of
@@ -150,9 +150,9 @@ void exact_quotient(const Limb* tb, const Limb* td, bool below, DecReal& r) {
 // decide unless they lie within three of a boundary; there the boundary
 // Q' + k is compared with the quotient exactly (exact quotients, ties), and
 // Q' becomes the boundary or the integer below it (D3..D5).
-void rounded_from_estimate(const Limb* tb, const Limb* td, bool below, DecReal& r) {
-    Limb q[kMantLimbs + 1];
-    lb_estimate_quotient(tb, td, q);
+void rounded_from_estimate(const lb::Limb* tb, const lb::Limb* td, bool below, DecReal& r) {
+    lb::Limb q[lb::kMantLimbs + 1];
+    lb::estimate_quotient(tb, td, q);
     std::int64_t rounded = q[0] % 10000000;
     const std::int64_t cut = q[0] % 1000000;
     const bool near = below ? cut <= 3 || cut >= 999997 : rounded >= 4999997 && rounded <= 5000003;
@@ -161,10 +161,10 @@ void rounded_from_estimate(const Limb* tb, const Limb* td, bool below, DecReal& 
         settle_at_boundary(tb, td, k, q);
         rounded = q[0] % 10000000;
     }
-    PackedWords m = lb_pack(q);  // Q' mod 10^64
+    PackedWords m = lb::pack(q);  // Q' mod 10^64
     if (!below) {
         pw_shift_down(m, 4);
-        m.w0 |= static_cast<std::uint64_t>(q[kMantLimbs]) << 60;
+        m.w0 |= static_cast<std::uint64_t>(q[lb::kMantLimbs]) << 60;
         pw_add_low(m, static_cast<std::uint64_t>(rounded >= 5000000) << 24);
     }
     pw_store(m, r);
@@ -173,28 +173,28 @@ void rounded_from_estimate(const Limb* tb, const Limb* td, bool below, DecReal& 
 }  // namespace
 
 void div_values(const DecReal& b, const DecReal& d, DecReal& r) {
-    if (k_is_zero(d)) {
-        k_set_saturated_error(r);
-        k_raise(DR_FLAG_DIVZERO);
+    if (records::is_zero(d)) {
+        records::set_saturated_error(r);
+        raise_status(DR_FLAG_DIVZERO);
         return;
     }
-    if (k_is_zero(b)) {
-        k_set_zero(r);
+    if (records::is_zero(b)) {
+        records::set_zero(r);
         return;
     }
-    Limb td[kMantLimbs], tb[kMantLimbs];
-    lb_load_top(d, td);
-    lb_load_top(b, tb);
-    const bool below = lb_cmp(tb, td, kMantLimbs) < 0;
-    const int e = k_exponent(b) - k_exponent(d) - (below ? 1 : 0);
+    lb::Limb td[lb::kMantLimbs], tb[lb::kMantLimbs];
+    lb::load_top(d, td);
+    lb::load_top(b, tb);
+    const bool below = lb::cmp(tb, td, lb::kMantLimbs) < 0;
+    const int e = records::exponent(b) - records::exponent(d) - (below ? 1 : 0);
     // The operands are not read after this: r may be b or d.
     r.bytes[0] = static_cast<std::uint8_t>((b.bytes[0] ^ d.bytes[0]) & DR_NEG);
-    if (lb_quotient_in_range(tb, td)) {
+    if (lb::quotient_in_range(tb, td)) {
         rounded_from_estimate(tb, td, below, r);
     } else {
         exact_quotient(tb, td, below, r);
     }
-    k_set_exponent(r, e);
+    records::set_exponent(r, e);
 }
 
 }  // namespace decreal

@@ -5,37 +5,37 @@
 
 namespace decreal {
 
-void k_set_zero(DecReal& r) { ds_clear(r.bytes, 32); }
+void records::set_zero(DecReal& r) { ds_clear(r.bytes, 32); }
 
-void k_set_underflow(DecReal& r) {
+void records::set_underflow(DecReal& r) {
     ds_clear(r.bytes, 32);
-    k_raise(DR_FLAG_UNDERFLOW);
+    raise_status(DR_FLAG_UNDERFLOW);
 }
 
-void k_set_error_zero(DecReal& r) {
+void records::set_error_zero(DecReal& r) {
     ds_clear(r.bytes, 32);
     r.bytes[0] = DR_ERROR;
-    k_raise(DR_FLAG_INVALID);
+    raise_status(DR_FLAG_INVALID);
 }
 
-void k_set_saturated(DecReal& r, bool negative) {
+void records::set_saturated(DecReal& r, bool negative) {
     r = negative ? DR_NEG_MAX : DR_MAX;
-    k_raise(DR_FLAG_OVERFLOW);
+    raise_status(DR_FLAG_OVERFLOW);
 }
 
-void k_set_saturated_error(DecReal& r) {
-    k_set_saturated(r, false);
+void records::set_saturated_error(DecReal& r) {
+    records::set_saturated(r, false);
     r.bytes[0] |= DR_ERROR;
-    k_raise(DR_FLAG_INVALID);
+    raise_status(DR_FLAG_INVALID);
 }
 
-bool k_set_exponent(DecReal& r, int e) {
+bool records::set_exponent(DecReal& r, int e) {
     if (e > 9999) {
-        k_set_saturated(r, k_is_neg(r));
+        records::set_saturated(r, records::is_neg(r));
         return false;
     }
     if (e < -9999) {
-        k_set_underflow(r);
+        records::set_underflow(r);
         return false;
     }
     const int m = e < 0 ? -e : e;

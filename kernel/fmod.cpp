@@ -35,21 +35,21 @@
 namespace decreal {
 namespace {
 
-constexpr int kN = kMantLimbs;
+constexpr int kN = lb::kMantLimbs;
 // Up to this many limbs of shift one long division is the cheaper way; above
 // it, powering (measured: both cost about 200 ns at 56 digits).
 constexpr int kDirectLimbs = 6;
 
-void copy_limbs(const Limb* from, Limb* to) {
+void copy_limbs(const lb::Limb* from, lb::Limb* to) {
     for (int i = 0; i < kN; ++i) to[i] = from[i];
 }
 
 // r = X' 10^(8q + s) mod Y' by one long division (q <= kDirectLimbs, s < 8).
-void remainder_direct(const Limb* x, const Limb* y, int q, int s, Limb* r) {
-    Limb num[kDirectLimbs + kN + 2] = {}, quot[kDirectLimbs + 2];
+void remainder_direct(const lb::Limb* x, const lb::Limb* y, int q, int s, lb::Limb* r) {
+    lb::Limb num[kDirectLimbs + kN + 2] = {}, quot[kDirectLimbs + 2];
     copy_limbs(x, num + q);
-    num[q + kN] = lb_mul_small(num + q, kN, kPow10[s]);
-    lb_divide(num, q + kN + 2, y, kN, quot);  // the top limb stays 0: below y
+    num[q + kN] = lb::mul_small(num + q, kN, lb::kPow10[s]);
+    lb::divide(num, q + kN + 2, y, kN, quot);  // the top limb stays 0: below y
     copy_limbs(num, r);
 }
 
@@ -163,7 +163,7 @@ void mul_mod(u64* t, const u64* u, const Modulus& M) {
 }
 
 // The value of eight base-10^8 limbs (each below 1.7 10^8: below 2^214).
-void to_binary(const Limb* a, u64* t) {
+void to_binary(const lb::Limb* a, u64* t) {
     t[0] = t[1] = t[2] = t[3] = 0;
     for (int k = 3; k >= 0; --k) {
         u64 carry = a[2 * k + 1] * k1e8 + a[2 * k];
@@ -190,16 +190,16 @@ u64 div_1e16(u64* n) {
 }
 
 // Eight base-10^8 limbs of t < 10^64 (t is consumed).
-void to_limbs(u64* t, Limb* a) {
+void to_limbs(u64* t, lb::Limb* a) {
     for (int k = 0; k < 4; ++k) {
         const u64 chunk = k < 3 ? div_1e16(t) : t[0];
-        a[2 * k] = static_cast<Limb>(chunk % k1e8);
-        a[2 * k + 1] = static_cast<Limb>(chunk / k1e8);
+        a[2 * k] = static_cast<lb::Limb>(chunk % k1e8);
+        a[2 * k + 1] = static_cast<lb::Limb>(chunk / k1e8);
     }
 }
 
 // r = X' 10^d mod Y' by powering, for d >= 56 (q >= 2).
-void remainder_power(const Limb* x, const Limb* y, int d, Limb* r) {
+void remainder_power(const lb::Limb* x, const lb::Limb* y, int d, lb::Limb* r) {
     u64 xb[4], yb[4];
     to_binary(x, xb);
     to_binary(y, yb);
@@ -232,25 +232,25 @@ void remainder_power(const Limb* x, const Limb* y, int d, Limb* r) {
 }
 
 void fmod(const DecReal& x, const DecReal& y, DecReal& r) {
-    if (((x.bytes[0] | y.bytes[0]) & DR_ERROR) || (x.bytes[0] & DR_OVERFLOW) || k_is_zero(y)) {
-        k_set_error_zero(r);
+    if (((x.bytes[0] | y.bytes[0]) & DR_ERROR) || (x.bytes[0] & DR_OVERFLOW) || records::is_zero(y)) {
+        records::set_error_zero(r);
         return;
     }
-    if (k_is_zero(x)) {
-        k_set_zero(r);
+    if (records::is_zero(x)) {
+        records::set_zero(r);
         return;
     }
-    const int ex = k_exponent(x);
-    const int ey = k_exponent(y);
-    Limb a[kN], m[kN];
-    lb_load_top(x, a);
-    lb_load_top(y, m);
-    if (ex < ey || (y.bytes[0] & DR_OVERFLOW) || (ex == ey && lb_cmp(a, m, kN) < 0)) {
+    const int ex = records::exponent(x);
+    const int ey = records::exponent(y);
+    lb::Limb a[kN], m[kN];
+    lb::load_top(x, a);
+    lb::load_top(y, m);
+    if (ex < ey || (y.bytes[0] & DR_OVERFLOW) || (ex == ey && lb::cmp(a, m, kN) < 0)) {
         r = x;
         return;
     }
     const int d = ex - ey;
-    Limb rem[kN];
+    lb::Limb rem[kN];
     if (d / 8 <= kDirectLimbs) {
         remainder_direct(a, m, d / 8, d % 8, rem);
     } else {
@@ -258,9 +258,9 @@ void fmod(const DecReal& x, const DecReal& y, DecReal& r) {
     }
     // The remainder's 58 digits (10^6 R: six zero digits below), the first
     // of weight 10^E(y); z leading zeros lower the exponent by z.
-    PackedWords w = lb_pack(rem);
+    PackedWords w = lb::pack(rem);
     w.w3 &= ~std::uint64_t{0xFFFFFF};
-    k_set_zero(r);
+    records::set_zero(r);
     int z;
     if (w.w0 != 0) {
         z = __builtin_clzll(w.w0) / 4;
@@ -275,8 +275,8 @@ void fmod(const DecReal& x, const DecReal& y, DecReal& r) {
     }
     pw_shift_up(w, 4u * static_cast<unsigned>(z));
     pw_store(w, r);
-    r.bytes[0] = k_is_neg(x) ? DR_NEG : 0;
-    k_set_exponent(r, ey - z);
+    r.bytes[0] = records::is_neg(x) ? DR_NEG : 0;
+    records::set_exponent(r, ey - z);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ inline std::uint64_t bcd16_to_limb_pair(std::uint64_t w) {
 // each pair n = 10 t + u becomes 16 t + u = n + 6 t in place; each step adds
 // the quotient times (lane width - divisor), so no lane is masked twice.
 // Values of 10^8 and above give some word, never undefined behaviour.
-inline std::uint32_t limb_to_bcd8(Limb v) {
+inline std::uint32_t limb_to_bcd8(lb::Limb v) {
     const std::uint64_t q = v / 10000;
     std::uint64_t x = v + q * ((1ull << 32) - 10000);
     const std::uint64_t h = ((x * 5243) >> 19) & 0x0000007F0000007Full;  // n / 100 for n < 10^4
@@ -45,17 +45,17 @@ inline std::uint32_t limb_to_bcd8(Limb v) {
     return static_cast<std::uint32_t>(x | (x >> 16));
 }
 
-inline void load_top(const DecReal& x, Limb* t, std::uint64_t mask) {
+inline void load_top_masked(const DecReal& x, lb::Limb* t, std::uint64_t mask) {
     const PackedWords m = pw_load(x);
     const std::uint64_t w[4] = {m.w0 & mask, m.w1 & mask, m.w2 & mask, m.w3 & mask};
     for (int k = 0; k < 4; ++k) {
         const std::uint64_t pair = bcd16_to_limb_pair(w[k]);
-        t[7 - 2 * k] = static_cast<Limb>(pair >> 32);
-        t[6 - 2 * k] = static_cast<Limb>(pair);
+        t[7 - 2 * k] = static_cast<lb::Limb>(pair >> 32);
+        t[6 - 2 * k] = static_cast<lb::Limb>(pair);
     }
 }
 
-inline std::uint64_t bcd16(Limb hi, Limb lo) {
+inline std::uint64_t bcd16(lb::Limb hi, lb::Limb lo) {
     return (static_cast<std::uint64_t>(limb_to_bcd8(hi)) << 32) | limb_to_bcd8(lo);
 }
 
@@ -65,13 +65,13 @@ inline std::uint64_t bcd16(Limb hi, Limb lo) {
 // 10^8) is rare and passed up one limb at a time. The last column's carry
 // is dropped: callers leave a zero column on top.
 template <int N>
-inline void carry_columns(const std::uint64_t* col, Limb* p) {
+inline void carry_columns(const std::uint64_t* col, lb::Limb* p) {
     std::uint64_t s[N];
     std::uint64_t up = 0;
     DECREAL_UNROLL(16)
     for (int k = 0; k < N; ++k) {
-        const std::uint64_t h = col[k] / kLimbBase;
-        s[k] = col[k] - h * kLimbBase + up;
+        const std::uint64_t h = col[k] / lb::kBase;
+        s[k] = col[k] - h * lb::kBase + up;
         up = h;
     }
     up = 0;
@@ -80,25 +80,25 @@ inline void carry_columns(const std::uint64_t* col, Limb* p) {
     for (int k = 0; k < N; ++k) {
         // Below 2^32: a limb and a carry of at most 2.2 * 10^9.
         const std::uint32_t sk = static_cast<std::uint32_t>(s[k]);
-        const std::uint32_t h = sk / static_cast<Limb>(kLimbBase);
-        const std::uint64_t v = sk - h * static_cast<Limb>(kLimbBase) + up;
+        const std::uint32_t h = sk / static_cast<lb::Limb>(lb::kBase);
+        const std::uint64_t v = sk - h * static_cast<lb::Limb>(lb::kBase) + up;
         up = h;
-        over |= v >= kLimbBase;
-        p[k] = static_cast<Limb>(v);
+        over |= v >= lb::kBase;
+        p[k] = static_cast<lb::Limb>(v);
     }
     if (over) {
         std::uint64_t c = 0;
         for (int k = 0; k < N; ++k) {
             const std::uint64_t v = p[k] + c;
-            c = v >= kLimbBase;
-            p[k] = static_cast<Limb>(c ? v - kLimbBase : v);
+            c = v >= lb::kBase;
+            p[k] = static_cast<lb::Limb>(c ? v - lb::kBase : v);
         }
     }
 }
 
 // The 8 x 8 limb product.
-void mul8(const Limb* a, const Limb* b, Limb* p) {
-    constexpr int n = kMantLimbs;
+void mul8(const lb::Limb* a, const lb::Limb* b, lb::Limb* p) {
+    constexpr int n = lb::kMantLimbs;
     std::uint64_t col[2 * n] = {};
     DECREAL_UNROLL(8)
     for (int i = 0; i < n; ++i) {
@@ -128,38 +128,38 @@ inline __m128i bytes_to_limbs(__m128i x) {
 
 }  // namespace
 
-void lb_load_top(const DecReal& x, Limb* t) {
+void lb::load_top(const DecReal& x, lb::Limb* t) {
     const __m128i head = _mm_loadu_si128(reinterpret_cast<const __m128i*>(x.bytes + 3));  // d0..d31
     const __m128i tail = _mm_srli_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(x.bytes + 16)), 3);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(t + 4), _mm_shuffle_epi32(bytes_to_limbs(head), 0x1B));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(t), _mm_shuffle_epi32(bytes_to_limbs(tail), 0x1B));
 }
 #else
-void lb_load_top(const DecReal& x, Limb* t) { load_top(x, t, ~0ull); }
+void lb::load_top(const DecReal& x, lb::Limb* t) { load_top_masked(x, t, ~0ull); }
 #endif
 
-void lb_load_top_high_digits(const DecReal& x, Limb* t) { load_top(x, t, 0xF0F0F0F0F0F0F0F0ull); }
+void lb::load_top_high_digits(const DecReal& x, lb::Limb* t) { load_top_masked(x, t, 0xF0F0F0F0F0F0F0F0ull); }
 
-void lb_store_bottom(const Limb* r, DecReal& x) {
-    PackedWords m = lb_pack(r);
+void lb::store_bottom(const lb::Limb* r, DecReal& x) {
+    PackedWords m = lb::pack(r);
     pw_shift_up(m, 24);  // the six leading zero digits off the top
     pw_store(m, x);
 }
 
-void lb_load_top_scaled(const DecReal& x, int s, Limb* t) {
+void lb::load_top_scaled(const DecReal& x, int s, lb::Limb* t) {
     PackedWords m = pw_load(x);
     const unsigned bits = 4u * static_cast<unsigned>(s);
-    t[8] = static_cast<Limb>(bcd16_to_limb_pair(m.w0 >> (64 - bits)));
+    t[8] = static_cast<lb::Limb>(bcd16_to_limb_pair(m.w0 >> (64 - bits)));
     pw_shift_up(m, bits);
     const std::uint64_t w[4] = {m.w0, m.w1, m.w2, m.w3};
     for (int k = 0; k < 4; ++k) {
         const std::uint64_t pair = bcd16_to_limb_pair(w[k]);
-        t[7 - 2 * k] = static_cast<Limb>(pair >> 32);
-        t[6 - 2 * k] = static_cast<Limb>(pair);
+        t[7 - 2 * k] = static_cast<lb::Limb>(pair >> 32);
+        t[6 - 2 * k] = static_cast<lb::Limb>(pair);
     }
 }
 
-void lb_store_bottom_reduced(const Limb* r, DecReal& x) {
+void lb::store_bottom_reduced(const lb::Limb* r, DecReal& x) {
     x.bytes[3] = static_cast<std::uint8_t>(limb_to_bcd8(r[7] % 100));
     pw_store_be64(x.bytes + 4, bcd16(r[6], r[5]));
     pw_store_be64(x.bytes + 12, bcd16(r[4], r[3]));
@@ -174,7 +174,7 @@ void lb_store_bottom_reduced(const Limb* r, DecReal& x) {
 // Two columns at a time: [a_i b_m, a_i b_(m+1)] is one unsigned multiply of
 // the 32-bit lanes 0 and 2, so each pair of columns (k, k + 1) is the sum
 // over i of a_i times the pair that starts at b_(k-i).
-void lb_mul_high(const Limb* a, const Limb* b, Limb* p) {
+void lb::mul_high(const lb::Limb* a, const lb::Limb* b, lb::Limb* p) {
     const __m128i a03 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
     const __m128i a47 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 4));
     const __m128i b03 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
@@ -188,7 +188,7 @@ void lb_mul_high(const Limb* a, const Limb* b, Limb* p) {
                            _mm_shuffle_epi32(a03, 0xAA), _mm_shuffle_epi32(a03, 0xFF),
                            _mm_shuffle_epi32(a47, 0x00), _mm_shuffle_epi32(a47, 0x55),
                            _mm_shuffle_epi32(a47, 0xAA), _mm_shuffle_epi32(a47, 0xFF)};
-    std::uint64_t col[kMantLimbs + 1];  // columns 7..15; column 15 is zero
+    std::uint64_t col[lb::kMantLimbs + 1];  // columns 7..15; column 15 is zero
     DECREAL_UNROLL(4)
     for (int k = 7; k < 15; k += 2) {
         __m128i sum = _mm_setzero_si128();
@@ -196,12 +196,12 @@ void lb_mul_high(const Limb* a, const Limb* b, Limb* p) {
         for (int i = k - 7; i < 8; ++i) sum = _mm_add_epi64(sum, _mm_mul_epu32(ai[i], pair[k - i]));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(col + (k - 7)), sum);
     }
-    col[kMantLimbs] = 0;
-    carry_columns<kMantLimbs + 1>(col, p);
+    col[lb::kMantLimbs] = 0;
+    carry_columns<lb::kMantLimbs + 1>(col, p);
 }
 #else
-void lb_mul_high(const Limb* a, const Limb* b, Limb* p) {
-    constexpr int n = kMantLimbs, low = n - 1;
+void lb::mul_high(const lb::Limb* a, const lb::Limb* b, lb::Limb* p) {
+    constexpr int n = lb::kMantLimbs, low = n - 1;
     std::uint64_t col[n + 1] = {};  // columns 7..15; column 15 stays zero
     DECREAL_UNROLL(8)
     for (int i = 0; i < n; ++i) {
@@ -217,7 +217,7 @@ namespace {
 
 // Two limbs as four 16-bit lanes of four digits each, the first limb's
 // upper half in the top lane: v = 10^4 q + m becomes 2^16 q + m.
-inline std::uint64_t limb_pair_quads(Limb hi, Limb lo) {
+inline std::uint64_t limb_pair_quads(lb::Limb hi, lb::Limb lo) {
     const std::uint64_t h = hi + static_cast<std::uint64_t>(hi / 10000) * 55536;
     const std::uint64_t l = lo + static_cast<std::uint64_t>(lo / 10000) * 55536;
     return (h << 32) | l;
@@ -237,7 +237,7 @@ inline __m128i quads_to_bcd(__m128i n) {
 
 }  // namespace
 
-PackedWords lb_pack(const Limb* r) {
+PackedWords lb::pack(const lb::Limb* r) {
     const __m128i a = quads_to_bcd(_mm_set_epi64x(static_cast<long long>(limb_pair_quads(r[7], r[6])),
                                                   static_cast<long long>(limb_pair_quads(r[5], r[4]))));
     const __m128i b = quads_to_bcd(_mm_set_epi64x(static_cast<long long>(limb_pair_quads(r[3], r[2])),
@@ -248,81 +248,81 @@ PackedWords lb_pack(const Limb* r) {
             static_cast<std::uint64_t>(_mm_cvtsi128_si64(b))};
 }
 #else
-PackedWords lb_pack(const Limb* r) { return {bcd16(r[7], r[6]), bcd16(r[5], r[4]), bcd16(r[3], r[2]), bcd16(r[1], r[0])}; }
+PackedWords lb::pack(const lb::Limb* r) { return {bcd16(r[7], r[6]), bcd16(r[5], r[4]), bcd16(r[3], r[2]), bcd16(r[1], r[0])}; }
 #endif
 
-void lb_mul(const Limb* a, const Limb* b, Limb* p, int n) {
-    if (n == kMantLimbs) {
+void lb::mul(const lb::Limb* a, const lb::Limb* b, lb::Limb* p, int n) {
+    if (n == lb::kMantLimbs) {
         mul8(a, b, p);
         return;
     }
     // Column sums of at most eight products below 2.8e16 stay below 2^64.
-    std::uint64_t col[2 * kMantLimbs] = {};
+    std::uint64_t col[2 * lb::kMantLimbs] = {};
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j) col[i + j] += static_cast<std::uint64_t>(a[i]) * b[j];
     }
     std::uint64_t carry = 0;
     for (int k = 0; k < 2 * n; ++k) {
         const std::uint64_t c = col[k] + carry;
-        p[k] = static_cast<Limb>(c % kLimbBase);
-        carry = c / kLimbBase;
+        p[k] = static_cast<lb::Limb>(c % lb::kBase);
+        carry = c / lb::kBase;
     }
 }
 
-Limb lb_mul_small(Limb* x, int n, Limb m) {
+lb::Limb lb::mul_small(lb::Limb* x, int n, lb::Limb m) {
     std::uint64_t carry = 0;
     for (int i = 0; i < n; ++i) {
         const std::uint64_t c = static_cast<std::uint64_t>(x[i]) * m + carry;
-        x[i] = static_cast<Limb>(c % kLimbBase);
-        carry = c / kLimbBase;
+        x[i] = static_cast<lb::Limb>(c % lb::kBase);
+        carry = c / lb::kBase;
     }
-    return static_cast<Limb>(carry);
+    return static_cast<lb::Limb>(carry);
 }
 
-Limb lb_div_small(Limb* x, int n, Limb d) {
+lb::Limb lb::div_small(lb::Limb* x, int n, lb::Limb d) {
     std::uint64_t rem = 0;
     for (int i = n - 1; i >= 0; --i) {
-        const std::uint64_t c = rem * kLimbBase + x[i];
-        x[i] = static_cast<Limb>(c / d);
+        const std::uint64_t c = rem * lb::kBase + x[i];
+        x[i] = static_cast<lb::Limb>(c / d);
         rem = c % d;
     }
-    return static_cast<Limb>(rem);
+    return static_cast<lb::Limb>(rem);
 }
 
-Limb lb_add_small(Limb* x, int n, Limb v) {
+lb::Limb lb::add_small(lb::Limb* x, int n, lb::Limb v) {
     std::uint64_t carry = v;
     for (int i = 0; i < n && carry != 0; ++i) {
         const std::uint64_t c = x[i] + carry;
-        x[i] = static_cast<Limb>(c % kLimbBase);
-        carry = c / kLimbBase;
+        x[i] = static_cast<lb::Limb>(c % lb::kBase);
+        carry = c / lb::kBase;
     }
-    return static_cast<Limb>(carry);
+    return static_cast<lb::Limb>(carry);
 }
 
-Limb lb_sub(Limb* x, const Limb* y, int n) {
+lb::Limb lb::sub(lb::Limb* x, const lb::Limb* y, int n) {
     std::int64_t borrow = 0;
     for (int i = 0; i < n; ++i) {
         std::int64_t s = static_cast<std::int64_t>(x[i]) - y[i] - borrow;
         borrow = 0;
         while (s < 0) {
-            s += static_cast<std::int64_t>(kLimbBase);
+            s += static_cast<std::int64_t>(lb::kBase);
             ++borrow;
         }
-        x[i] = static_cast<Limb>(s);
+        x[i] = static_cast<lb::Limb>(s);
     }
-    return static_cast<Limb>(borrow);
+    return static_cast<lb::Limb>(borrow);
 }
 
-Limb lb_sub_small(Limb* x, int n, Limb v) {
+lb::Limb lb::sub_small(lb::Limb* x, int n, lb::Limb v) {
     for (int i = 0; i < n && v != 0; ++i) {
         const bool under = x[i] < v;
-        x[i] = static_cast<Limb>(under ? x[i] + kLimbBase - v : x[i] - v);
+        x[i] = static_cast<lb::Limb>(under ? x[i] + lb::kBase - v : x[i] - v);
         v = under;
     }
     return v;
 }
 
-int lb_cmp(const Limb* a, const Limb* b, int n) {
+int lb::cmp(const lb::Limb* a, const lb::Limb* b, int n) {
     for (int i = n - 1; i >= 0; --i) {
         if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
     }
@@ -333,37 +333,37 @@ namespace {
 
 // num[0..nd] -= q * den[0..nd-1] as a signed result: returns the new top
 // limb (negative when q was too large); the lower limbs are reduced.
-std::int64_t mul_sub(Limb* num, const Limb* den, int nd, std::uint64_t q) {
+std::int64_t mul_sub(lb::Limb* num, const lb::Limb* den, int nd, std::uint64_t q) {
     std::uint64_t carry = 0;
     std::int64_t borrow = 0;
     for (int i = 0; i < nd; ++i) {
         const std::uint64_t p = q * den[i] + carry;
-        carry = p / kLimbBase;
-        std::int64_t s = static_cast<std::int64_t>(num[i]) - static_cast<std::int64_t>(p % kLimbBase) - borrow;
+        carry = p / lb::kBase;
+        std::int64_t s = static_cast<std::int64_t>(num[i]) - static_cast<std::int64_t>(p % lb::kBase) - borrow;
         borrow = s < 0;
-        if (s < 0) s += static_cast<std::int64_t>(kLimbBase);
-        num[i] = static_cast<Limb>(s);
+        if (s < 0) s += static_cast<std::int64_t>(lb::kBase);
+        num[i] = static_cast<lb::Limb>(s);
     }
     return static_cast<std::int64_t>(num[nd]) - static_cast<std::int64_t>(carry) - borrow;
 }
 
 // num[0..nd-1] += den; returns the carry out.
-std::int64_t add_back(Limb* num, const Limb* den, int nd) {
+std::int64_t add_back(lb::Limb* num, const lb::Limb* den, int nd) {
     std::uint64_t c = 0;
     for (int i = 0; i < nd; ++i) {
         const std::uint64_t s = static_cast<std::uint64_t>(num[i]) + den[i] + c;
-        c = s >= kLimbBase;
-        num[i] = static_cast<Limb>(s - (c ? kLimbBase : 0));
+        c = s >= lb::kBase;
+        num[i] = static_cast<lb::Limb>(s - (c ? lb::kBase : 0));
     }
     return static_cast<std::int64_t>(c);
 }
 
 }  // namespace
 
-void lb_divide(Limb* num, int nn, const Limb* den, int nd, Limb* q) {
+void lb::divide(lb::Limb* num, int nn, const lb::Limb* den, int nd, lb::Limb* q) {
     const double dd = static_cast<double>(den[nd - 1]) * 1e8 + static_cast<double>(den[nd - 2]);
     for (int j = nn - nd - 1; j >= 0; --j) {
-        Limb* w = num + j;  // the window w[0..nd]
+        lb::Limb* w = num + j;  // the window w[0..nd]
         const double top = (static_cast<double>(w[nd]) * 1e8 + static_cast<double>(w[nd - 1])) * 1e8 +
                            static_cast<double>(w[nd - 2]);
         const double est = dd > 0 ? top / dd : 0.0;
@@ -375,12 +375,12 @@ void lb_divide(Limb* num, int nn, const Limb* den, int nd, Limb* q) {
             t += add_back(w, den, nd);
             --qh;
         }
-        for (int k = 0; k < 4 && (t > 0 || (t == 0 && lb_cmp(w, den, nd) >= 0)); ++k) {
-            t -= static_cast<std::int64_t>(lb_sub(w, den, nd));
+        for (int k = 0; k < 4 && (t > 0 || (t == 0 && lb::cmp(w, den, nd) >= 0)); ++k) {
+            t -= static_cast<std::int64_t>(lb::sub(w, den, nd));
             ++qh;
         }
-        w[nd] = static_cast<Limb>(t);
-        q[j] = static_cast<Limb>(qh);
+        w[nd] = static_cast<lb::Limb>(t);
+        q[j] = static_cast<lb::Limb>(qh);
     }
 }
 

@@ -45,40 +45,40 @@ namespace decreal {
 
 namespace {
 
-constexpr Limb k10e5 = 100000;
-constexpr Limb k10e6 = 1000000;
-constexpr Limb k10e7 = 10000000;
+constexpr lb::Limb k10e5 = 100000;
+constexpr lb::Limb k10e6 = 1000000;
+constexpr lb::Limb k10e7 = 10000000;
 
 // The rounding and normalisation steps on the 70-digit head X (eight limbs,
 // X < 10^64): R (bottom-aligned) and the exponent step.
-int finish(Limb* x, Limb* r) {
+int finish(lb::Limb* x, lb::Limb* r) {
     int step = 1;
     if (x[7] < k10e5) {
-        lb_shift_up_digits<1>(x, kMantLimbs);
+        lb::shift_up_digits<1>(x, lb::kMantLimbs);
         step = 0;
     }
-    lb_add_small(x, kMantLimbs, 5000);
+    lb::add_small(x, lb::kMantLimbs, 5000);
     if (x[7] >= k10e6) {
-        lb_shift_down_digits<5>(x, r, kMantLimbs);
+        lb::shift_down_digits<5>(x, r, lb::kMantLimbs);
         ++step;
     } else {
-        lb_shift_down_digits<4>(x, r, kMantLimbs);
+        lb::shift_down_digits<4>(x, r, lb::kMantLimbs);
     }
     return step;
 }
 
 // True when every X in [x - 9, x + 1] gives the result of x (M3), for x =
 // floor(P' / 10^66) with limbs 7..15 of P' in p[0..8].
-bool decided(const Limb* p) {
+bool decided(const lb::Limb* p) {
     // Straddling 10^61 needs x - 9 < 10^61 <= x + 1.
     if (p[8] == k10e7 || p[8] == k10e7 - 1) {
-        const Limb fill = p[8] == k10e7 ? 0 : static_cast<Limb>(kLimbBase - 1);
+        const lb::Limb fill = p[8] == k10e7 ? 0 : static_cast<lb::Limb>(lb::kBase - 1);
         bool run = true;
         for (int i = 2; i < 8 && run; ++i) run = p[i] == fill;
-        const Limb low = p[1] / 100;
+        const lb::Limb low = p[1] / 100;
         if (run && (fill == 0 ? low <= 8 : low == 999999)) return false;
     }
-    const Limb low = p[1] / 100;
+    const lb::Limb low = p[1] / 100;
     // From 10^61 on the digits are rounded at the fourth place of x, below it
     // at the third (10 x + 5000).
     if (p[8] >= k10e7) return low % 10000 < 4999 || low % 10000 > 5008;
@@ -91,7 +91,7 @@ bool decided(const Limb* p) {
 // and then X = floor((P' + (P - P')) / 10^66) = X' while P' mod 10^66, the
 // ten digits p[1] mod 100 and p[0], stays below 10^66 - 7.01 * 10^64. This
 // settles exact products and ties of short operands without the exact head.
-bool head_is_exact(const DecReal& a, const DecReal& b, const Limb* p) {
+bool head_is_exact(const DecReal& a, const DecReal& b, const lb::Limb* p) {
     PackedWords bh = pw_load(b);
     bh.w0 &= 0xF0F0F0F0F0F0F0F0ull;
     bh.w1 &= 0xF0F0F0F0F0F0F0F0ull;
@@ -99,51 +99,51 @@ bool head_is_exact(const DecReal& a, const DecReal& b, const Limb* p) {
     bh.w3 &= 0xF0F0F0F0F0F0F0F0ull;
     // Both counts include the six nibbles below d57.
     if (pw_trailing_zero_digits(pw_load(a)) + pw_trailing_zero_digits(bh) < 55 + 12) return false;
-    const std::uint64_t low = static_cast<std::uint64_t>(p[1] % 100) * kLimbBase + p[0];
+    const std::uint64_t low = static_cast<std::uint64_t>(p[1] % 100) * lb::kBase + p[0];
     return low < 9299000000ull;
 }
 
 // The exact X = floor((P - 9 * 10^8 * H) / 10^66) (M6).
-void exact_head(const DecReal& b, const Limb* ta, const Limb* p, Limb* x) {
-    Limb tbh[kMantLimbs], q[2 * kMantLimbs];
-    lb_load_top_high_digits(b, tbh);
-    lb_mul(ta, tbh, q, kMantLimbs);  // A * B_high * 10^12
+void exact_head(const DecReal& b, const lb::Limb* ta, const lb::Limb* p, lb::Limb* x) {
+    lb::Limb tbh[lb::kMantLimbs], q[2 * lb::kMantLimbs];
+    lb::load_top_high_digits(b, tbh);
+    lb::mul(ta, tbh, q, lb::kMantLimbs);  // A * B_high * 10^12
     // H = floor((q mod 10^67) / 10^9) as eight limbs; 9 H below 9 * 10^58.
-    Limb h[kMantLimbs + 1];
-    for (int i = 0; i < kMantLimbs; ++i) h[i] = q[i + 1];
-    h[kMantLimbs - 1] %= 1000;
-    lb_shift_down_digits<1>(h, h, kMantLimbs);
-    h[kMantLimbs] = lb_mul_small(h, kMantLimbs, 9);
-    Limb z[2 * kMantLimbs];
-    for (int i = 0; i < 2 * kMantLimbs; ++i) z[i] = p[i];
+    lb::Limb h[lb::kMantLimbs + 1];
+    for (int i = 0; i < lb::kMantLimbs; ++i) h[i] = q[i + 1];
+    h[lb::kMantLimbs - 1] %= 1000;
+    lb::shift_down_digits<1>(h, h, lb::kMantLimbs);
+    h[lb::kMantLimbs] = lb::mul_small(h, lb::kMantLimbs, 9);
+    lb::Limb z[2 * lb::kMantLimbs];
+    for (int i = 0; i < 2 * lb::kMantLimbs; ++i) z[i] = p[i];
     // The borrow out of limb 9 runs on through the limbs above: where P lies
     // a hair above a power of ten, limbs 1..9 of P can be below 9 * 10^8 H.
-    lb_sub_small(z + kMantLimbs + 2, kMantLimbs - 2, lb_sub(z + 1, h, kMantLimbs + 1));
-    for (int i = 0; i < kMantLimbs; ++i) x[i] = z[i + 8];
-    lb_shift_down_digits<2>(x, x, kMantLimbs);
+    lb::sub_small(z + lb::kMantLimbs + 2, lb::kMantLimbs - 2, lb::sub(z + 1, h, lb::kMantLimbs + 1));
+    for (int i = 0; i < lb::kMantLimbs; ++i) x[i] = z[i + 8];
+    lb::shift_down_digits<2>(x, x, lb::kMantLimbs);
 }
 
 }  // namespace
 
 void mul_values(const DecReal& a, const DecReal& b, DecReal& r) {
-    if (k_is_zero(a) || k_is_zero(b)) {
-        k_set_zero(r);
+    if (records::is_zero(a) || records::is_zero(b)) {
+        records::set_zero(r);
         return;
     }
-    Limb ta[kMantLimbs], tb[kMantLimbs];
-    lb_load_top(a, ta);
-    lb_load_top(b, tb);
-    Limb head[kMantLimbs + 1];
-    lb_mul_high(ta, tb, head);  // limbs 7..15 of P'
+    lb::Limb ta[lb::kMantLimbs], tb[lb::kMantLimbs];
+    lb::load_top(a, ta);
+    lb::load_top(b, tb);
+    lb::Limb head[lb::kMantLimbs + 1];
+    lb::mul_high(ta, tb, head);  // limbs 7..15 of P'
     // Every operand byte is read before r is written: r may be a or b.
-    const int e = k_exponent(a) + k_exponent(b);
+    const int e = records::exponent(a) + records::exponent(b);
     const std::uint8_t sign = static_cast<std::uint8_t>((a.bytes[0] ^ b.bytes[0]) & DR_NEG);
     int step;
     if (decided(head) || head_is_exact(a, b, head)) {
         // Digits of P' from position 127 down (nibble k = position 127 - k, M4);
         // below 10^127 one place further down. Nibble 58 is the rounding
         // digit; its carry may run through all 58 digits (to 10^58 = 1E58).
-        PackedWords m = lb_pack(head + 1);
+        PackedWords m = lb::pack(head + 1);
         step = 1;
         if (head[8] < k10e7) {
             pw_shift_up(m, 4);
@@ -157,14 +157,14 @@ void mul_values(const DecReal& a, const DecReal& b, DecReal& r) {
         r.bytes[0] = sign;
         pw_store(m, r);
     } else {
-        Limb p[2 * kMantLimbs], x[kMantLimbs], mant[kMantLimbs];
-        lb_mul(ta, tb, p, kMantLimbs);  // A * B * 10^12
+        lb::Limb p[2 * lb::kMantLimbs], x[lb::kMantLimbs], mant[lb::kMantLimbs];
+        lb::mul(ta, tb, p, lb::kMantLimbs);  // A * B * 10^12
         exact_head(b, ta, p, x);
         step = finish(x, mant);
         r.bytes[0] = sign;
-        lb_store_bottom(mant, r);
+        lb::store_bottom(mant, r);
     }
-    k_set_exponent(r, e + step);
+    records::set_exponent(r, e + step);
 }
 
 }  // namespace decreal

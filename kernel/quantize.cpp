@@ -36,24 +36,24 @@ bool any_digit(const DecReal& x, long long from) {
 
 }  // namespace
 
-bool k_valid_rounding(int mode) { return mode >= DR_ROUND_HALF_EVEN && mode <= DR_ROUND_CEILING; }
+bool valid_rounding(int mode) { return mode >= DR_ROUND_HALF_EVEN && mode <= DR_ROUND_CEILING; }
 
-void k_round_at(const DecReal& x, long long k, DecRounding mode, DecReal& r) {
-    const int e = k_exponent(x);
-    const bool neg = k_is_neg(x);
+void round_at(const DecReal& x, long long k, DecRounding mode, DecReal& r) {
+    const int e = records::exponent(x);
+    const bool neg = records::is_neg(x);
     // The first dropped digit and whether any after it is non-zero; below
     // k = -1 even d0 lies past the first dropped place.
     const int first = k >= -1 ? digit(x, k + 1) : 0;
     const bool rest = k >= -1 ? any_digit(x, k + 2) : true;
     const int last = k >= 0 ? digit(x, k) : 0;
-    const bool up = k_rounds_up(mode, neg, k_tail_of(first, rest), (last & 1) != 0);
-    k_set_zero(r);
+    const bool up = rounds_up(mode, neg, tail_of(first, rest), (last & 1) != 0);
+    records::set_zero(r);
     if (k < 0) {
         if (!up) return;
         r.bytes[3] = 0x10;  // one unit of weight 10^(E - k)
         r.bytes[0] = neg ? DR_NEG : 0;
         const long long re = e - k;
-        k_set_exponent(r, re > 10000 ? 10000 : static_cast<int>(re));
+        records::set_exponent(r, re > 10000 ? 10000 : static_cast<int>(re));
         return;
     }
     r = x;
@@ -66,7 +66,7 @@ void k_round_at(const DecReal& x, long long k, DecRounding mode, DecReal& r) {
         r.bytes[3] = 0x10;  // 9.99...9 + one unit: 1 * 10^(E+1)
         ++re;
     }
-    k_set_exponent(r, re);
+    records::set_exponent(r, re);
 }
 
 }  // namespace decreal
@@ -74,23 +74,23 @@ void k_round_at(const DecReal& x, long long k, DecRounding mode, DecReal& r) {
 void dec_quantize(const DecReal* x, int places, DecRounding mode, DecReal* r) noexcept {
     using namespace decreal;
     const DecReal v = *x;
-    if ((v.bytes[0] & (DR_ERROR | DR_OVERFLOW)) || !k_valid_rounding(mode)) {
-        k_set_error_zero(*r);
+    if ((v.bytes[0] & (DR_ERROR | DR_OVERFLOW)) || !valid_rounding(mode)) {
+        records::set_error_zero(*r);
         return;
     }
-    if (k_is_zero(v)) {
-        k_set_zero(*r);
+    if (records::is_zero(v)) {
+        records::set_zero(*r);
         return;
     }
-    const int e = k_exponent(v);
+    const int e = records::exponent(v);
     const long long k = static_cast<long long>(e) + places;
     if (k > kLastIndex && e > kLastIndex) {
-        k_set_error_zero(*r);  // more than 58 integer digits: no units to round at
+        records::set_error_zero(*r);  // more than 58 integer digits: no units to round at
         return;
     }
     if (k >= kLastIndex) {
         *r = v;  // nothing to drop
         return;
     }
-    k_round_at(v, k, mode, *r);
+    round_at(v, k, mode, *r);
 }

@@ -10,14 +10,14 @@ namespace decreal {
 // True for the seven rules of DecRounding: the one check of a rule for every
 // function that takes one. It takes the rule as an int (DecRounding converts
 // to it), so any int a C caller passed is a defined value to test.
-bool k_valid_rounding(int mode);
+bool valid_rounding(int mode);
 
 // What the dropped part of a value is worth, in units of the last digit kept.
 enum class Tail { zero, below_half, half, above_half };
 
 // The dropped part of a digit string classed from its first dropped digit
 // and whether any digit after it is non-zero.
-inline Tail k_tail_of(int first, bool rest) {
+inline Tail tail_of(int first, bool rest) {
     if (first == 5) return rest ? Tail::above_half : Tail::half;
     if (first > 5) return Tail::above_half;
     return first != 0 || rest ? Tail::below_half : Tail::zero;
@@ -25,7 +25,7 @@ inline Tail k_tail_of(int first, bool rest) {
 
 // True when `mode` moves a value of sign `neg` up one unit in magnitude at
 // its last kept digit, given the dropped part and the kept digit's parity.
-inline bool k_rounds_up(DecRounding mode, bool neg, Tail tail, bool last_odd) {
+inline bool rounds_up(DecRounding mode, bool neg, Tail tail, bool last_odd) {
     const bool inexact = tail != Tail::zero;
     switch (mode) {
         case DR_ROUND_HALF_EVEN: return tail == Tail::above_half || (tail == Tail::half && last_odd);
@@ -43,7 +43,7 @@ inline bool k_rounds_up(DecRounding mode, bool neg, Tail tail, bool last_odd) {
 // k < 0 rounds to 0 or to one unit of weight 10^(E - k)), exactly. x is a
 // non-zero record without DR_ERROR or DR_OVERFLOW. A carry past exponent
 // +9999 saturates; a result that rounds to zero is 32 zero bytes.
-void k_round_at(const DecReal& x, long long k, DecRounding mode, DecReal& r);
+void round_at(const DecReal& x, long long k, DecRounding mode, DecReal& r);
 
 }  // namespace decreal
 

@@ -37,27 +37,31 @@ extern const ByteTable TabBinToBcd;  // binary 0..99 -> packed BCD byte
 // Record helpers
 // ---------------------------------------------------------------------------
 
-inline bool k_is_zero(const DecReal& x) { return x.bytes[3] == 0; }
-inline bool k_is_neg(const DecReal& x) { return (x.bytes[0] & DR_NEG) != 0; }
-inline bool k_is_expneg(const DecReal& x) { return (x.bytes[0] & DR_EXPNEG) != 0; }
+namespace records {
+
+inline bool is_zero(const DecReal& x) { return x.bytes[3] == 0; }
+inline bool is_neg(const DecReal& x) { return (x.bytes[0] & DR_NEG) != 0; }
+inline bool is_expneg(const DecReal& x) { return (x.bytes[0] & DR_EXPNEG) != 0; }
 // Exponent magnitude 0..9999 (binary) of a record.
-inline int k_exp_magnitude(const DecReal& x) {
+inline int exp_magnitude(const DecReal& x) {
     return 100 * TabBcdToBin[x.bytes[1]] + TabBcdToBin[x.bytes[2]];
 }
 // Signed exponent of a record.
-inline int k_exponent(const DecReal& x) {
-    const int m = k_exp_magnitude(x);
-    return k_is_expneg(x) ? -m : m;
+inline int exponent(const DecReal& x) {
+    const int m = exp_magnitude(x);
+    return is_expneg(x) ? -m : m;
 }
 // Negation in place that never makes -0: DR_NEG toggles unless x is zero.
-inline void k_toggle_sign(DecReal& x) {
+inline void toggle_sign(DecReal& x) {
     if (x.bytes[3] != 0) x.bytes[0] ^= DR_NEG;
 }
+
+}  // namespace records
 
 // The sticky status flags of this thread (DR_FLAG_*); raised only by the
 // substitute builders and the exponent-range rule below.
 extern thread_local unsigned StatusFlags;
-inline void k_raise(unsigned flags) { StatusFlags |= flags; }
+inline void raise_status(unsigned flags) { StatusFlags |= flags; }
 
 // The flags of a composite operation (every public function of the function
 // layer opens one): what its inner steps raise counts only where the result
@@ -85,13 +89,15 @@ private:
     unsigned outer_;
 };
 
+namespace records {
+
 // Substitute values: the one place each is built, and the flag it raises.
-void k_set_zero(DecReal& r);                      // 32 zero bytes, no flag
-void k_set_underflow(DecReal& r);                 // 32 zero bytes, DR_FLAG_UNDERFLOW
-void k_set_error_zero(DecReal& r);                // flags 0x02, all else zero; DR_FLAG_INVALID
-void k_set_saturated(DecReal& r, bool negative);  // DR_MAX or DR_NEG_MAX; DR_FLAG_OVERFLOW
+void set_zero(DecReal& r);                      // 32 zero bytes, no flag
+void set_underflow(DecReal& r);                 // 32 zero bytes, DR_FLAG_UNDERFLOW
+void set_error_zero(DecReal& r);                // flags 0x02, all else zero; DR_FLAG_INVALID
+void set_saturated(DecReal& r, bool negative);  // DR_MAX or DR_NEG_MAX; DR_FLAG_OVERFLOW
 // DR_MAX with DR_ERROR (flags 0x22); DR_FLAG_OVERFLOW and DR_FLAG_INVALID.
-void k_set_saturated_error(DecReal& r);
+void set_saturated_error(DecReal& r);
 
 // The exponent-range rule shared by addition, multiplication and division:
 // writes the signed exponent e into r (magnitude and DR_EXPNEG, which is
@@ -99,7 +105,9 @@ void k_set_saturated_error(DecReal& r);
 // DR_NEG (with DR_OVERFLOW); an e below -9999 turns r into 32 zero bytes.
 // Either way the matching flag is raised.
 // Returns true when e was in range.
-bool k_set_exponent(DecReal& r, int e);
+bool set_exponent(DecReal& r, int e);
+
+}  // namespace records
 
 // ---------------------------------------------------------------------------
 // Value-level engines

@@ -46,20 +46,20 @@ void round_values(const DecReal& x, int n, DecReal& r) {
     }
     ds_clear(&work[cut >> 1], kAreaBytes - (cut >> 1));
 
-    const bool negative = k_is_neg(x);
+    const bool negative = records::is_neg(x);
     ds_copy(r.bytes, x.bytes, 3);
     ds_copy(&r.bytes[3], &work[2], 29);
     if (!carried) return;
 
     // One more unit of exponent: the signed exponent grows by one, which
     // shrinks a negative exponent's magnitude (and clears DR_EXPNEG at 0).
-    const int e = k_exponent(r) + 1;
+    const int e = records::exponent(r) + 1;
     if (e > 9999) {
-        k_set_saturated(r, negative);
+        records::set_saturated(r, negative);
         r.bytes[0] &= DR_NEG;
         return;
     }
-    k_set_exponent(r, e);
+    records::set_exponent(r, e);
 }
 
 }  // namespace decreal

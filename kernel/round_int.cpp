@@ -10,13 +10,13 @@
 void dec_round_int(const DecReal* x, DecRounding mode, DecReal* r) noexcept {
     using namespace decreal;
     const DecReal v = *x;
-    if ((v.bytes[0] & DR_ERROR) || !k_valid_rounding(mode)) {
-        k_set_error_zero(*r);
+    if ((v.bytes[0] & DR_ERROR) || !valid_rounding(mode)) {
+        records::set_error_zero(*r);
         return;
     }
-    if (k_is_zero(v) || (!k_is_expneg(v) && k_exp_magnitude(v) >= 57)) {
+    if (records::is_zero(v) || (!records::is_expneg(v) && records::exp_magnitude(v) >= 57)) {
         *r = v;
         return;
     }
-    k_round_at(v, k_exponent(v), mode, *r);
+    round_at(v, records::exponent(v), mode, *r);
 }

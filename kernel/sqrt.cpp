@@ -36,9 +36,9 @@ namespace decreal {
 
 namespace {
 
-constexpr std::int64_t kB = static_cast<std::int64_t>(kLimbBase);
+constexpr std::int64_t kB = static_cast<std::int64_t>(lb::kBase);
 constexpr double kBd = 1e8;
-constexpr int kRootLimbs = kMantLimbs;  // R as eight limbs, limb 7 = its first two digits
+constexpr int kRootLimbs = lb::kMantLimbs;  // R as eight limbs, limb 7 = its first two digits
 constexpr int kRadicandLimbs = 2 * kRootLimbs;
 // How far below the floating-point estimate of a root limb a step takes its
 // limb; the estimate's error is below 10^-6.
@@ -57,7 +57,7 @@ void sub_step(std::int64_t* e, const std::int64_t* q, std::int64_t d) {
     for (int k = 1; k < kLen; ++k) t[k] = 2 * static_cast<std::uint64_t>(q[J + k]) * ud;
     std::uint64_t carry = 0;
     for (int k = 0; k < kLen; ++k) {
-        const std::uint64_t hi = t[k] / kLimbBase, lo = t[k] - hi * kLimbBase;
+        const std::uint64_t hi = t[k] / lb::kBase, lo = t[k] - hi * lb::kBase;
         e[2 * J + k] -= static_cast<std::int64_t>(lo + carry);
         carry = hi;
     }
@@ -141,14 +141,14 @@ bool last_limb_fits(const std::int64_t* e, const std::int64_t* q, std::int64_t d
 }
 
 // floor(sqrt(n)) for the sixteen limbs n (n[15] = 0), as eight limbs.
-void isqrt(const Limb* n, Limb* r) {
+void isqrt(const lb::Limb* n, lb::Limb* r) {
     std::int64_t e[kRadicandLimbs], q[kRootLimbs];
     for (int i = 0; i < kRadicandLimbs; ++i) e[i] = n[i];
 
     // The first ten digits (S1): s0 = floor(sqrt(top)), top = n14 B^2 + n13 B + n12
     // (below 1.7 10^20); the remainder top - s0^2 is small, so it is exact
     // in 64-bit arithmetic modulo 2^64.
-    const std::uint64_t b = kLimbBase;
+    const std::uint64_t b = lb::kBase;
     const double top = (static_cast<double>(n[14]) * kBd + static_cast<double>(n[13])) * kBd +
                        static_cast<double>(n[12]);
     std::uint64_t s0 = static_cast<std::uint64_t>(std::sqrt(top));
@@ -195,31 +195,31 @@ void isqrt(const Limb* n, Limb* r) {
     std::uint64_t carry = 0;
     for (int i = 0; i < kRootLimbs; ++i) {
         const std::uint64_t v = static_cast<std::uint64_t>(q[i]) + carry;
-        carry = v / kLimbBase;
-        r[i] = static_cast<Limb>(v - carry * kLimbBase);
+        carry = v / lb::kBase;
+        r[i] = static_cast<lb::Limb>(v - carry * lb::kBase);
     }
 }
 
 }  // namespace
 
 void sqrt_values(const DecReal& a, DecReal& r) {
-    if (k_is_zero(a)) {
-        k_set_zero(r);
+    if (records::is_zero(a)) {
+        records::set_zero(r);
         return;
     }
-    if (k_is_neg(a)) {
-        k_set_error_zero(r);
+    if (records::is_neg(a)) {
+        records::set_error_zero(r);
         return;
     }
-    const int e = k_exponent(a);
+    const int e = records::exponent(a);
     const bool odd = (e & 1) != 0;
     // N = M * 10^6 * 10^3 (or 10^4) * B^6: the mantissa loaded top-aligned and
     // scaled as it is loaded, six zero limbs under it.
-    Limb n[kRadicandLimbs] = {};
-    lb_load_top_scaled(a, odd ? 4 : 3, n + 6);
-    Limb root[kRootLimbs];
+    lb::Limb n[kRadicandLimbs] = {};
+    lb::load_top_scaled(a, odd ? 4 : 3, n + 6);
+    lb::Limb root[kRootLimbs];
     isqrt(n, root);
-    lb_store_bottom_reduced(root, r);
+    lb::store_bottom_reduced(root, r);
     // The root's exponent lies in range: its bytes straight from the tables.
     const int re = e >= 0 ? e / 2 : -((1 - e) / 2);
     const int m = re < 0 ? -re : re;

@@ -33,12 +33,12 @@ namespace detail {
 namespace {
 
 DecReal saturate(bool negative) {
-    k_raise(DR_FLAG_OVERFLOW);
+    raise_status(DR_FLAG_OVERFLOW);
     return saturated_record(negative);
 }
 
 DecReal underflow() {
-    k_raise(DR_FLAG_UNDERFLOW);
+    raise_status(DR_FLAG_UNDERFLOW);
     return DecReal{};
 }
 
@@ -79,7 +79,7 @@ DecReal magnitude(const DecReal& x) {
 
 }  // namespace
 
-void raise_flags(unsigned flags) noexcept { k_raise(flags); }
+void raise_flags(unsigned flags) noexcept { raise_status(flags); }
 
 DecReal scale_record(const DecReal& x, long n) noexcept {
     if (x.bytes[3] == 0 || n == 0) return x;
@@ -125,7 +125,7 @@ DecReal next_record(const DecReal& x, const DecReal& y) noexcept {
 DecReal remquo_record(const DecReal& x, const DecReal& y, int* quo) noexcept {
     if (quo != nullptr) *quo = 0;
     if (y.bytes[3] == 0) {
-        k_raise(DR_FLAG_INVALID);
+        raise_status(DR_FLAG_INVALID);
         return error_record();
     }
     if (x.bytes[3] == 0) return DecReal{};
@@ -163,7 +163,7 @@ DecReal remquo_record(const DecReal& x, const DecReal& y, int* quo) noexcept {
 DecReal logb_record(const DecReal& x) noexcept {
     if (x.bytes[0] & DR_OVERFLOW) return saturated_record(false);
     if (x.bytes[3] == 0) {
-        k_raise(DR_FLAG_DIVZERO);
+        raise_status(DR_FLAG_DIVZERO);
         return saturated_record(true);
     }
     DecReal r;

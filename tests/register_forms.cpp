@@ -43,7 +43,7 @@ void k_load_angle() {
     // exponent -E; only the magnitude is read. Digits pushed past the area are
     // dropped, so no exponent can reach outside it.
     ds_copy(Work1 + kThetaByte, RegA.bytes + 3, 29);
-    const int e = k_exp_magnitude(RegA);
+    const int e = records::exp_magnitude(RegA);
     if (e != 0) ds_copy_shifted_down(Work1, Work1, kThetaByte, kWorkBytes - 1, e);
     ds_set_digit(Work3, kXUnits, 1);
 }
@@ -102,10 +102,10 @@ void k_form_gap() {
 
 void k_load_gap() {
     k_clear_work1234();
-    if (k_is_zero(RegA)) return;
+    if (records::is_zero(RegA)) return;
     // 10 - m lies in (0.1, 8.9]: exponent 0 puts d0 on the units digit,
     // exponent -1 on the first fraction digit.
-    const int pos = 4 + (k_is_expneg(RegA) ? k_exp_magnitude(RegA) : 0);
+    const int pos = 4 + (records::is_expneg(RegA) ? records::exp_magnitude(RegA) : 0);
     if (pos <= 5) fx_place_mantissa(Work2, RegA, pos);
 }
 

@@ -136,7 +136,7 @@ TEST(Exp10, JustBelowTheTopExponent) {
     DecReal r;
     dec_exp10(&x, &r);
     EXPECT_EQ(r.bytes[0], 0x00);
-    EXPECT_EQ(k_exponent(r), 9999);
+    EXPECT_EQ(records::exponent(r), 9999);
     EXPECT_EQ(r.bytes[3], 0x97);  // 10^0.99 = 9.77...
 }
 

@@ -13,7 +13,7 @@ namespace {
 using namespace decreal;
 
 // The two limb vocabularies live side by side.
-static_assert(kLimbBase == 100000000 && fx::kLimbBase == 1000000000000000000ULL, "limbs of 10^8 and of 10^18");
+static_assert(lb::kBase == 100000000 && fx::kLimbBase == 1000000000000000000ULL, "limbs of 10^8 and of 10^18");
 
 // Limb i from the nibbles of mantissa digits 57 - 18 i down to 40 - 18 i (0 for
 // limb 3), each nibble counted at its place whatever its value.

@@ -161,7 +161,7 @@ TEST(SinCos, RotationTanEqualsTheRegisterRotation) {
         }
         text[len] = 0;
         const DecReal r = num(text);
-        if (k_is_zero(r) || dec_cmp(&r, &DR_HALF_PI) >= 0) continue;
+        if (records::is_zero(r) || dec_cmp(&r, &DR_HALF_PI) >= 0) continue;
         const DecReal t = rotation_tan(r);
         RegA = r;
         k_load_angle();

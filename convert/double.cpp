@@ -31,8 +31,9 @@
 // through the text form and from_chars. A record without digits gives a
 // zero of its sign.
 // Error: from a double, the six-digit rounding of "%g"; to a double, the
-// correctly rounded decimal-to-binary conversion. The claims C1..C4 of
-// docs/proofs/to_double.md state the argument for the direction to a double.
+// correctly rounded decimal-to-binary conversion. The claims F1..F4 of
+// docs/proofs/from_double.md state the argument for the direction from a
+// double, C1..C4 of docs/proofs/to_double.md the one to a double.
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -76,16 +77,16 @@ inline unsigned add_carry(std::uint64_t& x, std::uint64_t y) {
 
 // "%lg"'s digits of m * 2^e2 (0 < m < 2^53): n with 10^5 <= n < 10^6 and the
 // decimal exponent k of its first digit. False when the truncated power
-// cannot decide the rounding.
+// cannot decide the rounding (F3).
 bool six_digits(std::uint64_t m, int e2, std::uint32_t& n, int& k) {
     const int lz = __builtin_clzll(m);
     const std::uint64_t mn = m << lz;
     const int t = e2 - lz + 63;  // 2^t <= |d| < 2^(t+1)
-    k = (t * 78913) >> 18;       // floor(t log10 2): 10^k <= |d| < 10^(k+2)
+    k = (t * 78913) >> 18;       // floor(t log10 2): 10^k <= |d| < 10^(k+2) (F1)
     for (;;) {
         const int p = 5 - k;
         const U128 r = mul_64x64(mn, kPow10Table[p - kPow10Min][0]);
-        // y = |d| * 10^p = r * 2^-(s + 64), 10^5 <= y < 10^7, s in 38..48.
+        // y = |d| * 10^p = r * 2^-(s + 64), 10^5 <= y < 10^7, s in 43..47 (F2).
         const int s = lz - e2 - pow10_exp2(p) - 1;
         const std::uint64_t ip = r.hi >> s;
         if (ip >= 1000000) {

@@ -11,6 +11,11 @@ Then the operations where decreal is furthest behind its fastest peer.
 With --write, the table also replaces the one between the bench markers of
 docs/performance.md, and every cost marker of docs/reference.md,
 <!-- ns:OP -->...<!-- /ns -->, receives OP's time.
+
+    tools/bench_table.py --spread build/bench/spread.md docs
+
+puts the tables of decreal_spread (argument kinds and percentiles) between
+the spread markers of docs/performance.md.
 """
 import json
 import os
@@ -48,14 +53,18 @@ def ratio_text(r):
     return f"{r:.0f}" if r >= 100 else f"{r:.1f}" if r >= 10 else f"{r:.2f}" if r >= 0.1 else f"{r:.1g}"
 
 
-def write_docs(docs, table, times):
-    """Splices the table into performance.md and the costs into reference.md."""
-    begin, end = "<!-- bench:begin -->", "<!-- bench:end -->"
-    path = os.path.join(docs, "performance.md")
+def splice(path, name, lines):
+    """Replaces what lies between <!-- NAME:begin --> and <!-- NAME:end -->."""
+    begin, end = f"<!-- {name}:begin -->", f"<!-- {name}:end -->"
     text = open(path).read()
     head, rest = text.split(begin, 1)
     tail = rest.split(end, 1)[1]
-    open(path, "w").write(head + begin + "\n" + "\n".join(table) + "\n" + end + tail)
+    open(path, "w").write(head + begin + "\n" + "\n".join(lines) + "\n" + end + tail)
+
+
+def write_docs(docs, table, times):
+    """Splices the table into performance.md and the costs into reference.md."""
+    splice(os.path.join(docs, "performance.md"), "bench", table)
 
     def cost(m):
         ours = times.get((m.group(1), "decreal"))
@@ -67,6 +76,10 @@ def write_docs(docs, table, times):
 
 
 def main():
+    if sys.argv[1] == "--spread":
+        lines = open(sys.argv[2]).read().rstrip("\n").split("\n")
+        splice(os.path.join(sys.argv[3], "performance.md"), "spread", lines)
+        return
     with open(sys.argv[1]) as f:
         doc = json.load(f)
     times, ops = medians(doc)

@@ -16,6 +16,15 @@ Rows, one case a line:
                     the exact value within 1e-6 ulp of a rounding boundary
             exact   the exact results the contract names, and exact ties
             special domain errors, poles, overflow and underflow, marked operands
+            hand    (the arithmetic, roots and powi) the hand cases of
+                    tools/cr_arith_cases.py: ties, carries, the range's ends,
+                    cancellation, marked operands
+            integer (the same) its random cases: carries, cancellation to
+                    zero, products and quotients a hair from a midpoint,
+                    integer powers of every size
+                    (the hand and integer rows are rounded a second time by
+                    tools/cr_arith_cases.py's exact integer rules, which must
+                    agree with the oracle in the mode each was drawn for)
   argument  "FF:" + the 66-character text form (the record exactly); powi's
             exponent as a decimal integer
   record    the expected result, "FF:" + text form; flags the flags raised, two
@@ -34,6 +43,7 @@ from fractions import Fraction
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import mpmath  # noqa: E402
 
+import cr_arith_cases as arith  # noqa: E402
 import cr_oracle as cr  # noqa: E402
 from cr_oracle import Dec, M57, M58, dec  # noqa: E402
 
@@ -413,6 +423,28 @@ def read_hard():
     return out
 
 
+def arith_rows(fn):
+    """The rows of tools/cr_arith_cases.py's cases of fn (none for a function
+    it does not cover), each checked against its own exact rounding in the
+    mode it was drawn for; a case drawn for an unknown mode is left to the
+    tests of the mode check (tests/cr/test_cr_finish.cpp)."""
+    rows, seen = [], set()
+    for kind, op, ops, mode in arith.cases():
+        if op != fn or mode not in cr.MODES:
+            continue
+        key = (kind,) + tuple(o.text() if isinstance(o, arith.Rec) else str(o) for o in ops)
+        if any(isinstance(o, arith.Rec) and o.flags & arith.MARK_ERROR for o in ops):
+            res = cr.invalid()
+        else:
+            res = cr.evaluate(fn, [Dec(o.neg, o.coef, o.exp) if isinstance(o, arith.Rec) else o for o in ops])
+        own = arith.result(op, mode, ops)
+        assert res[cr.MODES.index(mode)] == own, (op, mode, key, res, own)
+        if key not in seen:
+            seen.add(key)
+            rows.append((kind, list(key[1:]), res))
+    return rows
+
+
 def row(fn, kind, args_text, results):
     return "%s %s %s = %s" % (fn, kind, " ".join(args_text), " ".join("%s %02X" % r for r in results))
 
@@ -438,6 +470,8 @@ def main():
                 lines.append(row(fn, k, key, res))
         for args_text, results in special_rows(fn):
             lines.append(row(fn, "special", args_text, results))
+        for kind, args_text, results in arith_rows(fn):
+            lines.append(row(fn, kind, args_text, results))
         with open(os.path.join(out_dir, fn + ".txt"), "w") as f:
             f.write("\n".join(lines) + "\n")
         print("%s: %d rows" % (fn, len(lines) - 1), file=sys.stderr)

@@ -155,6 +155,18 @@ TEST(CrFinish, SubstitutesChecksAndModes) {
     EXPECT_TRUE(decreal::cr_reject(static_cast<DecRounding>(7), r, DR_ONE));
     EXPECT_REC(r, dtest::kErrorZero);
     EXPECT_EQ(dec_flags(), DR_FLAG_INVALID);
+    // Through the members: a mode past either end of the seven.
+    const DecReal four = dtest::rec("00:+4.000000000000000000000000000000000000000000000000000000000E+0000");
+    for (const int mode : {7, -1}) {
+        dec_clear_flags();
+        r = DR_ONE;
+        dec_cr_sqrt(&four, static_cast<DecRounding>(mode), &r);
+        EXPECT_REC(r, dtest::kErrorZero);
+        r = DR_ONE;
+        dec_cr_add(&DR_ONE, &DR_ONE, static_cast<DecRounding>(mode), &r);
+        EXPECT_REC(r, dtest::kErrorZero);
+        EXPECT_EQ(dec_flags(), DR_FLAG_INVALID);
+    }
     DecReal marked = DR_ONE;
     marked.bytes[0] |= DR_ERROR;
     EXPECT_TRUE(decreal::cr_reject(DR_ROUND_HALF_EVEN, r, DR_ONE, marked));

@@ -11,6 +11,7 @@
 #include <decreal/real.hpp>
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 namespace decreal_python {
@@ -83,10 +84,51 @@ py::ssize_t python_hash(const Real& x);
 std::string format_real(const Real& x, const std::string& style);
 
 // x ** y: exact by binary powering when y is an integer of at most 64 bits,
-// the library's general power otherwise.
+// the library's general power otherwise (a pole when x = 0 and y < 0, which
+// the caller raises as its own kind of error).
 Real power(const Real& x, const Real& y);
+// f(x) for a function of one argument as a new decreal.Real: without the
+// interpreter lock when long_call, checked as function_checked does.
+PyObject* real_function(Real (*f)(const Real&), const Real& x, const char* what, bool long_call);
 // x rounded to places digits after the point (dec_quantize).
 Real quantize(const Real& x, long long places, decreal::Rounding mode);
+
+// A scope without the interpreter lock, for the library's long calls (the
+// functions of a microsecond or more), which threads then run side by side
+// (threads.cpp). Nothing of Python may be touched inside it.
+class Unlocked {
+public:
+    Unlocked();
+    ~Unlocked();
+    Unlocked(const Unlocked&) = delete;
+    Unlocked& operator=(const Unlocked&) = delete;
+
+private:
+    PyThreadState* state_;
+};
+
+// Runs f for a slot or a C function, turning a C++ exception into the Python
+// error it stands for (std::overflow_error is OverflowError).
+template <class F>
+PyObject* guarded(F f) noexcept {
+    try {
+        return f();
+    } catch (py::error_already_set& e) {
+        e.restore();
+    } catch (py::builtin_exception& e) {
+        e.set_error();
+    } catch (std::overflow_error& e) {
+        PyErr_SetString(PyExc_OverflowError, e.what());
+    } catch (std::exception& e) {
+        PyErr_SetString(PyExc_RuntimeError, e.what());
+    }
+    return nullptr;
+}
+
+inline PyObject* not_implemented() {
+    Py_INCREF(Py_NotImplemented);
+    return Py_NotImplemented;
+}
 
 // Marked results (errors.cpp). checked(r, what) returns r, or raises
 // ValueError for the error record and OverflowError for a saturated one
@@ -101,6 +143,30 @@ inline const Real& checked(const Real& r, const char* what) {
 }
 const Complex& checked(const Complex& z, const char* what);
 void check_divisor(const Real& divisor, const char* what);
+
+// The result r of a function what(x), checked as checked() does, except
+// that a saturated result at a pole (log(0), tgamma(-1), atanh(1), pow(0, -1))
+// raises ValueError, as math does. A pole is an argument pole_at names, or
+// a computation that raises the division-by-zero flag: the flags are
+// sticky, so that is told by computing the result again (again()) on
+// cleared flags, which are then restored.
+inline bool marked(const Real& r) { return (r.record().bytes[0] & (DR_ERROR | DR_OVERFLOW)) != 0; }
+inline bool marked(const Complex& z) { return marked(z.real()) || marked(z.imag()); }
+inline bool saturated(const Real& r) { return (r.record().bytes[0] & (DR_ERROR | DR_OVERFLOW)) == DR_OVERFLOW; }
+inline bool saturated(const Complex& z) { return saturated(z.real()) || saturated(z.imag()); }
+bool pole_at(const char* what, const Real& x);
+bool pole_at(const char* what, const Complex& z);
+bool raises_divzero(void (*again)(const void*), const void* context);
+[[noreturn]] void raise_pole(const char* what);
+template <class Result, class Argument, class Again>
+const Result& function_checked(const Result& r, const char* what, const Argument& x, Again again) {
+    if (!marked(r) || records_kept()) return r;
+    if (saturated(r) && (pole_at(what, x) ||
+                         raises_divzero([](const void* f) { (*static_cast<const Again*>(f))(); }, &again))) {
+        raise_pole(what);
+    }
+    return checked(r, what);
+}
 
 // Module parts.
 void register_real(py::module_& m);

@@ -14,7 +14,7 @@ namespace decreal_python {
 
 namespace {
 
-py::object not_implemented() { return py::reinterpret_borrow<py::object>(Py_NotImplemented); }
+py::object not_implemented_object() { return py::reinterpret_borrow<py::object>(Py_NotImplemented); }
 
 // Any operand of Complex arithmetic: a Complex, a complex, or what a Real
 // operator takes.
@@ -33,14 +33,14 @@ void def_arithmetic(Class& cls, const char* name, const char* rname, const char*
                     bool division = false) {
     cls.def(name, [op, symbol, division](const Complex& a, py::handle b) -> py::object {
         Complex z;
-        if (!complex_or_real(b, z)) return not_implemented();
+        if (!complex_or_real(b, z)) return not_implemented_object();
         const Complex r = op(a, z);
         if (division && decreal::is_zero(z.imag())) check_divisor(z.real(), symbol);
         return py::cast(checked(r, symbol));
     }, py::is_operator());
     cls.def(rname, [op, symbol, division](const Complex& a, py::handle b) -> py::object {
         Complex z;
-        if (!complex_or_real(b, z)) return not_implemented();
+        if (!complex_or_real(b, z)) return not_implemented_object();
         const Complex r = op(z, a);
         if (division && decreal::is_zero(a.imag())) check_divisor(a.real(), symbol);
         return py::cast(checked(r, symbol));
@@ -57,7 +57,7 @@ py::object equals(const Complex& a, py::handle b) {
         return py::bool_(eq);
     }
     Complex z;
-    if (!complex_or_real(b, z)) return not_implemented();
+    if (!complex_or_real(b, z)) return not_implemented_object();
     return py::bool_(a == z);
 }
 
@@ -123,7 +123,7 @@ complex (or a Complex) alone.
     def_arithmetic(cls, "__truediv__", "__rtruediv__", "/", [](const Complex& a, const Complex& b) { return a / b; },
                    true);
     def_arithmetic(cls, "__pow__", "__rpow__", "**", [](const Complex& a, const Complex& b) {
-        py::gil_scoped_release unlocked;
+        Unlocked unlocked;
         return decreal::pow(a, b);
     });
     cls.def("__neg__", [](const Complex& z) { return -z; });
@@ -133,7 +133,7 @@ complex (or a Complex) alone.
     cls.def("__eq__", [](const Complex& a, py::handle b) { return equals(a, b); }, py::is_operator());
     cls.def("__ne__", [](const Complex& a, py::handle b) -> py::object {
         const py::object eq = equals(a, b);
-        if (eq.is(not_implemented())) return eq;
+        if (eq.is(not_implemented_object())) return eq;
         return py::bool_(!eq.cast<bool>());
     }, py::is_operator());
     cls.def("__hash__", [](const Complex& z) {

@@ -7,8 +7,10 @@
 // first). The module functions take what decreal's take (a Real of either
 // family, an int or a Decimal) and a keyword rounding= with the decimal
 // module's names (decimal.ROUND_HALF_EVEN and the rest; ROUND_05UP has no
-// counterpart). Like decreal's functions they release the interpreter lock
-// while the library computes.
+// counterpart). Like decreal's functions the long ones release the
+// interpreter lock while the library computes, and a pole raises ValueError.
+// The methods x.sqrt(), x.exp(), ... of a decreal.cr.Real are this family's
+// where it has the function.
 #include "bindings.h"
 
 #include <cstdint>
@@ -43,25 +45,6 @@ DecRounding rounding_of(py::handle r) {
 }
 
 PyObject* new_cr(const Real& value) { return new_real_of_type(cr_type, value); }
-
-template <class F>
-PyObject* guarded(F f) noexcept {
-    try {
-        return f();
-    } catch (py::error_already_set& e) {
-        e.restore();
-    } catch (py::builtin_exception& e) {
-        e.set_error();
-    } catch (std::exception& e) {
-        PyErr_SetString(PyExc_RuntimeError, e.what());
-    }
-    return nullptr;
-}
-
-PyObject* not_implemented() {
-    Py_INCREF(Py_NotImplemented);
-    return Py_NotImplemented;
-}
 
 template <Binary F>
 PyObject* binary(PyObject* a, PyObject* b) {
@@ -127,8 +110,35 @@ PyObject* reduce_method(PyObject* self, PyObject*) {
     });
 }
 
+PyObject* cr_function(Unary f, const Real& x, DecRounding mode, const char* what);
+
+// x.sqrt(), x.exp(), ...: this family's function, rounded half to even,
+// where the family has it; decreal.Real's (the defined one) otherwise.
+template <Unary F, const char* Name>
+PyObject* function_method(PyObject* self, PyObject*) {
+    return guarded([&] { return cr_function(F, real_of(self), DR_ROUND_HALF_EVEN, Name); });
+}
+constexpr char kSqrt[] = "sqrt", kExp[] = "exp", kLn[] = "ln", kLog10[] = "log10", kExp10[] = "exp10",
+               kAsin[] = "asin", kAcos[] = "acos", kAtan[] = "atan", kSinh[] = "sinh", kCosh[] = "cosh",
+               kTanh[] = "tanh", kAsinh[] = "asinh", kAcosh[] = "acosh", kAtanh[] = "atanh";
+
 PyMethodDef methods[] = {
     {"__reduce__", reduce_method, METH_NOARGS, nullptr},
+    {"sqrt", function_method<dec_cr_sqrt, kSqrt>, METH_NOARGS, "sqrt() -> Real\n\ndecreal.cr.sqrt(x)."},
+    {"exp", function_method<dec_cr_exp, kExp>, METH_NOARGS, "exp() -> Real\n\ndecreal.cr.exp(x)."},
+    {"ln", function_method<dec_cr_ln, kLn>, METH_NOARGS, "ln() -> Real\n\ndecreal.cr.log(x)."},
+    {"log", function_method<dec_cr_ln, kLn>, METH_NOARGS, "log() -> Real\n\ndecreal.cr.log(x) (numpy.log's name)."},
+    {"log10", function_method<dec_cr_log10, kLog10>, METH_NOARGS, "log10() -> Real\n\ndecreal.cr.log10(x)."},
+    {"exp10", function_method<dec_cr_exp10, kExp10>, METH_NOARGS, "exp10() -> Real\n\ndecreal.cr.exp10(x)."},
+    {"arcsin", function_method<dec_cr_asin, kAsin>, METH_NOARGS, "arcsin() -> Real\n\ndecreal.cr.asin(x)."},
+    {"arccos", function_method<dec_cr_acos, kAcos>, METH_NOARGS, "arccos() -> Real\n\ndecreal.cr.acos(x)."},
+    {"arctan", function_method<dec_cr_atan, kAtan>, METH_NOARGS, "arctan() -> Real\n\ndecreal.cr.atan(x)."},
+    {"sinh", function_method<dec_cr_sinh, kSinh>, METH_NOARGS, "sinh() -> Real\n\ndecreal.cr.sinh(x)."},
+    {"cosh", function_method<dec_cr_cosh, kCosh>, METH_NOARGS, "cosh() -> Real\n\ndecreal.cr.cosh(x)."},
+    {"tanh", function_method<dec_cr_tanh, kTanh>, METH_NOARGS, "tanh() -> Real\n\ndecreal.cr.tanh(x)."},
+    {"arcsinh", function_method<dec_cr_asinh, kAsinh>, METH_NOARGS, "arcsinh() -> Real\n\ndecreal.cr.asinh(x)."},
+    {"arccosh", function_method<dec_cr_acosh, kAcosh>, METH_NOARGS, "arccosh() -> Real\n\ndecreal.cr.acosh(x)."},
+    {"arctanh", function_method<dec_cr_atanh, kAtanh>, METH_NOARGS, "arctanh() -> Real\n\ndecreal.cr.atanh(x)."},
     {nullptr, nullptr, 0, nullptr},
 };
 
@@ -139,18 +149,33 @@ A decimal.Real whose arithmetic is correctly rounded: a + b, a - b, a * b
 and a / b are the exact results rounded once to 58 digits, half to even (the
 functions of decreal.cr take a rounding= keyword). Everything else (text,
 comparisons, hash, format, conversions) is decreal.Real's; x ** y rounds once
-too. Real(value) takes what decreal.Real takes.)doc";
+too, and so do the methods sqrt, exp, ln, log10, exp10, the hyperbolic and
+inverse ones and arcsin, arccos, arctan (the others are decreal.Real's).
+Real(value) takes what decreal.Real takes.)doc";
+
+// f(x) rounded by mode as a new decreal.cr.Real, computed without the
+// interpreter lock but for the square root, checked as function_checked does.
+PyObject* cr_function(Unary f, const Real& x, DecRounding mode, const char* what) {
+    const auto compute = [&] {
+        Real r;
+        f(&x.record(), mode, &r.record());
+        return r;
+    };
+    Real r;
+    if (f == dec_cr_sqrt) {
+        r = compute();
+    } else {
+        Unlocked unlocked;
+        r = compute();
+    }
+    return new_cr(function_checked(r, what, x, compute));
+}
 
 void def_unary_fn(py::module_& m, const char* name, Unary f, const char* doc) {
     m.def(name, [name, f](py::handle x, py::handle rounding) {
         const Real a = real_operand(x, name);
         const DecRounding mode = rounding_of(rounding);
-        Real r;
-        {
-            py::gil_scoped_release unlocked;
-            f(&a.record(), mode, &r.record());
-        }
-        return py::reinterpret_steal<py::object>(new_cr(checked(r, name)));
+        return py::reinterpret_steal<py::object>(cr_function(f, a, mode, name));
     }, py::arg("x"), py::kw_only(), py::arg("rounding") = py::none(),
           (std::string(name) + "(x, *, rounding=ROUND_HALF_EVEN) -> Real\n\n" + doc).c_str());
 }
@@ -166,13 +191,20 @@ void def_binary(py::module_& m, const char* name, const char* first, const char*
         const Real a = real_operand(x, name);
         const Real b = real_operand(y, name);
         const DecRounding mode = rounding_of(rounding);
-        Real r;
-        {
-            py::gil_scoped_release unlocked;
+        const auto compute = [&] {
+            Real r;
             F(&a.record(), &b.record(), mode, &r.record());
+            return r;
+        };
+        Real r;
+        if (F == dec_cr_pow) {
+            Unlocked unlocked;
+            r = compute();
+        } else {
+            r = compute();
         }
         if (F == dec_cr_div) check_divisor(b, name);
-        return py::reinterpret_steal<py::object>(new_cr(checked(r, name)));
+        return py::reinterpret_steal<py::object>(new_cr(function_checked(r, name, a, compute)));
     }, py::arg(first), py::arg(second), py::kw_only(), py::arg("rounding") = py::none(),
           (std::string(name) + "(" + first + ", " + second + ", *, rounding=ROUND_HALF_EVEN) -> Real\n\n" + doc)
               .c_str());
@@ -222,10 +254,7 @@ void register_cr(py::module_& m) {
         const Real a = real_operand(x, "fma"), b = real_operand(y, "fma"), c = real_operand(z, "fma");
         const DecRounding mode = rounding_of(rounding);
         Real r;
-        {
-            py::gil_scoped_release unlocked;
-            dec_cr_fma(&a.record(), &b.record(), &c.record(), mode, &r.record());
-        }
+        dec_cr_fma(&a.record(), &b.record(), &c.record(), mode, &r.record());
         return py::reinterpret_steal<py::object>(new_cr(checked(r, "fma")));
     }, py::arg("x"), py::arg("y"), py::arg("z"), py::kw_only(), py::arg("rounding") = py::none(),
            "fma(x, y, z, *, rounding=ROUND_HALF_EVEN) -> Real\n\nx * y + z, rounded once.");
@@ -245,23 +274,27 @@ void register_cr(py::module_& m) {
     cr.def("powi", [](py::handle x, long long n, py::handle rounding) {
         const Real a = real_operand(x, "powi");
         const DecRounding mode = rounding_of(rounding);
+        const auto compute = [&] {
+            Real r;
+            dec_cr_powi(&a.record(), static_cast<std::int64_t>(n), mode, &r.record());
+            return r;
+        };
         Real r;
         {
-            py::gil_scoped_release unlocked;
-            dec_cr_powi(&a.record(), static_cast<std::int64_t>(n), mode, &r.record());
+            Unlocked unlocked;
+            r = compute();
         }
-        if (decreal::is_zero(a) && n < 0) check_divisor(a, "powi");
-        return py::reinterpret_steal<py::object>(new_cr(checked(r, "powi")));
+        return py::reinterpret_steal<py::object>(new_cr(function_checked(r, "powi", a, compute)));
     }, py::arg("x"), py::arg("n"), py::kw_only(), py::arg("rounding") = py::none(),
            "powi(x, n, *, rounding=ROUND_HALF_EVEN) -> Real\n\nx^n for an integer n of 64 bits, rounded once "
-           "(exact where the power fits); 0^n for n < 0 is the pole max_value.");
+           "(exact where the power fits); 0^n for n < 0 is a pole (ValueError).");
     def_binary<dec_cr_pow>(cr, "pow", "x", "y", "x^y for a real y (x < 0 with an integer y only); 0^y for y < 0 is "
-                                               "the pole max_value.");
+                                               "a pole (ValueError).");
     def_unary<dec_cr_exp>(cr, "exp", "e^x.");
     def_unary<dec_cr_expm1>(cr, "expm1", "e^x - 1.");
     def_unary<dec_cr_exp2>(cr, "exp2", "2^x.");
     def_unary<dec_cr_exp10>(cr, "exp10", "10^x.");
-    def_unary<dec_cr_ln>(cr, "log", "The natural logarithm; log(0) is the pole -max_value, x < 0 the error zero.");
+    def_unary<dec_cr_ln>(cr, "log", "The natural logarithm; log(0) is a pole and x < 0 a domain error (both ValueError).");
     def_unary<dec_cr_log1p>(cr, "log1p", "ln(1 + x).");
     def_unary<dec_cr_log2>(cr, "log2", "The logarithm to base 2.");
     def_unary<dec_cr_log10>(cr, "log10", "The logarithm to base 10.");

@@ -15,6 +15,7 @@
 // Decimal), and the hash is Python's numeric hash, so equal numbers of any
 // type hash alike.
 // The arithmetic keeps the interpreter lock: it costs less than releasing it.
+// The function methods (x.sqrt(), x.exp(), ...) are the module's functions.
 #include "bindings.h"
 
 #include <stdexcept>
@@ -33,28 +34,6 @@ struct RealObject {
 PyTypeObject* real_type = nullptr;
 
 const Real& value_of(PyObject* self) { return reinterpret_cast<RealObject*>(self)->value; }
-
-PyObject* not_implemented() {
-    Py_INCREF(Py_NotImplemented);
-    return Py_NotImplemented;
-}
-
-// Runs f, turning a C++ exception into the Python error it stands for.
-template <class F>
-PyObject* guarded(F f) noexcept {
-    try {
-        return f();
-    } catch (py::error_already_set& e) {
-        e.restore();
-    } catch (py::builtin_exception& e) {
-        e.set_error();
-    } catch (std::overflow_error& e) {
-        PyErr_SetString(PyExc_OverflowError, e.what());
-    } catch (std::exception& e) {
-        PyErr_SetString(PyExc_RuntimeError, e.what());
-    }
-    return nullptr;
-}
 
 // The Real of a Python int of at most 64 bits, without going through
 // Decimal; false for any other operand.
@@ -170,7 +149,9 @@ PyObject* power_slot(PyObject* a, PyObject* b, PyObject* modulus) {
     return guarded([&]() -> PyObject* {
         Real x, y;
         if (!coerce_real(a, x) || !coerce_real(b, y)) return not_implemented();
-        return new_real(checked(power(x, y), "**"));
+        const Real r = power(x, y);
+        if (decreal::is_zero(x) && decreal::is_negative(y)) check_divisor(x, "**");
+        return new_real(checked(r, "**"));
     });
 }
 
@@ -297,19 +278,6 @@ PyObject* copy_method(PyObject* self, PyObject*) {
 
 // x.f() for a module function f of one argument (NumPy's object loops call
 // x.sqrt(), x.exp(), x.log(), x.arctan(), ...).
-using Function = Real (*)(const Real&);
-template <Function F, const char* Name>
-PyObject* function_method(PyObject* self, PyObject*) {
-    return guarded([&] {
-        const Real x = value_of(self);
-        Real r;
-        {
-            py::gil_scoped_release unlocked;
-            r = F(x);
-        }
-        return new_real(checked(r, Name));
-    });
-}
 Real sqrt_of(const Real& x) { return decreal::sqrt(x); }
 Real exp_of(const Real& x) { return decreal::exp(x); }
 Real ln_of(const Real& x) { return decreal::log(x); }
@@ -331,6 +299,11 @@ constexpr char kSqrt[] = "sqrt", kExp[] = "exp", kLn[] = "ln", kLog10[] = "log10
                kSin[] = "sin", kCos[] = "cos", kTan[] = "tan", kAsin[] = "asin", kAcos[] = "acos", kAtan[] = "atan",
                kSinh[] = "sinh", kCosh[] = "cosh", kTanh[] = "tanh", kAsinh[] = "asinh", kAcosh[] = "acosh",
                kAtanh[] = "atanh";
+
+template <Real (*F)(const Real&), const char* Name>
+PyObject* function_method(PyObject* self, PyObject*) {
+    return guarded([&] { return real_function(F, value_of(self), Name, F != sqrt_of); });
+}
 
 // The places of decimal's quantize(exp): an int is the places itself; a
 // Decimal's exponent (Decimal("0.01") is 2 places); a Real's last digit.

@@ -119,3 +119,20 @@ def test_stubs_name_every_public_name():
         elif isinstance(node, ast.AnnAssign):
             names.add(node.target.id)
     assert {n for n in names if not n.startswith("_")} == {n for n in dir(cr) if not n.startswith("_")}
+
+
+# x.method() of a decreal.cr.Real -> the family's function, and an argument where the two families differ
+# (None: they agree there, only the family is checked).
+METHODS = [("sqrt", "sqrt", "2"), ("exp", "exp", "3"), ("ln", "log", "2"), ("log", "log", "2"),
+           ("log10", "log10", "2"), ("exp10", "exp10", "7"), ("sinh", "sinh", "3"), ("tanh", "tanh", "2"),
+           ("arctan", "atan", "2"), ("arcsinh", "asinh", "2"), ("cosh", "cosh", None), ("arcsin", "asin", None),
+           ("arccos", "acos", None), ("arccosh", "acosh", None), ("arctanh", "atanh", None)]
+
+
+@pytest.mark.parametrize("method, function, argument", METHODS)
+def test_methods_are_the_correctly_rounded_functions(method, function, argument):
+    x = Real(argument or ("2" if method == "arccosh" else "0.5"))
+    r = getattr(x, method)()
+    assert type(r) is Real and r.to_record() == getattr(cr, function)(x).to_record()
+    if argument is not None:
+        assert r != getattr(decreal.Real(argument), method)()  # the defined family's digits

@@ -49,8 +49,8 @@ def test_flags(compute, raised):
         compute()
     except ArithmeticError:
         assert raised
-    except ValueError:
-        assert raised == Flag.INVALID
+    except ValueError:  # a domain error, or a pole (log(0): the saturated record)
+        assert raised in (Flag.INVALID, Flag.OVERFLOW)
     assert decreal.flags() == raised  # sticky, and raised again the same
     decreal.clear_flags()
     assert decreal.flags() == Flag(0)

@@ -6,9 +6,9 @@
 // back is cheap when nobody else wants it; when another thread holds it,
 // CPython's take_gil sleeps on a condition variable, and the thread that
 // gives the lock up wakes it. Four threads calling decreal.exp in a loop
-// spent their time so: 51 657 context switches in 200 000 calls, 0.56 s of
-// system time against 1.1 s of user time (perf stat), and ran 5x slower than
-// one thread doing the same calls.
+// spent their time so: about 100 000 context switches in 200 000 calls,
+// 1.3 s of system time against 0.6 s of user time (perf stat), and ran 5x
+// slower than one thread doing the same calls.
 //
 // So a thread coming back from the library first waits in user space while
 // another thread that came back from the library holds the lock: that thread

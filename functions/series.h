@@ -9,6 +9,7 @@
 
 #include "functions/steps.h"
 #include "kernel/check.h"
+#include "kernel/registers.h"
 
 namespace decreal {
 
@@ -41,6 +42,18 @@ DecReal series_in(const DecReal& q, int n, Coef c) {
     for (int i = n - 2; i >= 1; --i) p = steps::mul(steps::add(c(i), p), q);
     return p;
 }
+
+// True when a series in q whose coefficients are at most 1/2 and at least
+// 10^-11 in magnitude adds nothing to 1: q in [10^-9980, 10^-57), so that no
+// term leaves the exponent range and the sum is below 10^-57, which the
+// kernel's 1 + s drops whole (docs/proofs/series.md, N1).
+inline bool series_negligible(const DecReal& q) {
+    return (q.bytes[0] & ~(DR_NEG | DR_EXPNEG)) == 0 && !records::is_zero(q) && records::is_expneg(q) &&
+           records::exp_magnitude(q) >= 58 && records::exp_magnitude(q) <= 9980;
+}
+
+// A record without marks: its product by 1 is itself (N2).
+inline bool is_plain(const DecReal& a) { return (a.bytes[0] & ~(DR_NEG | DR_EXPNEG)) == 0; }
 
 // The same with the coefficients c[i] of a table.
 inline DecReal series_in(const DecReal& q, int n, const DecReal* c) {

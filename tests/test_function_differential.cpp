@@ -241,8 +241,10 @@ TEST_P(FunctionDifferential, SameRecordsAsTheReference) {
     const Domain domain = domain_of(fn.name);
     Draw g(seed() ^ std::hash<std::string>{}(fn.name));
     const long n = arg_count();
-    // The functions with a closed form on the exponential's tiny range.
-    static const char* const kTiny[] = {"exp", "exp10", "sinh", "cosh", "tanh", "coth", "csch", "sech"};
+    // The functions with a closed form on the exponential's tiny range, and
+    // those whose series in x^2 is dropped there (docs/proofs/series.md).
+    static const char* const kTiny[] = {"exp", "exp10", "sinh", "cosh", "tanh", "coth", "csch", "sech",
+                                        "sin", "tan", "asinh", "atanh"};
     bool tiny = false;
     for (const char* name : kTiny) tiny = tiny || fn.name == std::string(name);
     long mismatches = 0;

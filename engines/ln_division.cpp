@@ -9,10 +9,11 @@
 // one addition of D and one of the table entry, with no multiplication. The
 // steps one by one are the definition (the tests run them on work areas,
 // tests/register_forms.cpp); ln_division gives their S faster, by the claims
-// L1..L4 of docs/proofs/ln_division.md, which the code cites by number.
+// L1..L5 of docs/proofs/ln_division.md, which the code cites by number.
 #include "engines/ln_division.h"
 
 #include "engines/fixed_point.h"
+#include "kernel/check.h"
 #include "kernel/compiler.h"
 #include "kernel/registers.h"
 
@@ -123,23 +124,49 @@ inline void gap_steps(Fixed4& y, int (&counts)[kLateStep], std::integer_sequence
     y.w[3] = y3;
 }
 
-// The late steps 32..58 one trial at a time on Y < 10^61: S of those steps.
-Fixed4 gap_late_trials(Fixed4 y) {
-    Fixed4 s{};
-    for (int k = kLateStep; k < kSteps; ++k) {
+// 10^i as a 128-bit integer, i <= 38.
+constexpr u128 pow10_128(int i) { return i == 0 ? 1 : 10 * pow10_128(i - 1); }
+
+// The late steps 32..58 on Y < 10^61 where L2's bound fails: S of those steps
+// (L5). With Y = H 10^k + L, L < 10^k, a trial adds D = H to L and is
+// accepted when H plus the carry of L + H past 10^k reaches 10^(60-k); the
+// carry is H >= G for the gap G = 10^k - L. The steps run trial by trial on
+// H and G while G < 10^31; from a step that starts with G >= 10^31 (or one
+// that carried) on no trial carries, and the counts are the digits of H,
+// as in L2.
+Fixed4 gap_late_steps(const Fixed4& y) {
+    constexpr u128 kBase = fx::kLimbBase;
+    constexpr u128 kNoCarry = pow10_128(31);
+    constexpr std::uint64_t kLowDigits = 100000000000000ULL;  // 10^14: L_32 is limb 1 mod 10^14 and limb 0
+    Fixed4 hy;
+    fx_shift_down_by<kLateStep>(hy, y);
+    DECREAL_ASSERT(hy.w[3] == 0 && hy.w[2] == 0 && hy.w[1] < fx_detail::kPow10[11]);  // H_32 < 10^29
+    u128 h = hy.w[0] + hy.w[1] * kBase;
+    u128 g = pow10_128(kLateStep) - (static_cast<u128>(y.w[1] % kLowDigits) * kBase + y.w[0]);
+    u128 counts = 0;  // the counts of the steps run, as decimal digits
+    bool carried = false;
+    int k = kLateStep;
+    for (; k < kSteps && !carried && g < kNoCarry; ++k) {
+        const u128 unit = pow10_128(60 - k);
         int taken = 0;
         for (; taken < 10; ++taken) {
-            Fixed4 t;
-            fx_shift_down(t, y, k);  // D = floor(Y / 10^k)
-            fx_add(t, y);            // T = Y + D
-            if (t.w[3] < kGapTensUnit) break;
-            t.w[3] -= kGapTensUnit;  // Y = T - 10
-            y = t;
+            const bool carry = !carried && h >= g;
+            if (h + carry < unit) break;
+            if (carry) {
+                carried = true;  // G is no longer needed
+            } else if (!carried) {
+                g -= h;  // L + H
+            }
+            h = h + carry - unit;
         }
-        fx_add_multiple(s, fx_ln_one_plus_pow10(k), taken);
-        fx_mul10(y);
+        counts = counts * 10 + static_cast<unsigned>(taken);
+        g *= 10;
     }
-    return s;
+    // The steps k .. 58 take the digits of H < 10^(61-k) from 10^(60-k) down
+    // to 10^2; step j's entry is 10^(64-j).
+    DECREAL_ASSERT(h < pow10_128(61 - k));
+    const u128 sum = counts * pow10_128(65 - k) + (h - h % 100) * 10000;
+    return Fixed4{{static_cast<std::uint64_t>(sum % kBase), static_cast<std::uint64_t>(sum / kBase), 0, 0}};
 }
 
 }  // namespace
@@ -162,7 +189,7 @@ Fixed4 ln_division(Fixed4 y) {
         fx_shift_down_by<kLateStep + 2>(h, y);  // floor(H_32 / 100)
         fx_shift_up_by<6>(s, h);
     } else {
-        s = gap_late_trials(y);
+        s = gap_late_steps(y);
     }
     // Plus the early entries times their counts (L3), each limb summed in 128 bits
     // (32 counts of at most ten entries below 10^18 stay below 2^72). The

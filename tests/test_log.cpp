@@ -1,4 +1,5 @@
 // Natural and decimal logarithm and the exponent services.
+#include "engines/fixed_point.h"
 #include "engines/ln_division.h"
 #include "functions/log.h"
 #include "kernel/digits.h"
@@ -8,6 +9,7 @@
 #include "support.h"
 
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -127,6 +129,40 @@ TEST(Ln, PseudoDivisionSum) {
         std::string got;
         for (int p = 3; p < 3 + 57; ++p) got += static_cast<char>('0' + ds_get_digit(Work1, p));
         EXPECT_EQ(got, std::string(row.s_digits).substr(0, 57)) << row.x;
+    }
+}
+
+// ln_division against the steps one by one (the register form) on random
+// mantissas: about one in a hundred has L_32 >= 99 10^30, where the late
+// steps run on H and the gap G (docs/proofs/ln_division.md, L5); runs of 9s
+// and 0s reach the carries of L + H.
+TEST(Ln, PseudoDivisionFastFormsMatchSteps) {
+    std::mt19937_64 rng(20270103);
+    for (int i = 0; i < 40000; ++i) {
+        char text[64];
+        int n = 0;
+        text[n++] = static_cast<char>('1' + rng() % 9);
+        text[n++] = '.';
+        const int kind = static_cast<int>(rng() % 4);
+        for (int d = 0; d < 57; ++d) {
+            const bool any = kind == 0 || rng() % 8 == 0;
+            const int v = any ? static_cast<int>(rng() % 10) : (kind == 1 ? 9 : 0);
+            text[n++] = static_cast<char>('0' + v);
+        }
+        text[n] = 0;
+        const DecReal m = num(text);
+        const int lead = ds_get_digit(m.bytes, 6) * 10 + ds_get_digit(m.bytes, 7);
+        if (lead < 11 || lead >= 99) continue;
+        Fixed4 y{{0, 0, 0, kGapTensUnit}}, hundred_m;
+        fx_shift_up_by<2>(hundred_m, fx_load_mantissa(m));
+        fx_sub(y, hundred_m);
+        const Fixed4 got = ln_division(y);
+        RegA = m;
+        k_form_gap();
+        k_load_gap();
+        k_pseudo_divide_gap();
+        const Fixed4 want = fx_load<4>(Work1, 2, 66);
+        for (int w = 0; w < 4; ++w) ASSERT_EQ(got.w[w], want.w[w]) << text << " limb " << w;
     }
 }
 

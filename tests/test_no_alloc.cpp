@@ -138,4 +138,25 @@ TEST(NoAllocation, CorrectlyRoundedTranscendentalFunctions) {
     EXPECT_EQ(g_allocations.load() - before, 0);
 }
 
+TEST(NoAllocation, CorrectlyRoundedComplexFunctions) {
+    DecReal vals[sizeof kOperands / sizeof kOperands[0]];
+    int n = 0;
+    for (const char* s : kOperands) vals[n++] = dtest::num(s);
+    DecComplex r;
+    DecReal a;
+    const long before = g_allocations.load();
+    for (const DecReal& x : vals) {
+        for (const DecReal& y : vals) {
+            const DecComplex z(x, y), w(y, x);
+            cx_cr_add(&z, &w, DR_ROUND_HALF_EVEN, &r);
+            cx_cr_sub(&z, &w, DR_ROUND_FLOOR, &r);
+            cx_cr_mul(&z, &w, DR_ROUND_CEILING, &r);
+            cx_cr_div(&z, &w, DR_ROUND_HALF_UP, &r);
+            cx_cr_abs(&z, DR_ROUND_TOWARD_ZERO, &a);
+            cx_cr_sqrt(&z, DR_ROUND_HALF_EVEN, &r);
+        }
+    }
+    EXPECT_EQ(g_allocations.load() - before, 0);
+}
+
 }  // namespace

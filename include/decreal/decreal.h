@@ -437,6 +437,21 @@ DECREAL_API DecComplex cx_pow(DecComplex z, DecComplex w) noexcept;  // z^w = ex
 DECREAL_API DecComplex cx_sin(DecComplex z) noexcept;                // sine
 DECREAL_API DecComplex cx_atan(DecComplex z) noexcept;               // arc tangent
 
+// The correctly rounded complex functions (cx_cr_*): each part of the
+// result rounded by `mode`. Where a part is a real function of the exact
+// parts (add, sub, mul, div, abs, arg, sqrt) it is that value rounded once;
+// the flags are dec_cr_'s. An error part in an operand, or an unknown mode,
+// gives the error zero in both parts. Operands and result may alias; no call
+// allocates.
+DECREAL_API void cx_cr_add(const DecComplex* a, const DecComplex* b, DecRounding mode, DecComplex* r) noexcept;
+DECREAL_API void cx_cr_sub(const DecComplex* a, const DecComplex* b, DecRounding mode, DecComplex* r) noexcept;
+DECREAL_API void cx_cr_mul(const DecComplex* a, const DecComplex* b, DecRounding mode, DecComplex* r) noexcept;
+// z / 0: a pole (DR_MAX with the part's sign, DR_FLAG_DIVZERO) in each non-zero part of z, 0 in a zero one; 0 / 0 the error zero
+DECREAL_API void cx_cr_div(const DecComplex* a, const DecComplex* b, DecRounding mode, DecComplex* r) noexcept;
+DECREAL_API void cx_cr_abs(const DecComplex* z, DecRounding mode, DecReal* r) noexcept;   // |z| = hypot(re, im)
+// the principal root, re >= 0; on the cut (negative real axis) the +0 side: sqrt(-4) = 2i
+DECREAL_API void cx_cr_sqrt(const DecComplex* z, DecRounding mode, DecComplex* r) noexcept;
+
 // Writes "(" re "," newline " " im ")" newline, flushing after each line.
 DECREAL_API std::ostream& operator<<(std::ostream& os, DecComplex z);
 

@@ -1,0 +1,277 @@
+#!/usr/bin/python3
+"""Writes the cases of the correctly rounded complex functions,
+tests/data/cr/cx_<function>.txt: arguments and, in each of the seven modes,
+each part of the result rounded once from its exact value, with the flags
+the call raises (both parts' flags together). The rounding of each part is
+decided by tools/cr_oracle.py (exact fractions where the part is rational,
+mpmath at a growing precision otherwise). Run with Debian's interpreter:
+
+    tools/ensure-deps python3-mpmath python3-gmpy2
+    /usr/bin/python3 tools/gen_cr_complex_cases.py [output directory]
+
+Rows, one case a line:
+    cx_<function> kind re im [re im] = re-record im-record flags  (seven times)
+  kind      random  drawn over exponent bands, with parts of far apart sizes
+            axis    one part zero or far below the other (near the axes)
+            cancel  products that cancel (mul), quotients near the axes (div)
+            exact   exact results: Gaussian integers, exact roots and ties
+            special zero divisors, overflow, underflow, marked operands
+  records   "FF:" + the 66-character text form; abs writes its one record
+            twice (real and imaginary places hold the same);
+  the modes in the order half_even half_up half_down toward_zero
+  away_from_zero floor ceiling.
+
+Deterministic: each function draws from its own generator seeded with SEED
+and its name.
+"""
+import os
+import random
+import sys
+from fractions import Fraction
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import mpmath  # noqa: E402
+
+import cr_oracle as cr  # noqa: E402
+from cr_oracle import Dec, M57, M58, dec  # noqa: E402
+
+SEED = 20270103
+RANDOM_PER_FUNCTION = 150
+HERE = os.path.dirname(os.path.abspath(__file__))
+DATA = os.path.join(HERE, "..", "tests", "data", "cr")
+
+ZERO = Dec(False, 0, 0)
+ERROR_ARG = "02:+0." + "0" * 57 + "E+0000"
+
+
+def arg_text(a):
+    if isinstance(a, str):
+        return a
+    flags = (0x80 if a.neg else 0) | (0x40 if a.e < 0 and a.m else 0)
+    return "%02X:%s" % (flags, a.form())
+
+
+# --- the parts of each function, as seven (record, flags) each ---------------
+
+
+def frac_part(v):
+    return cr.finish_fraction(v)
+
+
+def cx_add(a, b, c, d):
+    return frac_part(a.frac() + c.frac()), frac_part(b.frac() + d.frac())
+
+
+def cx_sub(a, b, c, d):
+    return frac_part(a.frac() - c.frac()), frac_part(b.frac() - d.frac())
+
+
+def cx_mul(a, b, c, d):
+    A, B, C, D = a.frac(), b.frac(), c.frac(), d.frac()
+    return frac_part(A * C - B * D), frac_part(A * D + B * C)
+
+
+def cx_div(a, b, c, d):
+    A, B, C, D = a.frac(), b.frac(), c.frac(), d.frac()
+    n = C * C + D * D
+    if n == 0:
+        if A == 0 and B == 0:
+            return cr.invalid(), cr.invalid()
+        part = lambda x: frac_part(Fraction(0)) if x.m == 0 else cr.pole(x.neg)  # noqa: E731
+        return part(a), part(b)
+    return frac_part((A * C + B * D) / n), frac_part((B * C - A * D) / n)
+
+
+def cx_abs(a, b):
+    r = cr.f_hypot(a, b)
+    return r, r
+
+
+def cx_sqrt(a, b):
+    X, Y = a.frac(), b.frac()
+    if Y == 0:
+        if X >= 0:
+            return cr.f_sqrt(a), frac_part(Fraction(0))
+        return frac_part(Fraction(0)), cr.f_sqrt(-a)
+    s2 = X * X + Y * Y
+    r = cr.exact_root(s2, 2)
+    big_exact = cr.exact_root((r + abs(X)) / 2, 2) if r is not None else None
+    if big_exact is not None:
+        big = frac_part(big_exact)
+        small_v = abs(Y) / (2 * big_exact)
+        small_neg = X >= 0 and Y < 0
+        small = frac_part(-small_v if small_neg else small_v)
+        big_neg = X < 0 and Y < 0
+        big = frac_part(-big_exact if big_neg else big_exact)
+    else:
+        def big_f(p):
+            x, y = cr.mp_of(a, p), cr.mp_of(b, p)
+            return mpmath.sqrt((mpmath.hypot(x, y) + abs(x)) / 2)
+
+        def small_f(p):
+            y = cr.mp_of(b, p)
+            return abs(y) / (2 * big_f(p))
+
+        big_neg = X < 0 and Y < 0
+        small_neg = X >= 0 and Y < 0
+        big = cr.finish_numeric(lambda p: -big_f(p) if big_neg else big_f(p))
+        small = cr.finish_numeric(lambda p: -small_f(p) if small_neg else small_f(p))
+    return (big, small) if X >= 0 else (small, big)
+
+
+FUNCTIONS = {"add": (2, cx_add), "sub": (2, cx_sub), "mul": (2, cx_mul), "div": (2, cx_div),
+             "abs": (1, cx_abs), "sqrt": (1, cx_sqrt)}
+
+
+def row(fn, kind, args):
+    arity, f = FUNCTIONS[fn]
+    vals = [a for a in args]
+    if any(isinstance(a, str) for a in vals):
+        re = im = cr.invalid()
+    else:
+        re, im = f(*vals)
+    out = []
+    for k in range(7):
+        out.append("%s %s %02X" % (re[k][0], im[k][0], re[k][1] | im[k][1]))
+    return "cx_%s %s %s = %s" % (fn, kind, " ".join(arg_text(a) for a in args), " ".join(out))
+
+
+# --- arguments ----------------------------------------------------------------
+
+
+class Sampler:
+    def __init__(self, name):
+        self.r = random.Random("%d:%s" % (SEED, name))
+
+    def mant(self):
+        if self.r.random() < 0.15:
+            d = self.r.randint(1, 6)
+            return self.r.randint(10 ** (d - 1), 10 ** d - 1) * 10 ** (58 - d)
+        return self.r.randint(M57, M58 - 1)
+
+    def band(self, lo, hi):
+        return Dec(self.r.random() < 0.5, self.mant(), self.r.randint(lo, hi))
+
+    def z(self, lo=-30, hi=30, gap=0):
+        """A complex of exponents in [lo, hi], the second part up to gap
+        decades below or above the first."""
+        a = self.band(lo, hi)
+        e = max(-9999, min(9999, a.e + self.r.randint(-gap, gap)))
+        return a, Dec(self.r.random() < 0.5, self.mant(), e)
+
+
+def D(s):
+    return dec(s)
+
+
+def cases(fn):
+    s = Sampler(fn)
+    arity = FUNCTIONS[fn][0]
+    out = []
+
+    def one():
+        kind = s.r.random()
+        if kind < 0.6:
+            return s.z(-20, 20, 3)
+        if kind < 0.8:
+            return s.z(-9990, 9990, 100)
+        return s.z(-60, 60, 80)
+
+    for _ in range(RANDOM_PER_FUNCTION):
+        args = list(one())
+        if arity == 2:
+            args += list(one())
+        out.append(("random", args))
+    # near the axes: a part far below the other (up to the whole range)
+    for gap in (30, 58, 59, 60, 61, 62, 63, 100, 130, 300, 5000, 19990):
+        for _ in range(2):
+            a = s.band(-5, 5)
+            e = max(-9999, a.e - gap)
+            b = Dec(s.r.random() < 0.5, s.mant(), e)
+            z = [a, b] if s.r.random() < 0.5 else [b, a]
+            if arity == 2:
+                w = list(s.z(-5, 5, 3)) if s.r.random() < 0.5 else [Dec(False, s.mant(), s.r.randint(-5, 5)), Dec(True, s.mant(), max(-9999, -gap))]
+                out.append(("axis", z + w))
+            else:
+                out.append(("axis", z))
+    if fn == "mul":
+        # a c - b d cancelling: b d = a c (1 + 10^-k) approximately
+        for k in (5, 20, 57, 58, 60, 80, 115, 116, 117, 200):
+            a, c = s.band(-3, 3), s.band(-3, 3)
+            t = a.frac() * c.frac() * (1 + Fraction(s.r.choice([1, -1]), 10 ** k))
+            b = s.band(-3, 3)
+            d = dec(t / b.frac())
+            out.append(("cancel", [a, b, c, d]))
+    if fn == "div":
+        # numerator a c + b d cancelling: z nearly i w (the real part small)
+        for k in (5, 20, 57, 58, 60, 80, 116, 200):
+            c, d = s.z(-3, 3, 2)
+            a = dec(-d.frac() * (1 + Fraction(1, 10 ** k)))
+            b = c
+            out.append(("cancel", [a, b, c, d]))
+    # exact cases
+    gauss = [(3, 4), (-5, 12), (1, 1), (0, 2), (-7, -24), (2, 0), (0, -3)]
+    if arity == 2:
+        for (p, q), (u, v) in zip(gauss, gauss[1:] + gauss[:1]):
+            out.append(("exact", [D(p), D(q), D(u), D(v)]))
+        # z = w k: quotient exactly k, also with the parts far apart
+        for k in ("2.5", "-3", "0.125"):
+            c, d = D("1.5"), D("7e-200")
+            out.append(("exact", [dec(Fraction(k) * c.frac()), dec(Fraction(k) * d.frac()), c, d]))
+        out.append(("exact", [D(1), D(1), D(1), D(-1)]))
+        out.append(("exact", [D(1), D(0), D(4), D(0)]))
+        # ties: the quotient 0.5 ulp off a representable value
+        m = M58 - 1
+        out.append(("exact", [Dec(False, m, 0), D(0), D(2), D(0)]))
+        out.append(("exact", [Dec(False, m, 0), Dec(False, m, 0), Dec(False, m, 0), Dec(False, m, 0)]))
+    else:
+        for p, q in gauss + [(-3, 4), (-4, 0), (0, 0), (5, 0), ("1e-100", 0), (0, "2e-100"), (0, "-8e10")]:
+            out.append(("exact", [D(p), D(q)]))
+        # sqrt with exact roots of 59 digits (ties) and far scales
+        u = Fraction(M58 + 1, 10 ** 58) + Fraction(5, 10 ** 59)  # 59 digits
+        v = Fraction(3, 10)
+        x, y = u * u - v * v, 2 * u * v
+        xd, yd = dec(x), dec(y)
+        if xd.frac() == x and yd.frac() == y:
+            out.append(("exact", [xd, yd]))
+        for p, q in ((3, 4), (5, 12)):
+            for e in (-4999, 4000):
+                out.append(("exact", [dec(Fraction(p) * Fraction(10) ** (2 * e)), dec(Fraction(q) * Fraction(10) ** (2 * e))]))
+    # specials
+    big = Dec(False, M58 - 1, 9999)
+    tiny = Dec(False, M57, -9999)
+    if arity == 2:
+        out.append(("special", [D(1), D(2), ZERO, ZERO]))
+        out.append(("special", [D(1), ZERO, ZERO, ZERO]))
+        out.append(("special", [ZERO, ZERO, ZERO, ZERO]))
+        out.append(("special", [big, big, big, -big]))
+        out.append(("special", [tiny, tiny, big, big]))
+        out.append(("special", [tiny, ZERO, tiny, tiny]))
+        out.append(("special", [ERROR_ARG, D(1), D(1), D(1)]))
+        out.append(("special", [D(1), D(1), D(1), ERROR_ARG]))
+    else:
+        out.append(("special", [big, big]))
+        out.append(("special", [-big, tiny]))
+        out.append(("special", [tiny, tiny]))
+        out.append(("special", [tiny, -big]))
+        out.append(("special", [ERROR_ARG, D(1)]))
+        out.append(("special", [D(1), ERROR_ARG]))
+    return out
+
+
+def main():
+    outdir = sys.argv[1] if len(sys.argv) > 1 else DATA
+    wanted = sys.argv[2:] or list(FUNCTIONS)
+    for fn in wanted:
+        lines = ["# made by tools/gen_cr_complex_cases.py (mpmath %s, seed %d); rows: function kind arguments = "
+                 "(re im flags) in the modes half_even half_up half_down toward_zero away_from_zero floor ceiling"
+                 % (mpmath.__version__, SEED)]
+        for kind, args in cases(fn):
+            lines.append(row(fn, kind, args))
+        with open(os.path.join(outdir, "cx_%s.txt" % fn), "w") as f:
+            f.write("\n".join(lines) + "\n")
+        print("cx_%s: %d rows" % (fn, len(lines) - 1))
+
+
+if __name__ == "__main__":
+    main()

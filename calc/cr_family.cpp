@@ -25,6 +25,7 @@ const CrEntry kCr[] = {
     {"atanh", dec_cr_atanh, nullptr}, {"acoth", dec_cr_acoth, nullptr}, {"acsch", dec_cr_acsch, nullptr},
     {"acosh", dec_cr_acosh, nullptr}, {"asech", dec_cr_asech, nullptr}, {"asin", dec_cr_asin, nullptr},
     {"acos", dec_cr_acos, nullptr},   {"atan", dec_cr_atan, nullptr},   {"acot", dec_cr_acot, nullptr},
+    {"asec", dec_cr_asec, nullptr},   {"acsc", dec_cr_acsc, nullptr},   {"atan2", nullptr, dec_cr_atan2},
 };
 
 const char* const kModeNames[7] = {"half_even", "half_up", "half_down", "toward_zero", "away_from_zero", "floor",

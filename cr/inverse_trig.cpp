@@ -1,5 +1,5 @@
 // Correctly rounded inverse trigonometric functions: dec_cr_atan, asin, acos,
-// acot.
+// acot, atan2, asec, acsc.
 //
 // Method, for |x| = m_x 10^e (m_x = M 10^-57 in [1, 10)); every error bound
 // is stated where it is computed:
@@ -23,9 +23,32 @@
 //                  10^60, 1/x moved a hair toward zero; from 10^5, y h(y^2)
 //                  at y = 1/|x| (relative); from 1, atan's reduction at
 //                  1/|x|; below 1, pi/2 - atan |x|.
-// Exact cases: atan 0 = asin 0 = acos 1 = 0; every other result is
-// irrational (transcendental at a non-zero algebraic argument, and pi/2, pi
-// at acos 0, asin +-1, acos -1).
+//   atan2(y, x)    in (-pi, pi], <cmath>'s order. t = |y|/|x| = (M_y / M_x)
+//                  10^-k, k = e_x - e_y, is never formed as a record: its
+//                  quotient of the two exact mantissas is taken on the
+//                  fixed-point layer (quotient_scaled). x > 0: from k >= 62
+//                  (t < 10^-61) y/|x| moved a hair toward zero
+//                  (cr_round_quotient_near); from k >= 6 (t < 10^-5) t h(t^2)
+//                  relative at 10^-k; otherwise atan t by the reduction at t
+//                  or 1/t (pi/2 - atan(1/t) above 1). x < 0: pi - atan t,
+//                  absolute. The sign is y's. Zero operands, as <cmath> gives
+//                  them for +0 (this library has no signed zero):
+//                  atan2(0, x > 0) = atan2(0, 0) = 0, atan2(0, x < 0) = pi,
+//                  atan2(y > 0, 0) = pi/2, atan2(y < 0, 0) = -pi/2.
+//   asec, acsc     |x| >= 1 (else the error zero): asec x = acos(1/x) in
+//                  [0, pi], acsc x = asin(1/x) in [-pi/2, pi/2]. 1/x is never
+//                  rounded: for 1 <= |x| < 2, with d = |x| - 1 exact and S =
+//                  sqrt(d (|x| + 1)) = sqrt(x^2 - 1) (sqrt_scaled),
+//                  asec |x| = 2 atan(S / (|x| + 1)), acsc |x| = 2 atan(1 /
+//                  (|x| + S)); from 2, with y = 1/|x| <= 1/2 on the layer and
+//                  C = sqrt(1 - y^2), acsc |x| = 2 atan(y / (1 + C)) and asec
+//                  |x| = pi/2 - acsc |x|; acsc from 10^5 y h(y^2) with asin's
+//                  series (relative), from 10^60 1/x moved a hair away from
+//                  zero. asec(-|x|) = pi - asec |x|, acsc is odd.
+// Exact cases: atan 0 = asin 0 = acos 1 = asec 1 = 0, atan2(0, x >= 0) = 0;
+// every other result is irrational (transcendental at a non-zero algebraic
+// argument, and pi/2, pi at acos 0, asin +-1, acos -1, asec -1, acsc +-1 and
+// the axes of atan2).
 #include <decreal/decreal.h>
 
 #include "cr/log_core.h"
@@ -137,6 +160,56 @@ double sqrt_one_minus_square(const Decoded& d, const Int256& m, Mp<N>& s) {
     return sqrt_scaled(md, 27, nd - 1 - 58, s);
 }
 
+// X = (M_a / M_b) 10^-k for 58-digit integers M_a, M_b and k >= 0, returning
+// its bound. a = M_a 10^-57 and b = M_b 10^-57 in [1, 10) within 2 u each
+// (mp_from_scaled); R = 1/b within 4 + 2 u (mp_recip, slope 1/b^2 <= 1), R
+// <= 1; a R within 2 R + 10 6 + 1 = 63 u, below 10. k > 0: times 10^-k
+// (3 u, at most 0.1) and cut: 63 0.1 + 10 3 + 1 = 37.3 u; from k = 300 (a
+// value below 10^-299) 0 within 1 u.
+template <int N>
+double quotient_scaled(const Int256& ma, const Int256& mb, int k, Mp<N>& x) {
+    if (k >= 300) {
+        mp_zero(x);
+        return 1;
+    }
+    Mp<N> a, b, rr;
+    mp_from_scaled(a, ma, 57);
+    mp_from_scaled(b, mb, 57);
+    mp_recip(rr, b);
+    mp_mul(x, a, rr);
+    if (k == 0) return 63;
+    Mp<N> p;
+    mp_pow10_neg(p, k);
+    mp_mul(x, x, p);
+    return 37.3;
+}
+
+// X held to 1 when its true value is known to be at most 1: the clamp moves
+// X toward the true value, so its bound stands.
+template <int N>
+void at_most_one(Mp<N>& x) {
+    if (x.w[N - 1] != 0) mp_set_int(x, 1);
+}
+
+// 1/|x| for |x| >= 1 (e >= 0) within the returned bound: 1/m_x within 4 + 2
+// u (m_x within 2 u, slope <= 1); times 10^-e (3 u, below 10^-289 from e >=
+// 290: 0 within 1 u) and cut: within 10 u.
+template <int N>
+double reciprocal_above_one(const Decoded& d, const Int256& m, Mp<N>& y) {
+    Mp<N> mx;
+    mp_from_scaled(mx, m, 57);
+    mp_recip(y, mx);
+    if (d.e >= 290) {
+        mp_zero(y);
+        return 1;
+    }
+    if (d.e == 0) return 6;
+    Mp<N> p;
+    mp_pow10_neg(p, d.e);
+    mp_mul(y, y, p);
+    return 10;
+}
+
 // asin x (acos false) or acos x for |x| <= 1; see the file's head.
 void asin_acos(const DecReal* xp, bool acos, DecRounding mode, DecReal* rp) {
     DecReal r;
@@ -216,6 +289,156 @@ void asin_acos(const DecReal* xp, bool acos, DecRounding mode, DecReal* rp) {
                 }
                 a.err = whole_units(e);
                 a.neg = !acos && d.neg;
+                return true;
+            },
+            mode, r);
+    }
+    *rp = r;
+}
+
+// asec x (acsc false) or acsc x for |x| >= 1; see the file's head.
+void asec_acsc(const DecReal* xp, bool acsc, DecRounding mode, DecReal* rp) {
+    DecReal r;
+    if (cr_reject(mode, r, *xp)) {
+        *rp = r;
+        return;
+    }
+    const DecReal x = cr_value(*xp);
+    const Decoded d = cr_decode(x);
+    const Int256 m = to_binary(d.m);
+    const bool zero = records::is_zero(x);
+    const bool one = !zero && is_one(d);
+    if (zero || d.e < 0) {
+        cr_set_error(r);
+    } else if (one && !acsc && !d.neg) {
+        records::set_zero(r);
+    } else if (acsc && d.e >= 60) {
+        cr_round_reciprocal_near(x, true, mode, r);
+    } else {
+        Fixed4 two = pow10_fixed(57);
+        two.w[3] *= 2;
+        const bool below_two = d.e == 0 && fx_cmp(d.m, two) < 0;
+        cr_ziv(
+            [&](auto step, auto& a) {
+                constexpr int N = decltype(step)::value;
+                a.q = 0;
+                a.neg = acsc && d.neg;
+                if (one) {
+                    // acsc +-1 = +-pi/2 within 1 u, asec -1 = pi within 2.
+                    mp_load(a.v, kPiHalf[0]);
+                    a.err = 1;
+                    if (!acsc) {
+                        mp_add(a.v, a.v, a.v);
+                        a.err = 2;
+                    }
+                    return true;
+                }
+                if (acsc && d.e >= 5) {
+                    // y h(y^2), y = r 10^-e, r = 1/m_x within 2 + 4 u, r in
+                    // (0.1, 1]; r^2 within 2 6 + 1 = 13 u, times 10^-2e (3 u,
+                    // at most 10^-10) and cut: 13 10^-10 + 3 + 1 < 5 u; h
+                    // (asin's series, every term positive) within 2.01 + 1 +
+                    // 5 0.2 < 4.1 u, h < 1.1; r h within 6 1.1 + 4.1 + 1 < 12
+                    // u. Relative at 10^-e.
+                    Mp<N> mx, y, t, p, h;
+                    mp_from_scaled(mx, m, 57);
+                    mp_recip(y, mx);
+                    mp_mul(t, y, y);
+                    mp_pow10_neg(p, 2 * d.e);
+                    mp_mul(t, t, p);
+                    mp_horner(h, kAsinh, 0, odd_series_degree<N>(), t, false);
+                    mp_mul(a.v, y, h);
+                    a.err = 12;
+                    a.q = -d.e;
+                    return true;
+                }
+                Mp<N> arg, one_v;
+                mp_set_int(one_v, 1);
+                double e_arg;
+                if (below_two) {
+                    // 1 < |x| < 2: d = |x| - 1 = D 10^-57 exact, m_d = D
+                    // 10^-(nd-1) in [1, 10) within 2 u, F = |x| + 1 in (2, 3)
+                    // within 2 u, P = m_d F in [2, 30) within 2 3 + 10 2 + 1
+                    // = 27 u, S = sqrt(P 10^(nd-1-57)) = sqrt(x^2 - 1) below
+                    // 1.74 within e_S (sqrt_scaled).
+                    Fixed4 dm = d.m;
+                    fx_sub(dm, pow10_fixed(57));
+                    const Int256 db = to_binary(dm);
+                    const int nd = digit_count(dm);
+                    Mp<N> md, f, p, s, rr;
+                    mp_from_scaled(md, db, nd - 1);
+                    mp_from_scaled(f, m, 57);
+                    f.w[N - 1] += 1;
+                    mp_mul(p, md, f);
+                    const double e_s = sqrt_scaled(p, 27, nd - 1 - 57, s);
+                    if (!acsc) {
+                        // S / F < 3^-1/2: 1/F within 4 + 2/4 u (slope 1/F^2
+                        // <= 1/4), at most 1/2; S R within e_S / 2 + 1.74 4.5
+                        // + 1 u.
+                        mp_recip(rr, f);
+                        mp_mul(arg, s, rr);
+                        e_arg = e_s / 2 + 1.74 * 4.5 + 1;
+                    } else {
+                        // 1 / (|x| + S): |x| + S in (1, 3.74) within 2 + e_S
+                        // u, its reciprocal within 4 + 2 + e_S (slope <= 1).
+                        Mp<N> ax;
+                        mp_from_scaled(ax, m, 57);
+                        mp_add(ax, ax, s);
+                        mp_recip(arg, ax);
+                        e_arg = 6 + e_s;
+                    }
+                } else {
+                    // |x| >= 2: y = 1/|x| <= 1/2 within e_y; C = sqrt(1 - y^2):
+                    // y^2 within 2 e_y y + 1 <= e_y + 1 u, 4 (1 - y^2) in
+                    // [3, 4) within 4 (e_y + 1), its root within that / (2
+                    // sqrt 3) + 17 (slope <= 1 / (2 sqrt 3)), halved and cut:
+                    // e_C = (1.155 (e_y + 1) + 17) / 2 + 1. y = 0 (from e =
+                    // 290): C = 1 within 1 u.
+                    Mp<N> y, c, den, rr;
+                    const double e_y = reciprocal_above_one(d, m, y);
+                    double e_c = 1;
+                    if (mp_is_zero(y)) {
+                        c = one_v;
+                    } else {
+                        mp_mul(c, y, y);
+                        mp_sub(c, one_v, c);
+                        mp_shl(c, c, 2);
+                        mp_sqrt(c, c);
+                        mp_shr(c, c, 1);
+                        e_c = (1.155 * (e_y + 1) + 17) / 2 + 1;
+                    }
+                    // y / (1 + C) <= 1/2 (acsc |x| = 2 atan of it, and asec
+                    // |x| = pi/2 - acsc |x|, at least pi/3: the reduction
+                    // of the smaller argument): 1 + C in (1.86, 2] within
+                    // e_C, its reciprocal within 4 + e_C, at most 0.54; y R
+                    // within 0.54 e_y + (4 + e_C) / 2 + 1 u.
+                    mp_add(den, one_v, c);
+                    mp_recip(rr, den);
+                    mp_mul(arg, y, rr);
+                    e_arg = e_y + (4 + e_c) / 2 + 1;
+                }
+                at_most_one(arg);
+                // Twice the arc tangent; asec from 2: pi/2 (1 u) -+ that for
+                // x >< 0; below 2, asec(-|x|) = pi - asec |x| (pi within 2 u).
+                double e = 2 * atan_reduced(arg, e_arg, a.v);
+                mp_shl(a.v, a.v, 1);
+                if (!acsc && !below_two) {
+                    Mp<N> ph;
+                    mp_load(ph, kPiHalf[0]);
+                    if (d.neg) {
+                        mp_add(a.v, ph, a.v);
+                    } else {
+                        mp_sub(a.v, ph, a.v);
+                    }
+                    e += 1;
+                } else if (!acsc && d.neg) {
+                    Mp<N> pi;
+                    mp_load(pi, kPiHalf[0]);
+                    mp_add(pi, pi, pi);
+                    mp_sub(a.v, pi, a.v);
+                    e += 2;
+                }
+                a.err = whole_units(e);
                 return true;
             },
             mode, r);
@@ -371,3 +594,94 @@ void dec_cr_acot(const DecReal* xp, DecRounding mode, DecReal* rp) noexcept {
 
 void dec_cr_asin(const DecReal* x, DecRounding mode, DecReal* r) noexcept { asin_acos(x, false, mode, r); }
 void dec_cr_acos(const DecReal* x, DecRounding mode, DecReal* r) noexcept { asin_acos(x, true, mode, r); }
+
+void dec_cr_asec(const DecReal* x, DecRounding mode, DecReal* r) noexcept { asec_acsc(x, false, mode, r); }
+void dec_cr_acsc(const DecReal* x, DecRounding mode, DecReal* r) noexcept { asec_acsc(x, true, mode, r); }
+
+void dec_cr_atan2(const DecReal* yp, const DecReal* xp, DecRounding mode, DecReal* rp) noexcept {
+    DecReal r;
+    if (cr_reject(mode, r, *yp, *xp)) {
+        *rp = r;
+        return;
+    }
+    const DecReal y = cr_value(*yp), x = cr_value(*xp);
+    const bool y_zero = records::is_zero(y), x_zero = records::is_zero(x);
+    const Decoded dy = cr_decode(y), dx = cr_decode(x);
+    const int k = dx.e - dy.e;  // t = |y/x| = (M_y / M_x) 10^-k
+    if (y_zero && (x_zero || !dx.neg)) {
+        records::set_zero(r);
+    } else if (!y_zero && !x_zero && !dx.neg && k >= 62) {
+        // t < 10^-61: t - t^3/3 lies within t^2/3 < 10^-122 relative below t.
+        cr_round_quotient_near(y, x, false, mode, r);
+    } else {
+        const Int256 my = to_binary(dy.m), mx = to_binary(dx.m);
+        const bool above_one = k < 0 || (k == 0 && fx_cmp(dy.m, dx.m) > 0);
+        cr_ziv(
+            [&](auto step, auto& a) {
+                constexpr int N = decltype(step)::value;
+                a.q = 0;
+                a.neg = dy.neg;
+                if (y_zero || x_zero) {
+                    // The axes: +-pi/2 within 1 u, pi within 2.
+                    mp_load(a.v, kPiHalf[0]);
+                    a.err = 1;
+                    if (y_zero) {
+                        mp_add(a.v, a.v, a.v);
+                        a.err = 2;
+                        a.neg = false;
+                    }
+                    return true;
+                }
+                if (!dx.neg && k >= 6) {
+                    // t < 10^-5: t h(t^2) relative at 10^-k, w = M_y / M_x
+                    // below 10 within 63 u (quotient_scaled). s = t^2 = w^2
+                    // 10^-2k: w^2 below 100 within 2 10 63 + 1 = 1261 u, times
+                    // 10^-2k (3 u, at most 10^-12) and cut: 1261 10^-12 + 100
+                    // 3 + 1 < 302 u; from 2k = 300 (s < 10^-298) 0 within 1 u.
+                    // h within 2.01 + 1 + 302/3 < 104 u (Horner, remainder,
+                    // s's error times |h'| <= 1/3), h <= 1; w h within 63 h +
+                    // 10 104 + 1 = 1104 u.
+                    Mp<N> w, s, h;
+                    quotient_scaled(my, mx, 0, w);
+                    if (2 * k >= 300) {
+                        mp_zero(s);
+                    } else {
+                        Mp<N> p;
+                        mp_mul(s, w, w);
+                        mp_pow10_neg(p, 2 * k);
+                        mp_mul(s, s, p);
+                    }
+                    mp_horner(h, kRecip, 1, odd_series_degree<N>(), s, true, 2);
+                    mp_mul(a.v, w, h);
+                    a.err = 1104;
+                    a.q = -k;
+                    return true;
+                }
+                // atan of X = t or 1/t (at most 1, within e_X), then pi/2 -
+                // it above 1 (pi/2 within 1 u); x < 0: pi - that, which is
+                // pi/2 + atan(1/t) above 1 (1 u) and pi - atan t below (pi
+                // within 2 u).
+                Mp<N> t, c;
+                const double e_t = above_one ? quotient_scaled(mx, my, -k, t) : quotient_scaled(my, mx, k, t);
+                at_most_one(t);
+                double e = atan_reduced(t, e_t, a.v);
+                mp_load(c, kPiHalf[0]);
+                if (above_one) {
+                    if (dx.neg) {
+                        mp_add(a.v, c, a.v);
+                    } else {
+                        mp_sub(a.v, c, a.v);
+                    }
+                    e += 1;
+                } else if (dx.neg) {
+                    mp_add(c, c, c);
+                    mp_sub(a.v, c, a.v);
+                    e += 2;
+                }
+                a.err = whole_units(e);
+                return true;
+            },
+            mode, r);
+    }
+    *rp = r;
+}

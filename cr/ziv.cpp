@@ -25,14 +25,14 @@ void cr_round_near_one(bool neg, bool above, DecRounding mode, DecReal& r) {
     cr_round_limbs18(neg, y, 4, -60, true, mode, r);
 }
 
-void cr_round_reciprocal_near(const DecReal& x, bool above, DecRounding mode, DecReal& r) {
+void cr_round_quotient_near(const DecReal& a, const DecReal& b, bool above, DecRounding mode, DecReal& r) {
     const unsigned saved = dec_flags();
     DecReal q, up, down;
     dec_clear_flags();
-    dec_cr_div(&DR_ONE, &x, DR_ROUND_TOWARD_ZERO, &q);
+    dec_cr_div(&a, &b, DR_ROUND_TOWARD_ZERO, &q);
     const bool exact = (dec_flags() & DR_FLAG_INEXACT) == 0;
-    dec_cr_div(&DR_ONE, &x, DR_ROUND_HALF_UP, &up);
-    dec_cr_div(&DR_ONE, &x, DR_ROUND_HALF_DOWN, &down);
+    dec_cr_div(&a, &b, DR_ROUND_HALF_UP, &up);
+    dec_cr_div(&a, &b, DR_ROUND_HALF_DOWN, &down);
     const bool tie = std::memcmp(up.bytes, down.bytes, 32) != 0;
     dec_clear_flags();
     raise_status(saved);
@@ -40,10 +40,14 @@ void cr_round_reciprocal_near(const DecReal& x, bool above, DecRounding mode, De
         cr_round_near(q, above, mode, r);
     } else if (tie && (mode == DR_ROUND_HALF_EVEN || mode == DR_ROUND_HALF_UP || mode == DR_ROUND_HALF_DOWN)) {
         // Just below or above the tie: the magnitude rounds down or up.
-        dec_cr_div(&DR_ONE, &x, above ? DR_ROUND_AWAY_FROM_ZERO : DR_ROUND_TOWARD_ZERO, &r);
+        dec_cr_div(&a, &b, above ? DR_ROUND_AWAY_FROM_ZERO : DR_ROUND_TOWARD_ZERO, &r);
     } else {
-        dec_cr_div(&DR_ONE, &x, mode, &r);
+        dec_cr_div(&a, &b, mode, &r);
     }
+}
+
+void cr_round_reciprocal_near(const DecReal& x, bool above, DecRounding mode, DecReal& r) {
+    cr_round_quotient_near(DR_ONE, x, above, mode, r);
 }
 
 void cr_round_exact_int(bool neg, u64 n, std::int64_t q, DecRounding mode, DecReal& r) {

@@ -223,6 +223,10 @@ void cr_round_near_one(bool neg, bool above, DecRounding mode, DecReal& r);
 // 1/x is exact or a tie, where the hair decides. The probing divisions
 // leave no flag.
 void cr_round_reciprocal_near(const DecReal& x, bool above, DecRounding mode, DecReal& r);
+// The same for a/b (a, b != 0), as atan2(y, x) = y/x - (y/x)^3/3 at
+// |y/x| < 10^-60: a/b is within 5 10^-117 relative of a rounding boundary
+// only when it lies on one (b has 58 digits), far beyond the hair.
+void cr_round_quotient_near(const DecReal& a, const DecReal& b, bool above, DecRounding mode, DecReal& r);
 
 // An exact integer value n times 10^q.
 void cr_round_exact_int(bool neg, u64 n, std::int64_t q, DecRounding mode, DecReal& r);

@@ -130,14 +130,19 @@ TEST(Calc, FormIsTheLibraryRecord) {
     std::string expect;
     dec_sin(&one, &r);
     expect += text(r) + "\n";
-    dec_atan2(&two, &one, &r);  // the angle of (2, 1): atan2(1, 2) in <cmath>'s order
+    std::string defined = expect;
+    // the angle of (2, 1): atan2(1, 2) in <cmath>'s order, correctly rounded
+    // by default
+    dec_cr_atan2(&one, &two, DR_ROUND_HALF_EVEN, &r);
     expect += text(r) + "\n";
+    dec_atan2(&two, &one, &r);
+    defined += text(r) + "\n";
     dec_lgamma(&x07, &r);
     expect += text(r) + "\n";
+    defined += text(r) + "\n";
     // arithmetic is the correctly rounded family's by default, the defined
     // one's under --defined: the form shows whichever computed it
     DecReal q;
-    std::string defined = expect;
     dec_cr_div(&one, &three, DR_ROUND_HALF_EVEN, &q);
     dec_cr_mul(&q, &three, DR_ROUND_HALF_EVEN, &r);
     dec_cr_sub(&r, &one, DR_ROUND_HALF_EVEN, &r);

@@ -679,11 +679,46 @@ def f_acot(x):
     return finish_numeric(lambda p: mpmath.acot(mp_of(x, p)))
 
 
+def f_atan2(y, x):
+    """atan2(y, x) in (-pi, pi]; zero operands as <cmath> has them for +0."""
+    if y.m == 0:
+        return finish_fraction(Fraction(0)) if x.m == 0 or not x.neg else finish_numeric(lambda p: mpmath.pi)
+    if x.m == 0:
+        return finish_numeric(lambda p: -mpmath.pi / 2 if y.neg else mpmath.pi / 2)
+    t = y.frac() / x.frac()
+    if not x.neg and abs(t) < Fraction(1, 10 ** 20):
+        def ev(dps):  # atan t - t = -t^3/3 + t^5/5 - t^7/7
+            with mpmath.workdps(dps + 10):
+                u = mpf(t.numerator) / t.denominator
+            u2 = u * u
+            return u * u2 * (-mpf(1) / 3 + u2 / 5 - u2 * u2 / 7)
+        return finish_numeric(ev, None, base=t)
+    return finish_numeric(lambda p: mpmath.atan2(mp_of(y, p), mp_of(x, p)))
+
+
+def f_asec_acsc(name, x):
+    v = x.frac()
+    if abs(v) < 1:
+        return invalid()
+    if name == "asec" and v == 1:
+        return finish_fraction(Fraction(0))
+    if name == "acsc" and abs(v) > Fraction(10) ** 20:
+        def ev(dps):  # acsc = 1/x + 1/(6x^3) + 3/(40x^5) + 5/(112x^7)
+            t = 1 / mp_of(x, dps)
+            t2 = t * t
+            return t * t2 * (mpf(1) / 6 + 3 * t2 / 40 + 5 * t2 * t2 / 112)
+        return finish_numeric(ev, None, base=1 / v)
+    g = mpmath.asec if name == "asec" else mpmath.acsc
+    return finish_numeric(lambda p: g(mp_of(x, p)))
+
+
 FUNCTIONS = {
     "add": ("binary", f_add), "sub": ("binary", f_sub), "mul": ("binary", f_mul), "div": ("binary", f_div),
     "fma": ("ternary", f_fma), "sqrt": ("unary", f_sqrt), "cbrt": ("unary", f_cbrt), "hypot": ("binary", f_hypot),
     "log1p": ("unary", f_log1p), "atan": ("unary", f_atan), "acot": ("unary", f_acot),
-    "asin": ("unary", lambda x: f_asin_acos("asin", x)), "acos": ("unary", lambda x: f_asin_acos("acos", x)), "pow": ("binary", f_pow), "powi": ("powi", f_powi),
+    "asin": ("unary", lambda x: f_asin_acos("asin", x)), "acos": ("unary", lambda x: f_asin_acos("acos", x)),
+    "atan2": ("binary", f_atan2), "asec": ("unary", lambda x: f_asec_acsc("asec", x)),
+    "acsc": ("unary", lambda x: f_asec_acsc("acsc", x)), "pow": ("binary", f_pow), "powi": ("powi", f_powi),
 }
 for _n in ("exp", "expm1", "exp2", "exp10"):
     FUNCTIONS[_n] = ("unary", (lambda n: lambda x: exp_like(n, x))(_n))
@@ -695,7 +730,7 @@ for _n in ("asinh", "acosh", "atanh", "acoth", "asech", "acsch"):
     FUNCTIONS[_n] = ("unary", (lambda n: lambda x: inverse_hyper(n, x))(_n))
 ORDER = ["add", "sub", "mul", "div", "fma", "sqrt", "cbrt", "hypot", "exp", "expm1", "exp2", "exp10", "ln", "log1p",
          "log2", "log10", "pow", "powi", "sinh", "cosh", "tanh", "coth", "sech", "csch", "asinh", "acosh", "atanh",
-         "acoth", "asech", "acsch", "asin", "acos", "atan", "acot"]
+         "acoth", "asech", "acsch", "asin", "acos", "atan", "acot", "atan2", "asec", "acsc"]
 
 
 def boundary_distance(fn, args, dps=120):

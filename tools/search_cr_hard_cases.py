@@ -57,6 +57,8 @@ def value(fn, args, dps=150):
         f["asin"] = mpmath.asin
         f["acos"] = mpmath.acos
         f["acot"] = mpmath.acot
+        f["asec"] = mpmath.asec
+        f["acsc"] = mpmath.acsc
         if fn in f:
             return f[fn](v[0])
         if fn == "pow":
@@ -66,6 +68,8 @@ def value(fn, args, dps=150):
             return mpmath.power(v[0], v[1])
         if fn == "hypot":
             return mpmath.hypot(v[0], v[1])
+        if fn == "atan2":
+            return mpmath.atan2(v[0], v[1])
         if fn == "mul":
             return v[0] * v[1]
         if fn == "div":
@@ -199,7 +203,7 @@ def main():
     for fn in fns:
         rows = []
         for args in starts(fn):
-            kinds = [0, 1] if fn == "pow" else [0]
+            kinds = [0, 1] if fn in ("pow", "atan2") else [0]
             for w in kinds:
                 for d, a in search_start(fn, args, w):
                     rows.append((d, a))

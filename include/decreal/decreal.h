@@ -407,6 +407,10 @@ DECREAL_API void dec_cr_asin(const DecReal* x, DecRounding mode, DecReal* r) DEC
 DECREAL_API void dec_cr_acos(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;  /* arc cosine, |x| <= 1, in [0, pi] */
 DECREAL_API void dec_cr_atan(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;  /* arc tangent, in (-pi/2, pi/2) */
 DECREAL_API void dec_cr_acot(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;  /* atan(1/x), in (-pi/2, pi/2]; acot 0 = pi/2 */
+/* the angle of the point (x, y) in (-pi, pi], <cmath>'s order; atan2(0, x >= 0) = 0, atan2(0, x < 0) = pi */
+DECREAL_API void dec_cr_atan2(const DecReal* y, const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
+DECREAL_API void dec_cr_asec(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;  /* acos(1/x), |x| >= 1, in [0, pi] */
+DECREAL_API void dec_cr_acsc(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;  /* asin(1/x), |x| >= 1, in [-pi/2, pi/2] */
 
 DECREAL_END_C
 

@@ -1385,6 +1385,17 @@ inline Real atan(const Real& x, Rounding mode = Rounding::half_even) noexcept {
 inline Real acot(const Real& x, Rounding mode = Rounding::half_even) noexcept {
     return decreal::detail::rounded<dec_cr_acot>(x, mode);
 }
+inline Real asec(const Real& x, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_asec>(x, mode);
+}
+inline Real acsc(const Real& x, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_acsc>(x, mode);
+}
+// The angle of the point (x, y) in (-pi, pi], <cmath>'s order and its values
+// for +0: atan2(0, x >= 0) = 0 (the origin too), atan2(0, x < 0) = pi.
+inline Real atan2(const Real& y, const Real& x, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_atan2>(y, x, mode);
+}
 
 // 2.5_dr as a cr::Real (the same reader as decreal's literal).
 inline namespace literals {

@@ -261,6 +261,8 @@ void register_cr(py::module_& m) {
     def_unary<dec_cr_sqrt>(cr, "sqrt", "The square root; x < 0 gives the error zero.");
     def_unary<dec_cr_cbrt>(cr, "cbrt", "The cube root (negative for x < 0).");
     def_binary<dec_cr_hypot>(cr, "hypot", "x", "y", "sqrt(x^2 + y^2).");
+    def_binary<dec_cr_atan2>(cr, "atan2", "y", "x",
+                             "The angle of the point (x, y) in (-pi, pi], math.atan2's order; atan2(0, 0) = 0.");
     for (auto [name, f] : {std::pair<const char*, Unary>{"sinh", dec_cr_sinh}, {"cosh", dec_cr_cosh}, {"tanh", dec_cr_tanh},
                            {"coth", dec_cr_coth}, {"sech", dec_cr_sech}, {"csch", dec_cr_csch}})
         def_unary_fn(cr, name, f, "The hyperbolic function of that name.");
@@ -269,7 +271,8 @@ void register_cr(py::module_& m) {
                            {"acsch", dec_cr_acsch}})
         def_unary_fn(cr, name, f, "The inverse hyperbolic function of that name (poles at its domain's ends).");
     for (auto [name, f] : {std::pair<const char*, Unary>{"asin", dec_cr_asin}, {"acos", dec_cr_acos},
-                           {"atan", dec_cr_atan}, {"acot", dec_cr_acot}})
+                           {"atan", dec_cr_atan}, {"acot", dec_cr_acot}, {"asec", dec_cr_asec},
+                           {"acsc", dec_cr_acsc}})
         def_unary_fn(cr, name, f, "The inverse trigonometric function of that name, in radians.");
     cr.def("powi", [](py::handle x, long long n, py::handle rounding) {
         const Real a = real_operand(x, "powi");

@@ -22,7 +22,8 @@ NAMES = {"add": "add", "sub": "subtract", "mul": "multiply", "div": "divide", "f
          "ln": "log", "log1p": "log1p", "log2": "log2", "log10": "log10", "pow": "pow", "powi": "powi",
          "sinh": "sinh", "cosh": "cosh", "tanh": "tanh", "coth": "coth", "sech": "sech", "csch": "csch",
          "asinh": "asinh", "acosh": "acosh", "atanh": "atanh", "acoth": "acoth", "asech": "asech", "acsch": "acsch",
-         "asin": "asin", "acos": "acos", "atan": "atan", "acot": "acot"}
+         "asin": "asin", "acos": "acos", "atan": "atan", "acot": "acot", "atan2": "atan2", "asec": "asec",
+         "acsc": "acsc"}
 PRESENT = [f for f in NAMES if hasattr(cr, NAMES[f])]
 
 

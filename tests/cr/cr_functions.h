@@ -87,6 +87,9 @@ inline const CrFunction kCrFunctions[] = {
     cr_unary("acos", dec_cr_acos),
     cr_unary("atan", dec_cr_atan),
     cr_unary("acot", dec_cr_acot),
+    cr_binary("atan2", dec_cr_atan2),
+    cr_unary("asec", dec_cr_asec),
+    cr_unary("acsc", dec_cr_acsc),
     {nullptr, 0, nullptr, nullptr, nullptr, nullptr},
 };
 

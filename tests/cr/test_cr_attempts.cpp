@@ -49,6 +49,8 @@ const Bands kBands[] = {
     {"acos", {-9999, -200, -30, -6, -5, -2, -1, -1, -1}, false, true},
     {"acot", {-9999, -30, -6, -1, 0, 1, 4, 5, 20, 59}, false, false},
     {"atan", {-30, -20, -6, -5, -2, -1, 0, 1, 5, 50, 9999}, false, false},
+    {"asec", {0, 0, 0, 1, 5, 20, 59, 300}, false, false},
+    {"acsc", {0, 0, 0, 1, 5, 20, 59, 300}, false, false},
 };
 
 TEST(CrAttempts, FirstStepShareAndNoCapOnRandomBands) {

@@ -76,6 +76,18 @@ double float_of(const Real& x);
 // A Complex or a Python complex (its parts as Real(float) converts them).
 bool complex_operand(py::handle value, Complex& out);
 
+// Fast paths on the record's digits (fast_paths.cpp), each the very record
+// or text of the library's call. record_of_int: v exactly, as
+// dec_from_int64. short_product: a * b as dec_mul gives it when both have at
+// most 16 digits and the exact product lies in the range, else false.
+// text_of: str(x) as decreal::to_string writes it (out: 80 chars), its
+// length, or -1 for an invalid record. truncated_int: int(x) when the
+// integer part has at most 18 digits, else false.
+void record_of_int(long long v, DecReal& r);
+bool short_product(const DecReal& a, const DecReal& b, DecReal& r);
+int text_of(const DecReal& x, char* out);
+bool truncated_int(const DecReal& x, long long& v);
+
 // Python's numeric hash of the value, equal to the hash of an equal int,
 // float, Fraction or Decimal.
 py::ssize_t python_hash(const Real& x);

@@ -18,6 +18,7 @@
 // The function methods (x.sqrt(), x.exp(), ...) are the module's functions.
 #include "bindings.h"
 
+#include <cstring>
 #include <stdexcept>
 
 namespace decreal_python {
@@ -45,8 +46,16 @@ bool small_int(PyObject* b, Real& out) {
         PyErr_Clear();
         return false;
     }
-    out = Real(v);
+    record_of_int(v, out.record());
     return true;
+}
+
+// An operand of the arithmetic's direct path: a decreal.Real itself, or an
+// int of 64 bits as its record in `local`; null for any other.
+const Real* direct_operand(PyObject* o, Real& local) {
+    if (Py_TYPE(o) == real_type) return &value_of(o);
+    if (PyLong_CheckExact(o) && small_int(o, local)) return &local;
+    return nullptr;
 }
 
 // An exact comparison of a Real with another Python number, through Decimal,
@@ -110,11 +119,16 @@ constexpr char kAdd[] = "+", kSubtract[] = "-", kMultiply[] = "*", kDivide[] = "
 // checks its divisor first (ZeroDivisionError unless records are kept).
 template <Real (*Op)(const Real&, const Real&), const char* Name, bool Division = false>
 PyObject* binary(PyObject* a, PyObject* b) {
-    if (Py_TYPE(a) == real_type && Py_TYPE(b) == real_type) {
-        // Two Reals and an unmarked result: no conversion, nothing to raise.
-        const Real& y = value_of(b);
-        const Real r = Op(value_of(a), y);
-        if ((r.record().bytes[0] & (DR_ERROR | DR_OVERFLOW)) == 0 && !(Division && decreal::is_zero(y))) {
+    Real local_a, local_b;
+    const Real* x = direct_operand(a, local_a);
+    const Real* y = x != nullptr ? direct_operand(b, local_b) : nullptr;
+    if (x != nullptr && y != nullptr) {
+        // Reals and small ints, and an unmarked result: nothing to convert
+        // through Python, nothing to raise.
+        Real r;
+        if (Op == multiply && short_product(x->record(), y->record(), r.record())) return new_real(r);
+        r = Op(*x, *y);
+        if ((r.record().bytes[0] & (DR_ERROR | DR_OVERFLOW)) == 0 && !(Division && decreal::is_zero(*y))) {
             return new_real(r);
         }
     }
@@ -146,6 +160,21 @@ PyObject* power_slot(PyObject* a, PyObject* b, PyObject* modulus) {
         PyErr_SetString(PyExc_TypeError, "pow() 3rd argument not allowed for Real");
         return nullptr;
     }
+    if (Py_TYPE(a) == real_type && PyLong_CheckExact(b)) {
+        // x ** n for a small int n: binary powering with the lock kept, and
+        // x ** 2 of a short x its exact square.
+        int overflow = 0;
+        const long long n = PyLong_AsLongLongAndOverflow(b, &overflow);
+        const Real& x = value_of(a);
+        if (overflow == 0 && n >= -64 && n <= 64 && !(n == -1 && PyErr_Occurred()) && !decreal::is_zero(x)) {
+            Real r;
+            if (!(n == 2 && short_product(x.record(), x.record(), r.record()))) {
+                dec_powi(&x.record(), n, &r.record());
+            }
+            if ((r.record().bytes[0] & (DR_ERROR | DR_OVERFLOW)) == 0) return new_real(r);
+        }
+        PyErr_Clear();
+    }
     return guarded([&]() -> PyObject* {
         Real x, y;
         if (!coerce_real(a, x) || !coerce_real(b, y)) return not_implemented();
@@ -169,8 +198,12 @@ PyObject* to_float(PyObject* self) { return PyFloat_FromDouble(float_of(value_of
 PyObject* to_int(PyObject* self, DecRounding mode) {
     return guarded([&] { return int_from_real(value_of(self), mode).release().ptr(); });
 }
-PyObject* trunc_slot(PyObject* self) { return to_int(self, DR_ROUND_TOWARD_ZERO); }
-PyObject* trunc_method(PyObject* self, PyObject*) { return to_int(self, DR_ROUND_TOWARD_ZERO); }
+PyObject* trunc_slot(PyObject* self) {
+    long long v = 0;
+    if (truncated_int(value_of(self).record(), v)) return PyLong_FromLongLong(v);
+    return to_int(self, DR_ROUND_TOWARD_ZERO);
+}
+PyObject* trunc_method(PyObject* self, PyObject*) { return trunc_slot(self); }
 PyObject* floor_method(PyObject* self, PyObject*) { return to_int(self, DR_ROUND_FLOOR); }
 PyObject* ceil_method(PyObject* self, PyObject*) { return to_int(self, DR_ROUND_CEILING); }
 
@@ -202,11 +235,27 @@ Py_hash_t hash_slot(PyObject* self) {
     return o->hash;
 }
 
+PyObject* ascii_str(const char* text, int length) {
+    PyObject* s = PyUnicode_New(length, 127);
+    if (s != nullptr) std::memcpy(PyUnicode_DATA(s), text, static_cast<std::size_t>(length));
+    return s;
+}
+
 PyObject* str_slot(PyObject* self) {
+    char text[80];
+    const int n = text_of(value_of(self).record(), text);
+    if (n >= 0) return ascii_str(text, n);
     return guarded([&] { return py::str(decreal::to_string(value_of(self))).release().ptr(); });
 }
 PyObject* repr_slot(PyObject* self) {
-    return guarded([&] { return py::str(repr_of(value_of(self))).release().ptr(); });
+    const Real& x = value_of(self);
+    char text[96] = "Real('";
+    const int n = (x.record().bytes[0] & DR_OVERFLOW) ? -1 : text_of(x.record(), text + 6);
+    if (n >= 0) {
+        std::memcpy(text + 6 + n, "')", 2);
+        return ascii_str(text, n + 8);
+    }
+    return guarded([&] { return py::str(repr_of(x)).release().ptr(); });
 }
 
 PyObject* new_slot(PyTypeObject*, PyObject* args, PyObject* kwargs) {

@@ -8,7 +8,8 @@
 //   sin   sin x cosh y + i cos x sinh y
 //   atan  1/2 angle(1 - x^2 - y^2, 2x), moved into (-pi, pi] first,
 //         + i 1/4 ln((x^2 + (y+1)^2) / (x^2 + (y-1)^2))
-// No loop, series, rounding or test of its own: accuracy, poles and domain
+// (cosh and sinh of y from one exponential pair, as dec_cosh and dec_sinh
+// give them). No loop, series, rounding or test of its own: accuracy, poles and domain
 // errors are those of the real operations. A product of two 58-digit
 // results adds half a unit of the 58th digit (rarely one); the arc
 // tangent's imaginary part loses digits to cancellation near z = +-i, where
@@ -16,6 +17,8 @@
 // (DR_NEG_MAX), and the quarter of either comes out finite and unmarked.
 // Marks on a part of z are lost wherever that part goes through dec_mul.
 #include <decreal/decreal.h>
+
+#include "functions/hyperbolic.h"
 
 DecComplex cx_exp(DecComplex z) noexcept {
     DecReal e, c, s;
@@ -45,9 +48,8 @@ DecComplex cx_pow(DecComplex z, DecComplex w) noexcept {
 DecComplex cx_sin(DecComplex z) noexcept {
     DecReal a, b, c, d;
     dec_sin(&z.re, &a);
-    dec_cosh(&z.im, &b);
+    decreal::cosh_sinh(z.im, b, d);  // dec_cosh and dec_sinh from one exponential
     dec_cos(&z.re, &c);
-    dec_sinh(&z.im, &d);
     DecComplex r;
     dec_mul(&a, &b, &r.re);
     dec_mul(&c, &d, &r.im);

@@ -93,26 +93,60 @@ DecReal tiny_odd(const DecReal& t, const DecReal& x) {
     return r;
 }
 
-}  // namespace
-
-DecReal steps::sinh(const DecReal& x) {
+// e^x and e^-x for sinh and cosh: the tiny closed form (T4) sets tiny and
+// t = p; otherwise exp_pair's p and q.
+struct ExpPair {
+    bool tiny;
     DecReal p, q;
-    if (steps::tiny_exp_offset(x, p)) return tiny_odd(p, x);  // T4
-    steps::exp_pair(x, p, q);  // e^x and e^-x
-    if (is_saturated(records::is_neg(x) ? q : p)) {
+};
+
+ExpPair exp_pair_of(const DecReal& x) {
+    ExpPair e{};
+    e.tiny = steps::tiny_exp_offset(x, e.p);
+    if (!e.tiny) steps::exp_pair(x, e.p, e.q);  // e^x and e^-x
+    return e;
+}
+
+DecReal sinh_of(const DecReal& x, const ExpPair& e) {
+    if (e.tiny) return tiny_odd(e.p, x);  // T4
+    if (is_saturated(records::is_neg(x) ? e.q : e.p)) {
         DecReal r = half_of_saturated_exp(x);
         if (records::is_neg(x)) records::toggle_sign(r);
         return r;
     }
-    return steps::mul(DR_HALF, steps::add(steps::negated(q), p));  // (p - q) / 2
+    return steps::mul(DR_HALF, steps::add(steps::negated(e.q), e.p));  // (p - q) / 2
 }
 
-DecReal steps::cosh(const DecReal& x) {
-    DecReal p, q;
-    if (steps::tiny_exp_offset(x, p)) return DR_ONE;  // T4
-    steps::exp_pair(x, p, q);  // e^x and e^-x
-    if (is_saturated(records::is_neg(x) ? q : p)) return half_of_saturated_exp(x);
-    return steps::mul(steps::add(q, p), DR_HALF);  // (q + p) / 2
+DecReal cosh_of(const DecReal& x, const ExpPair& e) {
+    if (e.tiny) return DR_ONE;  // T4
+    if (is_saturated(records::is_neg(x) ? e.q : e.p)) return half_of_saturated_exp(x);
+    return steps::mul(steps::add(e.q, e.p), DR_HALF);  // (q + p) / 2
+}
+
+}  // namespace
+
+DecReal steps::sinh(const DecReal& x) { return sinh_of(x, exp_pair_of(x)); }
+
+DecReal steps::cosh(const DecReal& x) { return cosh_of(x, exp_pair_of(x)); }
+
+void cosh_sinh(const DecReal& x, DecReal& c, DecReal& s) {
+    // The exponentials once, their flags raised again in each result's frame,
+    // as the two calls would raise them.
+    const unsigned outer = StatusFlags;
+    StatusFlags = 0;
+    const ExpPair e = exp_pair_of(x);
+    const unsigned pair_flags = StatusFlags;
+    StatusFlags = outer;
+    {
+        const FlagFrame frame(&c);
+        raise_status(pair_flags);
+        c = cosh_of(x, e);
+    }
+    {
+        const FlagFrame frame(&s);
+        raise_status(pair_flags);
+        s = sinh_of(x, e);
+    }
 }
 
 DecReal steps::tanh(const DecReal& x) {

@@ -12,6 +12,10 @@ DecReal cosh(const DecReal& x);  // (e^-x + e^x) * 1/2
 DecReal tanh(const DecReal& x);  // (e^x - e^-x) / (e^-x + e^x)
 
 }  // namespace steps
+
+// The records dec_cosh and dec_sinh give for x, with the flags each raises,
+// from one exponential pair.
+void cosh_sinh(const DecReal& x, DecReal& c, DecReal& s);
 }  // namespace decreal
 
 #endif  // DECREAL_FUNCTIONS_HYPERBOLIC_H

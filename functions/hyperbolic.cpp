@@ -44,6 +44,7 @@
 
 #include "functions/exp.h"
 #include "functions/log.h"
+#include "functions/series.h"
 #include "functions/steps.h"
 #include "kernel/registers.h"
 
@@ -62,6 +63,8 @@ DecReal sum_with_root(const DecReal& y, const DecReal& one) {
     // saturate; there y^2 +- 1 is y^2 far past the 58th digit, so the root is
     // |y| and the sum y + |y|.
     if (!records::is_zero(y) && records::exponent(y) >= 5000) return steps::add(y, magnitude(y));
+    // y^2 + 1 for a tiny y is 1, and its root is 1 (docs/proofs/series.md, N3).
+    if (!records::is_neg(one) && square_negligible(y)) return steps::add(y, DR_ONE);
     const DecReal q = steps::mul(y, y);
     const DecReal s = steps::add(q, one);
     const DecReal t = steps::sqrt(s);

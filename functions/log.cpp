@@ -147,10 +147,11 @@ DecReal ln_series(const DecReal& v, int n) {
         return r;
     }
     const DecReal w = steps::div(d, steps::add(v, DR_ONE));  // w = (1 - v) / (1 + v)
-    const DecReal q = steps::mul(w, w);
-    // w^2 < 10^-57: 1 + q/3 + ... is 1 and w 1 is w, record for record (N1, N2).
-    const DecReal p =
-        series_negligible(q) && is_plain(w) ? w : steps::mul(w, steps::add(DR_ONE, series_in(q, n, TabOddRecip)));  // w (1 + q/3 + ...)
+    DecReal p = w;  // w^2 < 10^-57: 1 + q/3 + ... is 1 and w 1 is w, record for record (N1, N2)
+    if (!square_negligible(w)) {
+        const DecReal q = steps::mul(w, w);
+        if (!series_negligible(q) || !is_plain(w)) p = steps::mul(w, steps::add(DR_ONE, series_in(q, n, TabOddRecip)));  // w (1 + q/3 + ...)
+    }
     DecReal r = steps::add(p, p);
     r.bytes[0] ^= DR_NEG;  // ln v = -2 w (...)
     return r;

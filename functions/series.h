@@ -55,6 +55,14 @@ inline bool series_negligible(const DecReal& q) {
 // A record without marks: its product by 1 is itself (N2).
 inline bool is_plain(const DecReal& a) { return (a.bytes[0] & ~(DR_NEG | DR_EXPNEG)) == 0; }
 
+// True when a is plain, non-zero and 10^-4990 <= |a| < 10^-29: then the
+// kernel's a a lies in [10^-9980, 10^-58], series_negligible holds for it
+// and it raises no flag, so that a caller may skip the product too (N1).
+inline bool square_negligible(const DecReal& a) {
+    return is_plain(a) && !records::is_zero(a) && records::is_expneg(a) && records::exp_magnitude(a) >= 30 &&
+           records::exp_magnitude(a) <= 4990;
+}
+
 // The same with the coefficients c[i] of a table.
 inline DecReal series_in(const DecReal& q, int n, const DecReal* c) {
     return series_in(q, n, [c](int i) -> const DecReal& { return c[i]; });

@@ -61,15 +61,17 @@ Reduced reduce_sin(const DecReal& x) {
 
 DecReal sin_series(const DecReal& a, int n) {
     n = clamp_terms(n, 2, 6);
+    if (square_negligible(a)) return a;  // 1 + p is 1 and a 1 is a (N1, N2)
     const DecReal q = steps::mul(a, a);
-    if (series_negligible(q) && is_plain(a)) return a;  // 1 + p is 1 and a 1 is a (N1, N2)
+    if (series_negligible(q) && is_plain(a)) return a;
     return steps::mul(a, steps::add(DR_ONE, series_in(q, n, TabSinSeries)));  // a (1 + p)
 }
 
 DecReal cos_series(const DecReal& c, int n) {
     n = clamp_terms(n, 2, 6);
+    if (square_negligible(c)) return DR_ONE;  // N1
     const DecReal q = steps::mul(c, c);
-    if (series_negligible(q)) return DR_ONE;  // N1
+    if (series_negligible(q)) return DR_ONE;
     return steps::add(DR_ONE, series_in(q, n, TabCosSeries));  // 1 + p
 }
 

@@ -411,6 +411,10 @@ DECREAL_API void dec_cr_acot(const DecReal* x, DecRounding mode, DecReal* r) DEC
 DECREAL_API void dec_cr_atan2(const DecReal* y, const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
 DECREAL_API void dec_cr_asec(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;  /* acos(1/x), |x| >= 1, in [0, pi] */
 DECREAL_API void dec_cr_acsc(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;  /* asin(1/x), |x| >= 1, in [-pi/2, pi/2] */
+/* gamma(x); poles (0, the negative integers) DR_MAX, DR_NEG_MAX at odd -n */
+DECREAL_API void dec_cr_tgamma(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
+/* ln |gamma(x)|; poles DR_MAX */
+DECREAL_API void dec_cr_lgamma(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
 
 DECREAL_END_C
 

@@ -88,6 +88,21 @@ inline DecReal cr_value(const DecReal& x) {
     return v;
 }
 
+// The library's own extras built on this family (dec_tgamma, dec_powi): runs
+// call, which writes a correctly rounded result to r, and keeps the flags it
+// raised but DR_FLAG_INEXACT, which the defined family does not raise; a
+// result carrying DR_OVERFLOW (a pole's DR_MAX too) raises DR_FLAG_OVERFLOW,
+// as the defined family's flag frame has it.
+template <class Call>
+inline void cr_without_inexact(const DecReal* r, Call&& call) {
+    const unsigned outer = StatusFlags;
+    StatusFlags = 0;
+    call();
+    unsigned f = StatusFlags & ~static_cast<unsigned>(DR_FLAG_INEXACT);
+    if (r->bytes[0] & DR_OVERFLOW) f |= DR_FLAG_OVERFLOW;
+    StatusFlags = outer | f;
+}
+
 // --- the rounding core -------------------------------------------------------
 
 // The record and flags of a value outside the exponent range (e > 9999 or

@@ -356,14 +356,13 @@ inline const Bound kBounds[] = {
      "ln pi - ln sin(pi g) - ln Gamma(1 - x), the last by the recurrence below 30: a few 1e-56 of each"},
     {"lgamma", "ln-1.1", Unit::Mixed, 9.5e10, 0, nullptr, "",
      "from 30 on, ln x with x in [1.05, 1.1) 10^k: its 3.0e-48 times x - 1/2 in (x - 1/2) ln x"},
-    // Each evaluation carries 73 digits and rounds once, which would leave 0.5 ulp and a hair; the search
-    // measures up to 0.505 ulp (shifted, 8.1084), so the evaluation keeps about 60 digits, not 73.
-    {"tgamma", "factorial", Unit::Ulp, 0.51, 0, nullptr, "", "(x - 1)! by small products at 73 digits, rounded once: exact up to 58 digits"},
-    {"tgamma", "shifted", Unit::Ulp, 0.51, 0, nullptr, "", "Stirling at z >= 40 over the shift product, all at 73 digits, rounded once"},
-    {"tgamma", "stirling", Unit::Ulp, 0.51, 0, nullptr, "", "exp((x - 1/2) ln x - x + ...) at 73 digits, rounded once"},
-    {"tgamma", "reflection", Unit::Ulp, 0.51, 0, nullptr, "", "pi / (sin(pi g) Gamma(1 - x)) at 73 digits, g exact, rounded once"},
-    {"tgamma", "near-pole", Unit::Ulp, 0.51, 0, nullptr, "", "the same: g is exact, so a near pole costs no digit"},
-    {"tgamma", "range", Unit::Ulp, 0, 0, nullptr, "", "beyond 3249.77 or below 1E-9999: saturated or zero"},
+    // dec_tgamma is dec_cr_tgamma rounded half to even: within half a unit in every region.
+    {"tgamma", "factorial", Unit::Ulp, 0.5, 0, nullptr, "", "(x - 1)! from the exact product, rounded once"},
+    {"tgamma", "shifted", Unit::Ulp, 0.5, 0, nullptr, "", "correctly rounded: Stirling at z >= 40 over the shift product"},
+    {"tgamma", "stirling", Unit::Ulp, 0.5, 0, nullptr, "", "correctly rounded: exp of the Stirling sum"},
+    {"tgamma", "reflection", Unit::Ulp, 0.5, 0, nullptr, "", "correctly rounded: pi / (sin(pi h) Gamma(1 - x)), h exact"},
+    {"tgamma", "near-pole", Unit::Ulp, 0.5, 0, nullptr, "", "the same: h is exact, so a near pole costs no digit"},
+    {"tgamma", "range", Unit::Ulp, 0, 0, nullptr, "", "beyond 3249.78 or below 5E-10000: saturated or zero"},
     {"sqrt", "all", Unit::Ulp, 1, 0, nullptr, "", "59 digits developed, the last dropped: truncated"},
     {"div", "rounded", Unit::Ulp, 0.5000001, 0, nullptr, "", "dividend mantissa >= divisor's: rounded half up"},
     {"div", "truncated", Unit::Ulp, 1, 0, nullptr, "", "dividend mantissa < divisor's: truncated"},

@@ -137,12 +137,14 @@ TEST(Calc, FormIsTheLibraryRecord) {
     expect += text(r) + "\n";
     dec_atan2(&two, &one, &r);
     defined += text(r) + "\n";
-    dec_lgamma(&x07, &r);
-    expect += text(r) + "\n";
-    defined += text(r) + "\n";
-    // arithmetic is the correctly rounded family's by default, the defined
-    // one's under --defined: the form shows whichever computed it
+    // lgamma and the arithmetic are the correctly rounded family's by
+    // default, the defined one's under --defined: the form shows whichever
+    // computed it
     DecReal q;
+    dec_cr_lgamma(&x07, DR_ROUND_HALF_EVEN, &r);
+    expect += text(r) + "\n";
+    dec_lgamma(&x07, &r);
+    defined += text(r) + "\n";
     dec_cr_div(&one, &three, DR_ROUND_HALF_EVEN, &q);
     dec_cr_mul(&q, &three, DR_ROUND_HALF_EVEN, &r);
     dec_cr_sub(&r, &one, DR_ROUND_HALF_EVEN, &r);

@@ -206,7 +206,7 @@ const std::vector<std::string> kPendingForReal = {"erf", "erfc"};
 // cr::Real has the functions of the correctly rounded family that are in
 // the library, and every exact one; the rest come with later parts of it.
 const std::vector<std::string> kPendingForCr = {
-    "hypot(x, y, z)", "sin", "cos", "tan", "erf", "erfc", "tgamma", "lgamma",
+    "hypot(x, y, z)", "sin", "cos", "tan", "erf", "erfc",
 };
 
 std::vector<std::string> missing(const std::vector<adl::Name>& names) {

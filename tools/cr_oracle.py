@@ -710,12 +710,73 @@ def f_asec_acsc(name, x):
         return finish_numeric(ev, None, base=1 / v)
     g = mpmath.asec if name == "asec" else mpmath.acsc
     return finish_numeric(lambda p: g(mp_of(x, p)))
+def log_gamma_one_plus(d):
+    """ln Gamma(1 + d) for |d| < 1e-3 by its series -g d + sum (-1)^k zeta(k) d^k / k
+    (relative to d: no digit lost however small d is)."""
+    s = -mpmath.euler * d
+    k, p = 2, d * d
+    eps = mpf(10) ** (-(mpmath.mp.dps + 20))
+    while abs(p) > eps * abs(s):
+        s += (-1) ** k * mpmath.zeta(k) * p / k
+        k += 1
+        p *= d
+    return s
+
+
+def gamma_sign_negative(x):
+    """The sign of Gamma at a negative non-integer x: (-1)^(floor|x| + 1)."""
+    n = int(abs(x.frac()))
+    return -1 if n % 2 == 0 else 1
+
+
+def f_tgamma(x):
+    v = x.frac()
+    if x.m == 0:
+        return pole(False)
+    if x.is_int() and v < 0:
+        return pole(int(-v) % 2 == 1)
+    if v >= 3300:
+        return finish(False, MAX_M, EMAX + 5, 1)
+    if v <= -3300:
+        return finish(gamma_sign_negative(x) < 0, M57, EMIN - 5, 1)
+    if x.is_int():
+        return finish_fraction(Fraction(math.factorial(int(v) - 1)))
+    if abs(x.mp()) < TINY:
+        # Gamma x = 1/x + (Gamma(1 + x) - 1)/x, the rest near -g
+        def ev(dps):
+            t = mp_of(x, dps)
+            return mpmath.expm1(log_gamma_one_plus(t)) / t
+        return finish_numeric(ev, None, base=1 / v)
+    return finish_numeric(lambda p: mpmath.gamma(mp_of(x, p)))
+
+
+def f_lgamma(x):
+    v = x.frac()
+    if x.m == 0 or (x.is_int() and v < 0):
+        return pole(False)
+    if v == 1 or v == 2:
+        return finish_fraction(Fraction(0))
+    if v > 10:
+        lx = log10_abs(x)
+        far = out_of_range(lx + math.log10(lx * math.log(10) - 1), False)
+        if far is not None:
+            return far
+    if abs(v) < Fraction(1, 1000):
+        return finish_numeric(lambda p: -mpmath.log(abs(mp_of(x, p))) + log_gamma_one_plus(mp_of(x, p)))
+    if abs(v - 1) < Fraction(1, 1000):
+        d = v - 1
+        return finish_numeric(lambda p: log_gamma_one_plus(mp_of(dec(d), p)))  # d is exact in 58 digits
+    if abs(v - 2) < Fraction(1, 1000):
+        d = v - 2
+        return finish_numeric(lambda p: log_gamma_one_plus(mp_of(dec(d), p)) + mpmath.log1p(mp_of(dec(d), p)))
+    return finish_numeric(lambda p: mpmath.loggamma(mp_of(x, p)).real)
 
 
 FUNCTIONS = {
     "add": ("binary", f_add), "sub": ("binary", f_sub), "mul": ("binary", f_mul), "div": ("binary", f_div),
     "fma": ("ternary", f_fma), "sqrt": ("unary", f_sqrt), "cbrt": ("unary", f_cbrt), "hypot": ("binary", f_hypot),
     "log1p": ("unary", f_log1p), "atan": ("unary", f_atan), "acot": ("unary", f_acot),
+    "tgamma": ("unary", f_tgamma), "lgamma": ("unary", f_lgamma),
     "asin": ("unary", lambda x: f_asin_acos("asin", x)), "acos": ("unary", lambda x: f_asin_acos("acos", x)),
     "atan2": ("binary", f_atan2), "asec": ("unary", lambda x: f_asec_acsc("asec", x)),
     "acsc": ("unary", lambda x: f_asec_acsc("acsc", x)), "pow": ("binary", f_pow), "powi": ("powi", f_powi),
@@ -730,7 +791,7 @@ for _n in ("asinh", "acosh", "atanh", "acoth", "asech", "acsch"):
     FUNCTIONS[_n] = ("unary", (lambda n: lambda x: inverse_hyper(n, x))(_n))
 ORDER = ["add", "sub", "mul", "div", "fma", "sqrt", "cbrt", "hypot", "exp", "expm1", "exp2", "exp10", "ln", "log1p",
          "log2", "log10", "pow", "powi", "sinh", "cosh", "tanh", "coth", "sech", "csch", "asinh", "acosh", "atanh",
-         "acoth", "asech", "acsch", "asin", "acos", "atan", "acot", "atan2", "asec", "acsc"]
+         "acoth", "asech", "acsch", "asin", "acos", "atan", "acot", "atan2", "asec", "acsc", "tgamma", "lgamma"]
 
 
 def boundary_distance(fn, args, dps=120):
@@ -743,7 +804,7 @@ def boundary_distance(fn, args, dps=120):
          "sech": mpmath.sech, "csch": mpmath.csch, "asinh": mpmath.asinh, "acosh": mpmath.acosh,
          "atanh": mpmath.atanh, "acoth": mpmath.acoth, "asech": mpmath.asech, "acsch": mpmath.acsch,
          "atan": mpmath.atan, "asin": mpmath.asin, "acos": mpmath.acos,
-         "acot": mpmath.acot}
+         "acot": mpmath.acot, "tgamma": mpmath.gamma, "lgamma": lambda t: mpmath.loggamma(t).real}
     with mpmath.workdps(dps):
         vals = [a.mp() if isinstance(a, Dec) else a for a in args]
         if fn in f:

@@ -174,10 +174,41 @@ def bands_unary(s, fn):
                  s.band(5, 60), s.band(60, 300), s.band(300, 9999)][k]
             if abs(x.frac()) < 1:
                 x = Dec(x.neg, x.m, 0)
+        elif fn in ("tgamma", "lgamma"):
+            x = gamma_band(s, fn, i)
         else:
             raise KeyError(fn)
         out.append((x,))
     return out
+
+
+# Where tgamma reaches 1E+10000 and lgamma 1E+10000; zeros of ln|Gamma| on the negative axis.
+with mpmath.workdps(80):
+    T_TGAMMA_OVER = Fraction(mpmath.nstr(mpmath.findroot(lambda t: mpmath.loggamma(t) - 10000 * mpmath.log(10),
+                                                         3249.8), 55))
+    T_LGAMMA_OVER = Fraction(mpmath.nstr(mpmath.mpf(10) ** mpmath.findroot(
+        lambda u: mpmath.log10(mpmath.loggamma(mpmath.mpf(10) ** u)) - 10000, 9994.6), 55))
+    LGAMMA_ZEROS = [Fraction(mpmath.nstr(mpmath.findroot(lambda t: mpmath.log(abs(mpmath.gamma(t))), z), 55))
+                    for z in (-2.457, -2.747, -3.143, -3.955, -4.039, -4.991, -5.001, -6.0001)]
+
+
+def near_negative_integer(s, hi):
+    n = s.r.randint(1, hi)
+    k = s.r.randint(1, 50)
+    return dec(-n + s.r.choice([-1, 1]) * Fraction(s.r.randint(1, 10 ** 12), 10 ** (12 + k)))
+
+
+def gamma_band(s, fn, i):
+    """The bands of tgamma and lgamma: ten kinds in turn."""
+    k = i % 10
+    if fn == "tgamma":
+        return [s.band(-3, 1, False), s.uniform(0, 40), s.uniform(40, 3300), s.near(T_TGAMMA_OVER, 20, 57),
+                s.band(-9999, -20), near_negative_integer(s, 3300), s.uniform(-3300, 0), s.band(-20, -2),
+                s.uniform(-3300, -3150), s.near(s.r.choice([1, 2]), 1, 57)][k]
+    x = [s.uniform(0, 40), s.near(1, 1, 57), s.near(2, 1, 57), s.band(2, 9999, False), s.near(T_LGAMMA_OVER, 20, 57),
+         s.band(-9999, -3), near_negative_integer(s, 10 ** 6), s.uniform(-300, 0),
+         s.near(s.r.choice(LGAMMA_ZEROS), 10, 57), s.band(3, 56, True)][k]
+    return x
 
 
 def bands_binary(s, fn):
@@ -298,6 +329,8 @@ def bands_other(s, fn):
 def random_cases(fn):
     s = Sampler(fn)
     kind = cr.FUNCTIONS[fn][0]
+    if fn in ("tgamma", "lgamma"):
+        return [(gamma_band(s, fn, i),) for i in range(2 * RANDOM_PER_FUNCTION)]
     if kind == "unary":
         return bands_unary(s, fn)
     if kind == "binary":
@@ -391,6 +424,16 @@ def exact_cases(fn):
                  (D("-1e9999"),), (D(10),)],
         "atan": [(D(0),), (D(1),), (D(-1),), (D("1e-9999"),), (D("-1e-30"),), (D("1e-31"),), (D("1e9999"),),
                  (D("-1e9999"),), (D("1e289"),), (D("1e290"),), (D(10),), (D("1e-5"),), (D("9.99e-6"),)],
+        "tgamma": [(D(1),), (D(2),), (D(3),), (D(10),), (D(25),), (D(26),), (D(27),), (D(30),), (D(50),), (D(100),),
+                   (D(101),), (D(171),), (D(3249),), (D(3250),), (D(3300),), (D(0),), (D(-1),), (D(-2),), (D(-3),),
+                   (D("-1e56"),), (D("-1e9999"),), (D("0.5"),), (D("-0.5"),), (D("1e-9999"),), (D("-1e-9999"),),
+                   (D("1e-121"),), (D("1e-122"),), (D("-1e-122"),), (D("1e-60"),), (D("3300.5"),), (D("-3300.5"),),
+                   (D("-3299.5"),), (MAXV,), (D(1 - Fraction(1, 10 ** 58)),), (ONE_ULP_ABOVE_1,)],
+        "lgamma": [(D(1),), (D(2),), (D(3),), (D(0),), (D(-1),), (D(-2),), (D("-1e56"),), (D("0.5"),), (D("-0.5"),),
+                   (D("1e-9999"),), (D("-1e-9999"),), (D("1e9999"),), (ONE_ULP_ABOVE_1,),
+                   (D(1 - Fraction(1, 10 ** 58)),), (D(2 + Fraction(1, 10 ** 57)),), (D(2 - Fraction(1, 10 ** 57)),),
+                   (D(1 + Fraction(1, 64)),), (D(1 - Fraction(1, 64)),), (D(2 + Fraction(1, 64)),),
+                   (D(2 - Fraction(1, 64)),), (D(Fraction(1, 64)),), (D(-Fraction(1, 64)),), (D(40),), (D(100),)],
     }
     return c[fn]
 

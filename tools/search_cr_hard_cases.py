@@ -42,6 +42,7 @@ KEEP = 40
 PER_START = 3
 EXACT_FUNCTIONS = ("mul", "div", "fma", "sqrt", "cbrt", "hypot", "powi", "pow")
 LIMIT = mpf("1e-6")
+LIMITS = {"tgamma": mpf("1e-12"), "lgamma": mpf("1e-12")}  # the gamma functions' cases lie closer still
 OUT = os.path.join(gen.DATA, "hard_arguments.txt")
 
 
@@ -59,6 +60,8 @@ def value(fn, args, dps=150):
         f["acot"] = mpmath.acot
         f["asec"] = mpmath.asec
         f["acsc"] = mpmath.acsc
+        f["tgamma"] = mpmath.gamma
+        f["lgamma"] = lambda t: mpmath.loggamma(t).real
         if fn in f:
             return f[fn](v[0])
         if fn == "pow":
@@ -182,7 +185,7 @@ def search_start(fn, args, which):
         for i in sorted(close_indices(A, B, N, delta), key=abs)[:PER_START]:
             a = at(i)
             d = distance(fn, a)
-            if d is not None and d <= LIMIT:
+            if d is not None and d <= LIMITS.get(fn, LIMIT):
                 found.append((d, a))
         return found
 

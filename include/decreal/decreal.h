@@ -278,8 +278,8 @@ DECREAL_API void dec_exponent(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;  /
 
 DECREAL_API void dec_exp(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;  /* e^x, rounded half up */
 DECREAL_API void dec_pow(const DecReal* a, const DecReal* b, DecReal* r) DECREAL_NOEXCEPT;  /* a ^ b */
-/* x ^ n by binary powering: exact whenever x^n has 58 digits or fewer,
- * within |n| units of the 58th digit otherwise; x^0 = 1 (0^0 too); 0 to a
+/* x ^ n correctly rounded half to even (dec_cr_powi without the inexact
+ * flag): exact whenever x^n is representable; x^0 = 1 (0^0 too); 0 to a
  * negative power is DR_MAX with the division-by-zero flag */
 DECREAL_API void dec_powi(const DecReal* x, int64_t n, DecReal* r) DECREAL_NOEXCEPT;
 DECREAL_API void dec_exp10(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;  /* 10^x */
@@ -313,10 +313,11 @@ DECREAL_API void dec_lgamma(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;
 /* ln |gamma(x)| exactly as dec_lgamma, and in *sign (when not null) the sign
  * of gamma(x): -1 on (-2k-1, -2k), +1 elsewhere (poles included) */
 DECREAL_API void dec_lgamma_sign(const DecReal* x, DecReal* r, int* sign) DECREAL_NOEXCEPT;
-/* gamma(x), computed at 73 digits and rounded once to nearest (even):
- * exact factorials, gamma(26) = 25!. Poles (0 and the negative integers) give
- * DR_MAX, or DR_NEG_MAX at an odd -n (the sign from the right), with the
- * division-by-zero flag; beyond about 3249.77 the result saturates to DR_MAX. */
+/* gamma(x) correctly rounded half to even (dec_cr_tgamma without the
+ * inexact flag): exact factorials, gamma(26) = 25!. Poles (0 and the negative
+ * integers) give DR_MAX, or DR_NEG_MAX at an odd -n (the sign from the
+ * right), with the division-by-zero flag; beyond about 3249.78 the result
+ * saturates to DR_MAX. */
 DECREAL_API void dec_tgamma(const DecReal* x, DecReal* r) DECREAL_NOEXCEPT;
 
 /* ---------------------------------------------------------------------------

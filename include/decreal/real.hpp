@@ -1013,8 +1013,8 @@ inline Real atan2(const Real& y, const Real& x) noexcept {
     return r;
 }
 
-// Gamma(x), rounded once to nearest from 73 digits (dec_tgamma): exact
-// factorials; the poles give DR_MAX or DR_NEG_MAX.
+// Gamma(x), correctly rounded half to even (dec_tgamma): exact factorials;
+// the poles give DR_MAX or DR_NEG_MAX.
 inline Real tgamma(const Real& x) noexcept { return detail::apply<dec_tgamma>(x); }
 
 // ln |Gamma(x)| as lgamma, and in *sign (when not null) the sign of Gamma(x),
@@ -1395,6 +1395,13 @@ inline Real acsc(const Real& x, Rounding mode = Rounding::half_even) noexcept {
 // for +0: atan2(0, x >= 0) = 0 (the origin too), atan2(0, x < 0) = pi.
 inline Real atan2(const Real& y, const Real& x, Rounding mode = Rounding::half_even) noexcept {
     return decreal::detail::rounded<dec_cr_atan2>(y, x, mode);
+// Gamma(x) and ln |Gamma(x)|; poles give max_value (tgamma: its negative at
+// an odd -n), as dec_cr_tgamma and dec_cr_lgamma.
+inline Real tgamma(const Real& x, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_tgamma>(x, mode);
+}
+inline Real lgamma(const Real& x, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_lgamma>(x, mode);
 }
 
 // 2.5_dr as a cr::Real (the same reader as decreal's literal).

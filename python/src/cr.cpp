@@ -274,6 +274,9 @@ void register_cr(py::module_& m) {
                            {"atan", dec_cr_atan}, {"acot", dec_cr_acot}, {"asec", dec_cr_asec},
                            {"acsc", dec_cr_acsc}})
         def_unary_fn(cr, name, f, "The inverse trigonometric function of that name, in radians.");
+    def_unary<dec_cr_tgamma>(cr, "tgamma", "The gamma function; its poles (0 and the negative integers) give "
+                                             "max_value, negative at an odd -n.");
+    def_unary<dec_cr_lgamma>(cr, "lgamma", "ln |gamma(x)|; its poles give max_value.");
     cr.def("powi", [](py::handle x, long long n, py::handle rounding) {
         const Real a = real_operand(x, "powi");
         const DecRounding mode = rounding_of(rounding);

@@ -90,6 +90,8 @@ inline const CrFunction kCrFunctions[] = {
     cr_binary("atan2", dec_cr_atan2),
     cr_unary("asec", dec_cr_asec),
     cr_unary("acsc", dec_cr_acsc),
+    cr_unary("tgamma", dec_cr_tgamma),
+    cr_unary("lgamma", dec_cr_lgamma),
     {nullptr, 0, nullptr, nullptr, nullptr, nullptr},
 };
 

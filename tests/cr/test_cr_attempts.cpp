@@ -51,6 +51,8 @@ const Bands kBands[] = {
     {"atan", {-30, -20, -6, -5, -2, -1, 0, 1, 5, 50, 9999}, false, false},
     {"asec", {0, 0, 0, 1, 5, 20, 59, 300}, false, false},
     {"acsc", {0, 0, 0, 1, 5, 20, 59, 300}, false, false},
+    {"tgamma", {-30, -5, -2, -1, 0, 1, 2, 3}, false, false},
+    {"lgamma", {-30, -5, -2, -1, 0, 0, 1, 2, 20, 9999}, false, false},
 };
 
 TEST(CrAttempts, FirstStepShareAndNoCapOnRandomBands) {

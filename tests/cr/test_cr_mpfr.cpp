@@ -138,6 +138,17 @@ void draw_args(const std::string& fn, Draw& d, DecReal* x, std::int64_t& n) {
         x[1] = pick < 2 ? wide() : pick < 5 ? d.band(e - 3, e + 3) : pick < 8 ? d.band(e + 4, e + 80) : d.band(e - 80, e - 4);
     } else if (fn == "asec" || fn == "acsc") {
         x[0] = pick < 4 ? d.near_one(1, 50, d.coin(), 1) : d.band(0, pick < 8 ? 30 : 9999);
+    } else if (fn == "tgamma" || fn == "lgamma") {
+        // positive up to overflow, tiny, near 1 and 2, negative near and between the poles
+        const bool lg = fn == "lgamma";
+        x[0] = pick < 2   ? d.band(-2, 1, 0)
+               : pick < 3 ? d.band(1, 3, 0)
+               : pick < 4 ? d.band(-9999, -3)
+               : pick < 5 ? d.near_one(1, 50)
+               : pick < 6 ? (lg ? d.band(3, 9999, 0) : d.band(-1, 2, 1))
+               : pick < 8 ? d.band(-1, lg ? 6 : 3, 1)
+                          : d.band(-2, 1);
+        if (lg && pick == 4 && d.coin()) dec_add(&x[0], &DR_ONE, &x[0]);  // next to 2 as well
     } else if (fn == "acoth") {
         x[0] = pick < 4 ? d.near_one(1, 50, d.coin(), 1) : d.band(0, pick < 8 ? 30 : 9999);
     } else {
@@ -193,6 +204,11 @@ bool mpfr_eval(const std::string& fn, mpfr_ptr r, mpfr_ptr* a, std::int64_t n) {
         else mpfr_asin(r, r, N);
     }
     else if (fn == "asin") mpfr_asin(r, a[0], N);
+    else if (fn == "tgamma") mpfr_gamma(r, a[0], N);
+    else if (fn == "lgamma") {
+        int sign;
+        mpfr_lgamma(r, &sign, a[0], N);  // ln |Gamma| (mpfr_lngamma is ln Gamma, NaN where Gamma < 0)
+    }
     else if (fn == "acos") mpfr_acos(r, a[0], N);
     else if (fn == "acoth" || fn == "asech" || fn == "acsch") {
         mpfr_ui_div(r, 1, a[0], N);

@@ -1166,6 +1166,9 @@ void correctly_rounded() {
     binary<cr_he2<dec_cr_atan2>>("dec_cr_atan2", a, b, MP2(mpfr_atan2(r, x, y, RND)), none, none);
     unary<cr_he1<dec_cr_asec>>("dec_cr_asec", o, MP1(mpfr_ui_div(r, 1, x, RND); mpfr_acos(r, r, RND)), none, none);
     unary<cr_he1<dec_cr_acsc>>("dec_cr_acsc", o, MP1(mpfr_ui_div(r, 1, x, RND); mpfr_asin(r, r, RND)), none, none);
+    const Bank& gb = bank(kGamma);
+    unary<cr_he1<dec_cr_tgamma>>("dec_cr_tgamma", gb, MP1(mpfr_gamma(r, x, RND)), none, none);
+    unary<cr_he1<dec_cr_lgamma>>("dec_cr_lgamma", gb, MP1(int sign; mpfr_lgamma(r, &sign, x, RND)), none, none);
 #if DECREAL_BENCH_ARB
     constexpr slong kArbPrec = 194;
     arb_row("dec_cr_exp", e, [](arb_t r, const arb_t x) { arb_exp(r, x, kArbPrec); });
@@ -1188,6 +1191,8 @@ void correctly_rounded() {
     arb_row("dec_cr_acos", u, [](arb_t r, const arb_t x) { arb_acos(r, x, kArbPrec); });
     arb_row("dec_cr_atan", a, [](arb_t r, const arb_t x) { arb_atan(r, x, kArbPrec); });
     arb_row2("dec_cr_atan2", a, b, [](arb_t r, const arb_t x, const arb_t y) { arb_atan2(r, x, y, kArbPrec); });
+    arb_row("dec_cr_tgamma", gb, [](arb_t r, const arb_t x) { arb_gamma(r, x, kArbPrec); });
+    arb_row("dec_cr_lgamma", gb, [](arb_t r, const arb_t x) { arb_lgamma(r, x, kArbPrec); });
 #endif
 }
 

@@ -85,7 +85,10 @@ def value(fn, args, dps=150):
 def distance(fn, args):
     """Distance of the exact value from the nearest boundary, in ulps."""
     with mpmath.workdps(150):
-        y = abs(value(fn, args))
+        try:
+            y = abs(value(fn, args))
+        except ValueError:  # a pole (a candidate on a negative integer)
+            return None
         if y == 0 or not mpmath.isfinite(y):
             return None
         e = int(mpmath.floor(mpmath.log10(y)))

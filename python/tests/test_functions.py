@@ -3,6 +3,7 @@ import decimal
 import math
 import random
 from decimal import Decimal
+from fractions import Fraction
 
 import pytest
 
@@ -111,3 +112,58 @@ def test_remainder_and_gamma():
     decreal.clear_flags()
     with decreal.records():
         assert decreal.tgamma(-2).is_overflow() and decreal.flags() & Flag.DIVZERO
+
+
+def exact_quantize(neg, m, e, places, mode):
+    """(-1)^neg m 10^(e-57) rounded to `places` decimals by `mode`, in Python's exact integers."""
+    s = 57 - e - places  # digits dropped
+    if s <= 0:
+        return Fraction(-m if neg else m) * Fraction(10) ** (e - 57)
+    q, r = divmod(m, 10 ** s)
+    twice, unit = 2 * r, 10 ** s
+    if r == 0:
+        up = False
+    elif mode == "ROUND_DOWN":
+        up = False
+    elif mode == "ROUND_UP":
+        up = True
+    elif mode == "ROUND_FLOOR":
+        up = neg
+    elif mode == "ROUND_CEILING":
+        up = not neg
+    elif twice != unit:
+        up = twice > unit
+    else:
+        up = {"ROUND_HALF_EVEN": q % 2 == 1, "ROUND_HALF_UP": True, "ROUND_HALF_DOWN": False}[mode]
+    q += up
+    return Fraction(-q if neg else q) * Fraction(10) ** (-places)
+
+
+def test_quantize_is_the_exact_rounding_in_every_mode():
+    # dec_quantize keeps the record's own digits and rounds by the tail's class, so every result is
+    # the exact value rounded once: checked against integer arithmetic on random records, places and
+    # modes, ties and carries (9.99...) among them.
+    rng = random.Random(20270103)
+    modes = ["ROUND_HALF_EVEN", "ROUND_HALF_UP", "ROUND_HALF_DOWN", "ROUND_DOWN", "ROUND_UP", "ROUND_FLOOR",
+             "ROUND_CEILING"]
+    for i in range(20000):
+        kind = i % 4
+        if kind == 0:
+            digits = str(rng.randint(10 ** 57, 10 ** 58 - 1))
+        elif kind == 1:  # a tie at some place
+            k = rng.randint(1, 57)
+            digits = str(rng.randint(10 ** (k - 1), 10 ** k - 1)) + "5" + "0" * (57 - k)
+        elif kind == 2:  # nines that carry
+            k = rng.randint(0, 57)
+            digits = str(rng.randint(1, 9)) + "9" * k + str(rng.randint(10 ** 56, 10 ** 57 - 1))[: 57 - k]
+        else:  # short mantissas
+            k = rng.randint(1, 6)
+            digits = str(rng.randint(10 ** (k - 1), 10 ** k - 1)).ljust(58, "0")
+        neg = rng.random() < 0.5
+        e = rng.randint(-70, 57)
+        places = rng.randint(-e - 3, 60 - e)
+        mode = modes[i % 7]
+        x = Real(("-" if neg else "") + digits[0] + "." + digits[1:] + "E" + str(e))
+        got = decreal.quantize(x, places, mode)
+        want = exact_quantize(neg, int(digits), e, places, mode)
+        assert Fraction(Decimal(str(got))) == want, (str(x), places, mode, str(got))

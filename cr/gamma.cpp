@@ -440,11 +440,12 @@ bool is_integer(const Decoded& d) {
     return fx_cmp(back, d.m) == 0;
 }
 
-// The integer value of an integer record below 10^4.
-int small_integer(const Decoded& d) {
+// The integer value of an integer record below 10^4 (of an invalid record,
+// whose limbs may exceed 10^18, some value of its low limb).
+u64 small_integer(const Decoded& d) {
     Fixed4 ip;
     fx_shift_down(ip, d.m, 57 - d.e);
-    return static_cast<int>(ip.w[0]);
+    return ip.w[0];
 }
 
 // A negative integer -n is odd.
@@ -531,7 +532,7 @@ void gamma_any(const DecReal* xp, Fn fn, DecRounding mode, DecReal* rp) {
         } else if (tg && d.e <= 2 && small_integer(d) <= 100) {
             // (n - 1)! exactly in base-10^18 limbs (100! < 10^158), rounded once.
             u64 y[9] = {1, 0, 0, 0, 0, 0, 0, 0, 0};
-            for (u64 f = 2; f < static_cast<u64>(small_integer(d)); ++f) {
+            for (u64 f = 2; f < small_integer(d); ++f) {
                 u64 c = 0;
                 for (u64& w : y) {
                     const u128 v = static_cast<u128>(w) * f + c;

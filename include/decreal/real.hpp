@@ -1395,6 +1395,7 @@ inline Real acsc(const Real& x, Rounding mode = Rounding::half_even) noexcept {
 // for +0: atan2(0, x >= 0) = 0 (the origin too), atan2(0, x < 0) = pi.
 inline Real atan2(const Real& y, const Real& x, Rounding mode = Rounding::half_even) noexcept {
     return decreal::detail::rounded<dec_cr_atan2>(y, x, mode);
+}
 // Gamma(x) and ln |Gamma(x)|; poles give max_value (tgamma: its negative at
 // an odd -n), as dec_cr_tgamma and dec_cr_lgamma.
 inline Real tgamma(const Real& x, Rounding mode = Rounding::half_even) noexcept {

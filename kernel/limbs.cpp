@@ -12,6 +12,7 @@
 
 #include "kernel/packed_words.h"
 #include "kernel/registers.h"
+#include "kernel/wide_limbs.h"
 
 namespace decreal {
 
@@ -111,28 +112,13 @@ void mul8(const lb::Limb* a, const lb::Limb* b, lb::Limb* p) {
 }  // namespace
 
 #if defined(__SSE2__)
-namespace {
-
-// Sixteen bytes of packed digits (the first byte the most significant) as
-// four limbs, the first in lane 0: nibble pairs to bytes, byte pairs to
-// 16-bit lanes, then 16-bit pairs to 32-bit lanes by one multiply-add. Every
-// lane keeps its sum for nibbles above 9, as the word route does.
-inline __m128i bytes_to_limbs(__m128i x) {
-    const __m128i low = _mm_set1_epi8(0x0F);
-    const __m128i hi = _mm_and_si128(_mm_srli_epi16(x, 4), low);
-    x = _mm_add_epi8(_mm_and_si128(x, low), _mm_add_epi8(_mm_slli_epi16(hi, 3), _mm_slli_epi16(hi, 1)));
-    x = _mm_add_epi16(_mm_mullo_epi16(_mm_and_si128(x, _mm_set1_epi16(0xFF)), _mm_set1_epi16(100)),
-                      _mm_srli_epi16(x, 8));
-    return _mm_madd_epi16(x, _mm_set_epi16(1, 10000, 1, 10000, 1, 10000, 1, 10000));
-}
-
-}  // namespace
-
 void lb::load_top(const DecReal& x, lb::Limb* t) {
-    const __m128i head = _mm_loadu_si128(reinterpret_cast<const __m128i*>(x.bytes + 3));  // d0..d31
-    const __m128i tail = _mm_srli_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(x.bytes + 16)), 3);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(t + 4), _mm_shuffle_epi32(bytes_to_limbs(head), 0x1B));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(t), _mm_shuffle_epi32(bytes_to_limbs(tail), 0x1B));
+    __m128i lo, hi;
+    lb::load_halves(x, lo, hi);
+    const __m128i head = _mm_or_si128(_mm_srli_si128(lo, 3), _mm_slli_si128(hi, 13));  // d0..d31
+    const __m128i tail = _mm_srli_si128(hi, 3);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(t + 4), _mm_shuffle_epi32(lb::bytes_to_limbs(head), 0x1B));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(t), _mm_shuffle_epi32(lb::bytes_to_limbs(tail), 0x1B));
 }
 #else
 void lb::load_top(const DecReal& x, lb::Limb* t) { load_top_masked(x, t, ~0ull); }
@@ -223,24 +209,12 @@ inline std::uint64_t limb_pair_quads(lb::Limb hi, lb::Limb lo) {
     return (h << 32) | l;
 }
 
-// Each 16-bit lane n < 10^4 as four packed digits: n = 100 h + l becomes
-// 256 (h + 6 th) + (l + 6 tl) with th, tl the tens of h and l.
-inline __m128i quads_to_bcd(__m128i n) {
-    const __m128i h = _mm_srli_epi16(_mm_mulhi_epu16(n, _mm_set1_epi16(5243)), 3);  // n / 100
-    const __m128i l = _mm_sub_epi16(n, _mm_mullo_epi16(h, _mm_set1_epi16(100)));
-    const __m128i tenth = _mm_set1_epi16(6554);  // m / 10 for m < 100 from the high half
-    const __m128i th = _mm_mulhi_epu16(h, tenth), tl = _mm_mulhi_epu16(l, tenth);
-    __m128i x = _mm_add_epi16(n, _mm_mullo_epi16(h, _mm_set1_epi16(156)));
-    x = _mm_add_epi16(x, _mm_mullo_epi16(th, _mm_set1_epi16(1536)));
-    return _mm_add_epi16(x, _mm_mullo_epi16(tl, _mm_set1_epi16(6)));
-}
-
 }  // namespace
 
 PackedWords lb::pack(const lb::Limb* r) {
-    const __m128i a = quads_to_bcd(_mm_set_epi64x(static_cast<long long>(limb_pair_quads(r[7], r[6])),
+    const __m128i a = lb::quads_to_bcd(_mm_set_epi64x(static_cast<long long>(limb_pair_quads(r[7], r[6])),
                                                   static_cast<long long>(limb_pair_quads(r[5], r[4]))));
-    const __m128i b = quads_to_bcd(_mm_set_epi64x(static_cast<long long>(limb_pair_quads(r[3], r[2])),
+    const __m128i b = lb::quads_to_bcd(_mm_set_epi64x(static_cast<long long>(limb_pair_quads(r[3], r[2])),
                                                   static_cast<long long>(limb_pair_quads(r[1], r[0]))));
     return {static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(a, a))),
             static_cast<std::uint64_t>(_mm_cvtsi128_si64(a)),

@@ -38,8 +38,10 @@
 // the operands' marks drop. A zero operand gives zero.
 #include <decreal/decreal.h>
 
+#include "kernel/compiler.h"
 #include "kernel/limbs.h"
 #include "kernel/registers.h"
+#include "kernel/wide_limbs.h"
 
 namespace decreal {
 
@@ -47,7 +49,6 @@ namespace {
 
 constexpr lb::Limb k10e5 = 100000;
 constexpr lb::Limb k10e6 = 1000000;
-constexpr lb::Limb k10e7 = 10000000;
 
 // The rounding and normalisation steps on the 70-digit head X (eight limbs,
 // X < 10^64): R (bottom-aligned) and the exponent step.
@@ -68,30 +69,30 @@ int finish(lb::Limb* x, lb::Limb* r) {
 }
 
 // True when every X in [x - 9, x + 1] gives the result of x (M3), for x =
-// floor(P' / 10^66) with limbs 7..15 of P' in p[0..8].
-bool decided(const lb::Limb* p) {
+// floor(P' / 10^66) with base-10^16 limbs 3..7 of P' in p[0..4].
+bool decided(const lb::Wide* p) {
+    constexpr lb::Wide k10e14 = lb::kWideBase / 100, k10e15 = lb::kWideBase / 10;
+    const lb::Wide low = p[1] / 100;  // x mod 10^14
     // Straddling 10^61 needs x - 9 < 10^61 <= x + 1.
-    if (p[8] == k10e7 || p[8] == k10e7 - 1) {
-        const lb::Limb fill = p[8] == k10e7 ? 0 : static_cast<lb::Limb>(lb::kBase - 1);
-        bool run = true;
-        for (int i = 2; i < 8 && run; ++i) run = p[i] == fill;
-        const lb::Limb low = p[1] / 100;
-        if (run && (fill == 0 ? low <= 8 : low == 999999)) return false;
+    if (DECREAL_UNLIKELY(p[4] == k10e15 && p[3] == 0 && p[2] == 0 && low <= 8)) return false;
+    if (DECREAL_UNLIKELY(p[4] == k10e15 - 1 && p[3] == lb::kWideBase - 1 && p[2] == lb::kWideBase - 1 &&
+                         low == k10e14 - 1)) {
+        return false;
     }
-    const lb::Limb low = p[1] / 100;
     // From 10^61 on the digits are rounded at the fourth place of x, below it
     // at the third (10 x + 5000).
-    if (p[8] >= k10e7) return low % 10000 < 4999 || low % 10000 > 5008;
+    if (p[4] >= k10e15) return low % 10000 < 4999 || low % 10000 > 5008;
     return low % 1000 < 499 || low % 1000 > 508;
 }
 
-// True when X = X' (M5) for x' = floor(P' / 10^66), limbs 7..15 of P' in p[0..8],
+// True when X = X' (M5) for x' = floor(P' / 10^66), limbs 3..7 of P' in p[0..4],
 // shown from what is at hand: H = 0 when A and B_high have 55 trailing zeros
 // between them (an operand of four digits or fewer, or two of some thirty),
 // and then X = floor((P' + (P - P')) / 10^66) = X' while P' mod 10^66, the
-// ten digits p[1] mod 100 and p[0], stays below 10^66 - 7.01 * 10^64. This
-// settles exact products and ties of short operands without the exact head.
-bool head_is_exact(const DecReal& a, const DecReal& b, const lb::Limb* p) {
+// eighteen digits p[1] mod 100 and p[0], stays below 10^66 - 3.01 * 10^64.
+// This settles exact products and ties of short operands without the exact
+// head.
+bool head_is_exact(const DecReal& a, const DecReal& b, const lb::Wide* p) {
     PackedWords bh = pw_load(b);
     bh.w0 &= 0xF0F0F0F0F0F0F0F0ull;
     bh.w1 &= 0xF0F0F0F0F0F0F0F0ull;
@@ -99,8 +100,8 @@ bool head_is_exact(const DecReal& a, const DecReal& b, const lb::Limb* p) {
     bh.w3 &= 0xF0F0F0F0F0F0F0F0ull;
     // Both counts include the six nibbles below d57.
     if (pw_trailing_zero_digits(pw_load(a)) + pw_trailing_zero_digits(bh) < 55 + 12) return false;
-    const std::uint64_t low = static_cast<std::uint64_t>(p[1] % 100) * lb::kBase + p[0];
-    return low < 9299000000ull;
+    const std::uint64_t low = p[1] % 100 * lb::kWideBase + p[0];
+    return low < 969 * (lb::kWideBase / 10);
 }
 
 // The exact X = floor((P - 9 * 10^8 * H) / 10^66) (M6).
@@ -130,11 +131,10 @@ void mul_values(const DecReal& a, const DecReal& b, DecReal& r) {
         records::set_zero(r);
         return;
     }
-    lb::Limb ta[lb::kMantLimbs], tb[lb::kMantLimbs];
-    lb::load_top(a, ta);
-    lb::load_top(b, tb);
-    lb::Limb head[lb::kMantLimbs + 1];
-    lb::mul_high(ta, tb, head);  // limbs 7..15 of P'
+    lb::Wide wa[4], wb[4], head[5];
+    lb::load_top_wide(a, wa);
+    lb::load_top_wide(b, wb);
+    lb::mul_head_wide(wa, wb, head);  // base-10^16 limbs 3..7 of P'
     // Every operand byte is read before r is written: r may be a or b.
     const int e = records::exponent(a) + records::exponent(b);
     const std::uint8_t sign = static_cast<std::uint8_t>((a.bytes[0] ^ b.bytes[0]) & DR_NEG);
@@ -143,9 +143,9 @@ void mul_values(const DecReal& a, const DecReal& b, DecReal& r) {
         // Digits of P' from position 127 down (nibble k = position 127 - k, M4);
         // below 10^127 one place further down. Nibble 58 is the rounding
         // digit; its carry may run through all 58 digits (to 10^58 = 1E58).
-        PackedWords m = lb::pack(head + 1);
+        PackedWords m = lb::pack_wide(head + 1);
         step = 1;
-        if (head[8] < k10e7) {
+        if (head[4] < lb::kWideBase / 10) {
             pw_shift_up(m, 4);
             step = 0;
         }
@@ -154,9 +154,17 @@ void mul_values(const DecReal& a, const DecReal& b, DecReal& r) {
             m = PackedWords{1ull << 60, 0, 0, 0};
             ++step;
         }
+        const int ex = e + step;
+        if (ex >= -9999 && ex <= 9999) {
+            pw_store_record(m, records::header_bytes(sign, ex), r);
+            return;
+        }
         r.bytes[0] = sign;
         pw_store(m, r);
     } else {
+        lb::Limb ta[lb::kMantLimbs], tb[lb::kMantLimbs];
+        lb::load_top(a, ta);
+        lb::load_top(b, tb);
         lb::Limb p[2 * lb::kMantLimbs], x[lb::kMantLimbs], mant[lb::kMantLimbs];
         lb::mul(ta, tb, p, lb::kMantLimbs);  // A * B * 10^12
         exact_head(b, ta, p, x);

@@ -38,9 +38,13 @@ struct PackedWords {
 };
 
 // The mantissa of x (bytes 3..31): d0..d57 in nibbles 0..57, zeros after.
+// The record is read as its four aligned 8-byte words, the widths a copy
+// or pw_store_record writes it with, so that the loads are forwarded from
+// those stores: a load across two stores waits for them to reach the cache.
 inline PackedWords pw_load(const DecReal& x) {
-    return {pw_load_be64(x.bytes + 3), pw_load_be64(x.bytes + 11), pw_load_be64(x.bytes + 19),
-            pw_load_be64(x.bytes + 24) << 24};
+    const std::uint64_t w0 = pw_load_be64(x.bytes), w1 = pw_load_be64(x.bytes + 8);
+    const std::uint64_t w2 = pw_load_be64(x.bytes + 16), w3 = pw_load_be64(x.bytes + 24);
+    return {(w0 << 24) | (w1 >> 40), (w1 << 24) | (w2 >> 40), (w2 << 24) | (w3 >> 40), w3 << 24};
 }
 
 // Nibbles 0..57 of m into bytes 3..31 of r; bytes 0..2 are not touched.
@@ -48,6 +52,16 @@ inline void pw_store(const PackedWords& m, DecReal& r) {
     pw_store_be64(r.bytes + 3, m.w0);
     pw_store_be64(r.bytes + 11, m.w1);
     pw_store_be64(r.bytes + 19, m.w2);
+    pw_store_be64(r.bytes + 24, (m.w2 << 40) | (m.w3 >> 24));
+}
+
+// The whole record: bytes 0..2 from the low 24 bits of head (flags, then
+// the exponent's digits), nibbles 0..57 of m after them, as four aligned
+// 8-byte words.
+inline void pw_store_record(const PackedWords& m, std::uint32_t head, DecReal& r) {
+    pw_store_be64(r.bytes, (static_cast<std::uint64_t>(head) << 40) | (m.w0 >> 24));
+    pw_store_be64(r.bytes + 8, (m.w0 << 40) | (m.w1 >> 24));
+    pw_store_be64(r.bytes + 16, (m.w1 << 40) | (m.w2 >> 24));
     pw_store_be64(r.bytes + 24, (m.w2 << 40) | (m.w3 >> 24));
 }
 
@@ -161,12 +175,12 @@ inline int pw_trailing_zero_digits(const PackedWords& x) {
     return 64;
 }
 
-// -1, 0 or 1 as the mantissas of a and b compare, read word by word from
-// the records (the last word overlaps the third by three equal bytes).
+// -1, 0 or 1 as the mantissas of a and b compare, read by the records'
+// aligned words (bytes 0..2 masked off the first).
 inline int pw_cmp_mantissas(const DecReal& a, const DecReal& b) {
-    constexpr int kOffsets[4] = {3, 11, 19, 24};
-    for (int off : kOffsets) {
-        const std::uint64_t x = pw_load_be64(a.bytes + off), y = pw_load_be64(b.bytes + off);
+    for (int off = 0; off < 32; off += 8) {
+        const std::uint64_t mask = off == 0 ? 0x000000FFFFFFFFFFull : ~0ull;
+        const std::uint64_t x = pw_load_be64(a.bytes + off) & mask, y = pw_load_be64(b.bytes + off) & mask;
         if (x != y) return x < y ? -1 : 1;
     }
     return 0;

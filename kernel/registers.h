@@ -107,6 +107,15 @@ void set_saturated_error(DecReal& r);
 // Returns true when e was in range.
 bool set_exponent(DecReal& r, int e);
 
+// The first three bytes of a record with DR_NEG from `sign` and exponent e
+// in -9999..+9999, as the low 24 bits (byte 0 the highest), for
+// pw_store_record: what set_exponent writes for such an e.
+inline std::uint32_t header_bytes(std::uint8_t sign, int e) {
+    const int m = e < 0 ? -e : e;
+    const std::uint32_t flags = static_cast<std::uint32_t>(sign & DR_NEG) | (e < 0 ? DR_EXPNEG : 0u);
+    return flags << 16 | static_cast<std::uint32_t>(TabBinToBcd[m / 100]) << 8 | TabBinToBcd[m % 100];
+}
+
 }  // namespace records
 
 // ---------------------------------------------------------------------------

@@ -30,6 +30,17 @@ inline std::uint64_t bcd16_to_limb_pair(std::uint64_t w) {
     return w - ((w >> 16) & 0x0000FFFF0000FFFFull) * 55536;
 }
 
+inline void load_top_masked(const DecReal& x, lb::Limb* t, std::uint64_t mask) {
+    const PackedWords m = pw_load(x);
+    const std::uint64_t w[4] = {m.w0 & mask, m.w1 & mask, m.w2 & mask, m.w3 & mask};
+    for (int k = 0; k < 4; ++k) {
+        const std::uint64_t pair = bcd16_to_limb_pair(w[k]);
+        t[7 - 2 * k] = static_cast<lb::Limb>(pair >> 32);
+        t[6 - 2 * k] = static_cast<lb::Limb>(pair);
+    }
+}
+
+#if !defined(__SSE2__)
 // A value below 10^8 as eight packed digits, the first in the top nibble.
 // Halves of four digits go into 32-bit lanes, pairs into 16-bit lanes, and
 // each pair n = 10 t + u becomes 16 t + u = n + 6 t in place; each step adds
@@ -46,19 +57,10 @@ inline std::uint32_t limb_to_bcd8(lb::Limb v) {
     return static_cast<std::uint32_t>(x | (x >> 16));
 }
 
-inline void load_top_masked(const DecReal& x, lb::Limb* t, std::uint64_t mask) {
-    const PackedWords m = pw_load(x);
-    const std::uint64_t w[4] = {m.w0 & mask, m.w1 & mask, m.w2 & mask, m.w3 & mask};
-    for (int k = 0; k < 4; ++k) {
-        const std::uint64_t pair = bcd16_to_limb_pair(w[k]);
-        t[7 - 2 * k] = static_cast<lb::Limb>(pair >> 32);
-        t[6 - 2 * k] = static_cast<lb::Limb>(pair);
-    }
-}
-
 inline std::uint64_t bcd16(lb::Limb hi, lb::Limb lo) {
     return (static_cast<std::uint64_t>(limb_to_bcd8(hi)) << 32) | limb_to_bcd8(lo);
 }
+#endif
 
 // Column sums (each below 2^64 - 10^9) carried into limbs: each column
 // splits into its limb and its carry, the carry joins the next column's limb,
@@ -137,23 +139,28 @@ void lb::load_top_scaled(const DecReal& x, int s, lb::Limb* t) {
     const unsigned bits = 4u * static_cast<unsigned>(s);
     t[8] = static_cast<lb::Limb>(bcd16_to_limb_pair(m.w0 >> (64 - bits)));
     pw_shift_up(m, bits);
+#if defined(__SSE2__)
+    // The words in memory order (the first digit in the first byte), as the
+    // record's bytes are.
+    const auto bytes = [](std::uint64_t hi, std::uint64_t lo) {
+        return _mm_set_epi64x(static_cast<long long>(__builtin_bswap64(lo)), static_cast<long long>(__builtin_bswap64(hi)));
+    };
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(t + 4), _mm_shuffle_epi32(lb::bytes_to_limbs(bytes(m.w0, m.w1)), 0x1B));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(t), _mm_shuffle_epi32(lb::bytes_to_limbs(bytes(m.w2, m.w3)), 0x1B));
+#else
     const std::uint64_t w[4] = {m.w0, m.w1, m.w2, m.w3};
     for (int k = 0; k < 4; ++k) {
         const std::uint64_t pair = bcd16_to_limb_pair(w[k]);
         t[7 - 2 * k] = static_cast<lb::Limb>(pair >> 32);
         t[6 - 2 * k] = static_cast<lb::Limb>(pair);
     }
+#endif
 }
 
-void lb::store_bottom_reduced(const lb::Limb* r, DecReal& x) {
-    x.bytes[3] = static_cast<std::uint8_t>(limb_to_bcd8(r[7] % 100));
-    pw_store_be64(x.bytes + 4, bcd16(r[6], r[5]));
-    pw_store_be64(x.bytes + 12, bcd16(r[4], r[3]));
-    pw_store_be64(x.bytes + 20, bcd16(r[2], r[1]));
-    const std::uint32_t last = limb_to_bcd8(r[0]);
-    const std::uint8_t b[4] = {static_cast<std::uint8_t>(last >> 24), static_cast<std::uint8_t>(last >> 16),
-                               static_cast<std::uint8_t>(last >> 8), static_cast<std::uint8_t>(last)};
-    std::memcpy(x.bytes + 28, b, 4);
+void lb::store_record(const lb::Limb* r, std::uint32_t head, DecReal& x) {
+    PackedWords m = lb::pack(r);
+    pw_shift_up(m, 24);  // the six leading zero digits off the top
+    pw_store_record(m, head, x);
 }
 
 #if defined(__SSE2__)
@@ -199,23 +206,9 @@ void lb::mul_high(const lb::Limb* a, const lb::Limb* b, lb::Limb* p) {
 #endif
 
 #if defined(__SSE2__)
-namespace {
-
-// Two limbs as four 16-bit lanes of four digits each, the first limb's
-// upper half in the top lane: v = 10^4 q + m becomes 2^16 q + m.
-inline std::uint64_t limb_pair_quads(lb::Limb hi, lb::Limb lo) {
-    const std::uint64_t h = hi + static_cast<std::uint64_t>(hi / 10000) * 55536;
-    const std::uint64_t l = lo + static_cast<std::uint64_t>(lo / 10000) * 55536;
-    return (h << 32) | l;
-}
-
-}  // namespace
-
 PackedWords lb::pack(const lb::Limb* r) {
-    const __m128i a = lb::quads_to_bcd(_mm_set_epi64x(static_cast<long long>(limb_pair_quads(r[7], r[6])),
-                                                  static_cast<long long>(limb_pair_quads(r[5], r[4]))));
-    const __m128i b = lb::quads_to_bcd(_mm_set_epi64x(static_cast<long long>(limb_pair_quads(r[3], r[2])),
-                                                  static_cast<long long>(limb_pair_quads(r[1], r[0]))));
+    const __m128i a = lb::quads_to_bcd(lb::limbs_to_quads(_mm_loadu_si128(reinterpret_cast<const __m128i*>(r + 4))));
+    const __m128i b = lb::quads_to_bcd(lb::limbs_to_quads(_mm_loadu_si128(reinterpret_cast<const __m128i*>(r))));
     return {static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(a, a))),
             static_cast<std::uint64_t>(_mm_cvtsi128_si64(a)),
             static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(b, b))),

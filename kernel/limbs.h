@@ -40,9 +40,10 @@ void store_bottom(const Limb* r, DecReal& x);
 // packed digits moved s nibbles up before they become limbs, the s digits
 // leaving the top forming t[8]. Scaling by 10^s with no multiplication.
 void load_top_scaled(const DecReal& x, int s, Limb* t);
-// lb::store_bottom for limbs r[0..6] already below 10^8: bytes 4..31 are
-// their eight digits each, byte 3 the two digits of r[7] % 100; no shift.
-void store_bottom_reduced(const Limb* r, DecReal& x);
+// The whole record x: bytes 0..2 from the low 24 bits of head (flags and
+// exponent, records::header_bytes), the 58 digits of r (bottom-aligned) after
+// them, written as aligned words (pw_store_record).
+void store_record(const Limb* r, std::uint32_t head, DecReal& x);
 
 // The 64 digits of r[7..0] (each limb below 10^8) as packed words, the top
 // digit of r[7] in the top nibble.

@@ -19,9 +19,10 @@
 // below 10) or 500 (10 and above), one unit in the last place below it;
 // which of the two can depend on the operand order.
 //
-// Route: with P = A * B * 10^12 (the product of the limb-loaded operands), X
-// lies in [floor(P / 10^66) - 9, floor(P / 10^66)]. The columns i + j >= 7
-// of the limb product alone give P' with P - 10^66 < P' <= P, so X lies in
+// Route: with P = A * B * 10^12 (the product of the top-aligned operands), X
+// lies in [floor(P / 10^66) - 9, floor(P / 10^66)]. The operands are held
+// as four base-10^16 limbs; the columns i + j >= 3 of their product alone
+// (ten 128-bit products) give P' with P - 10^66 < P' <= P, so X lies in
 // [X' - 9, X' + 1] for X' = floor(P' / 10^66). Unless that range straddles a
 // rounding boundary or the normalisation threshold (about one product in a
 // few hundred), X' gives the result, and it is read off the packed digits
@@ -29,7 +30,8 @@
 // zero) rounded half up at the next. The same digits serve where X = X' is
 // shown from the operands' trailing zeros and P' (H = 0 and the dropped
 // columns too small to reach X: exact products and ties of short operands).
-// Otherwise the whole product and H are formed and X computed exactly.
+// Otherwise the whole products A B and A B_high are formed and X computed
+// exactly, and its digits are rounded the same way.
 // The claims M1..M6 of docs/proofs/mul.md state this argument step by step.
 //
 // Exponent: the signed sum of the operand exponents plus the one above; a
@@ -49,24 +51,6 @@ namespace {
 
 constexpr lb::Limb k10e5 = 100000;
 constexpr lb::Limb k10e6 = 1000000;
-
-// The rounding and normalisation steps on the 70-digit head X (eight limbs,
-// X < 10^64): R (bottom-aligned) and the exponent step.
-int finish(lb::Limb* x, lb::Limb* r) {
-    int step = 1;
-    if (x[7] < k10e5) {
-        lb::shift_up_digits<1>(x, lb::kMantLimbs);
-        step = 0;
-    }
-    lb::add_small(x, lb::kMantLimbs, 5000);
-    if (x[7] >= k10e6) {
-        lb::shift_down_digits<5>(x, r, lb::kMantLimbs);
-        ++step;
-    } else {
-        lb::shift_down_digits<4>(x, r, lb::kMantLimbs);
-    }
-    return step;
-}
 
 // True when every X in [x - 9, x + 1] gives the result of x (M3), for x =
 // floor(P' / 10^66) with base-10^16 limbs 3..7 of P' in p[0..4].
@@ -104,24 +88,41 @@ bool head_is_exact(const DecReal& a, const DecReal& b, const lb::Wide* p) {
     return low < 969 * (lb::kWideBase / 10);
 }
 
-// The exact X = floor((P - 9 * 10^8 * H) / 10^66) (M6).
-void exact_head(const DecReal& b, const lb::Limb* ta, const lb::Limb* p, lb::Limb* x) {
-    lb::Limb tbh[lb::kMantLimbs], q[2 * lb::kMantLimbs];
-    lb::load_top_high_digits(b, tbh);
-    lb::mul(ta, tbh, q, lb::kMantLimbs);  // A * B_high * 10^12
-    // H = floor((q mod 10^67) / 10^9) as eight limbs; 9 H below 9 * 10^58.
-    lb::Limb h[lb::kMantLimbs + 1];
-    for (int i = 0; i < lb::kMantLimbs; ++i) h[i] = q[i + 1];
-    h[lb::kMantLimbs - 1] %= 1000;
-    lb::shift_down_digits<1>(h, h, lb::kMantLimbs);
-    h[lb::kMantLimbs] = lb::mul_small(h, lb::kMantLimbs, 9);
-    lb::Limb z[2 * lb::kMantLimbs];
-    for (int i = 0; i < 2 * lb::kMantLimbs; ++i) z[i] = p[i];
-    // The borrow out of limb 9 runs on through the limbs above: where P lies
-    // a hair above a power of ten, limbs 1..9 of P can be below 9 * 10^8 H.
-    lb::sub_small(z + lb::kMantLimbs + 2, lb::kMantLimbs - 2, lb::sub(z + 1, h, lb::kMantLimbs + 1));
-    for (int i = 0; i < lb::kMantLimbs; ++i) x[i] = z[i + 8];
-    lb::shift_down_digits<2>(x, x, lb::kMantLimbs);
+// The exact X = floor((P - 9 * 10^8 * H) / 10^66) (M6), as the limbs of
+// 100 X in h[1..4] (positions 64..127, the head the fast path rounds), from
+// the full products P = A B 10^12 and Q = A B_high 10^12.
+void exact_head(const DecReal& b, const lb::Wide* wa, const lb::Wide* wb, lb::Wide* h) {
+    constexpr lb::Wide base = lb::kWideBase;
+    lb::Wide p[8], wbh[4], q[8];
+    lb::mul_wide(wa, wb, p);
+    lb::load_top_wide(b, wbh, true);
+    lb::mul_wide(wa, wbh, q);
+    // H = floor((Q mod 10^67) / 10^9), so 9 * 10^8 H = 9 T / 10 for T =
+    // (Q mod 10^67) less its nine lowest digits; G = 9 T / 10 < 9 * 10^66.
+    const lb::Wide t[5] = {q[0] - q[0] % 1000000000, q[1], q[2], q[3], q[4] % 1000};
+    lb::Wide g[5];
+    lb::Wide carry = 0;
+    for (int k = 0; k < 5; ++k) {
+        const lb::Wide tenth = t[k] / 10 + (k < 4 ? t[k + 1] % 10 * (base / 10) : 0);
+        const lb::Wide v = 9 * tenth + carry;
+        carry = v / base;
+        g[k] = v - carry * base;
+    }
+    // P = Ph 10^66 + Pl and G = Gh 10^66 + Gl: X = Ph - Gh, one less when Pl < Gl.
+    bool below = false, settled = false;
+    const lb::Wide pl[5] = {p[0], p[1], p[2], p[3], p[4] % 100}, gl[5] = {g[0], g[1], g[2], g[3], g[4] % 100};
+    for (int k = 4; k >= 0 && !settled; --k) {
+        settled = pl[k] != gl[k];
+        below = pl[k] < gl[k];
+    }
+    lb::Wide d = (g[4] / 100 + below) * 100;
+    h[1] = p[4] - p[4] % 100;
+    for (int k = 1; k < 5; ++k) {
+        const lb::Wide v = k < 4 ? h[k] : p[k + 3];
+        h[k] = v >= d ? v - d : v + base - d;
+        d = v < d;
+        if (k < 4) h[k + 1] = p[k + 4];
+    }
 }
 
 }  // namespace
@@ -136,43 +137,31 @@ void mul_values(const DecReal& a, const DecReal& b, DecReal& r) {
     lb::load_top_wide(b, wb);
     lb::mul_head_wide(wa, wb, head);  // base-10^16 limbs 3..7 of P'
     // Every operand byte is read before r is written: r may be a or b.
+    if (DECREAL_UNLIKELY(!decided(head) && !head_is_exact(a, b, head))) exact_head(b, wa, wb, head);
     const int e = records::exponent(a) + records::exponent(b);
     const std::uint8_t sign = static_cast<std::uint8_t>((a.bytes[0] ^ b.bytes[0]) & DR_NEG);
-    int step;
-    if (decided(head) || head_is_exact(a, b, head)) {
-        // Digits of P' from position 127 down (nibble k = position 127 - k, M4);
-        // below 10^127 one place further down. Nibble 58 is the rounding
-        // digit; its carry may run through all 58 digits (to 10^58 = 1E58).
-        PackedWords m = lb::pack_wide(head + 1);
-        step = 1;
-        if (head[4] < lb::kWideBase / 10) {
-            pw_shift_up(m, 4);
-            step = 0;
-        }
-        const bool up = ((m.w3 >> 20) & 0xF) >= 5;
-        if (pw_add_low(m, static_cast<std::uint64_t>(up) << 24) != 0) {
-            m = PackedWords{1ull << 60, 0, 0, 0};
-            ++step;
-        }
-        const int ex = e + step;
-        if (ex >= -9999 && ex <= 9999) {
-            pw_store_record(m, records::header_bytes(sign, ex), r);
-            return;
-        }
-        r.bytes[0] = sign;
-        pw_store(m, r);
-    } else {
-        lb::Limb ta[lb::kMantLimbs], tb[lb::kMantLimbs];
-        lb::load_top(a, ta);
-        lb::load_top(b, tb);
-        lb::Limb p[2 * lb::kMantLimbs], x[lb::kMantLimbs], mant[lb::kMantLimbs];
-        lb::mul(ta, tb, p, lb::kMantLimbs);  // A * B * 10^12
-        exact_head(b, ta, p, x);
-        step = finish(x, mant);
-        r.bytes[0] = sign;
-        lb::store_bottom(mant, r);
+    // Digits of 100 x from position 127 down (nibble k = position 127 - k,
+    // M4); below 10^127 one place further down. Nibble 58 is the rounding
+    // digit; its carry may run through all 58 digits (to 10^58 = 1E58).
+    PackedWords m = lb::pack_wide(head + 1);
+    int step = 1;
+    if (head[4] < lb::kWideBase / 10) {
+        pw_shift_up(m, 4);
+        step = 0;
     }
-    records::set_exponent(r, e + step);
+    const bool up = ((m.w3 >> 20) & 0xF) >= 5;
+    if (pw_add_low(m, static_cast<std::uint64_t>(up) << 24) != 0) {
+        m = PackedWords{1ull << 60, 0, 0, 0};
+        ++step;
+    }
+    const int ex = e + step;
+    if (ex >= -9999 && ex <= 9999) {
+        pw_store_record(m, records::header_bytes(sign, ex), r);
+        return;
+    }
+    r.bytes[0] = sign;
+    pw_store(m, r);
+    records::set_exponent(r, ex);
 }
 
 }  // namespace decreal

@@ -219,13 +219,9 @@ void sqrt_values(const DecReal& a, DecReal& r) {
     lb::load_top_scaled(a, odd ? 4 : 3, n + 6);
     lb::Limb root[kRootLimbs];
     isqrt(n, root);
-    lb::store_bottom_reduced(root, r);
-    // The root's exponent lies in range: its bytes straight from the tables.
+    // The root's exponent lies in range.
     const int re = e >= 0 ? e / 2 : -((1 - e) / 2);
-    const int m = re < 0 ? -re : re;
-    r.bytes[0] = re < 0 ? DR_EXPNEG : 0;
-    r.bytes[1] = TabBinToBcd[m / 100];
-    r.bytes[2] = TabBinToBcd[m % 100];
+    lb::store_record(root, records::header_bytes(0, re), r);
 }
 
 }  // namespace decreal

@@ -32,6 +32,15 @@ using Wide = std::uint64_t;
 constexpr std::uint64_t kWideBase = 10000000000000000ull;
 
 #if defined(__SSE2__)
+// A 16-bit lane constant hidden from the optimiser: GCC turns a 16-bit
+// multiply by a known constant into a chain of shifts and adds, several
+// instructions where one multiply suffices.
+DECREAL_ALWAYS_INLINE __m128i lanes16(short c) {
+    __m128i v = _mm_set1_epi16(c);
+    __asm__("" : "+x"(v));
+    return v;
+}
+
 // Sixteen bytes of packed digits (the first byte the most significant) as
 // four base-10^8 limbs, the first in lane 0: nibble pairs to bytes, byte
 // pairs to 16-bit lanes, then 16-bit pairs to 32-bit lanes by one
@@ -40,7 +49,7 @@ DECREAL_ALWAYS_INLINE __m128i bytes_to_limbs(__m128i x) {
     const __m128i low = _mm_set1_epi8(0x0F);
     const __m128i hi = _mm_and_si128(_mm_srli_epi16(x, 4), low);
     x = _mm_add_epi8(_mm_and_si128(x, low), _mm_add_epi8(_mm_slli_epi16(hi, 3), _mm_slli_epi16(hi, 1)));
-    x = _mm_add_epi16(_mm_mullo_epi16(_mm_and_si128(x, _mm_set1_epi16(0xFF)), _mm_set1_epi16(100)),
+    x = _mm_add_epi16(_mm_mullo_epi16(_mm_and_si128(x, _mm_set1_epi16(0xFF)), lanes16(100)),
                       _mm_srli_epi16(x, 8));
     return _mm_madd_epi16(x, _mm_set_epi16(1, 10000, 1, 10000, 1, 10000, 1, 10000));
 }
@@ -49,12 +58,25 @@ DECREAL_ALWAYS_INLINE __m128i bytes_to_limbs(__m128i x) {
 // 256 (h + 6 th) + (l + 6 tl) with th, tl the tens of h and l.
 DECREAL_ALWAYS_INLINE __m128i quads_to_bcd(__m128i n) {
     const __m128i h = _mm_srli_epi16(_mm_mulhi_epu16(n, _mm_set1_epi16(5243)), 3);  // n / 100
-    const __m128i l = _mm_sub_epi16(n, _mm_mullo_epi16(h, _mm_set1_epi16(100)));
+    const __m128i l = _mm_sub_epi16(n, _mm_mullo_epi16(h, lanes16(100)));
     const __m128i tenth = _mm_set1_epi16(6554);  // m / 10 for m < 100 from the high half
     const __m128i th = _mm_mulhi_epu16(h, tenth), tl = _mm_mulhi_epu16(l, tenth);
-    __m128i x = _mm_add_epi16(n, _mm_mullo_epi16(h, _mm_set1_epi16(156)));
-    x = _mm_add_epi16(x, _mm_mullo_epi16(th, _mm_set1_epi16(1536)));
-    return _mm_add_epi16(x, _mm_mullo_epi16(tl, _mm_set1_epi16(6)));
+    __m128i x = _mm_add_epi16(n, _mm_mullo_epi16(h, lanes16(156)));
+    x = _mm_add_epi16(x, _mm_mullo_epi16(th, lanes16(1536)));
+    return _mm_add_epi16(x, _mm_mullo_epi16(tl, lanes16(6)));
+}
+
+// Each 32-bit lane v < 10^8 as two 16-bit lanes of four digits each, the
+// upper four in the upper lane: v = 10^4 q + m becomes 2^16 q + m. The
+// quotient is (v * 3518437209) >> 45, two lanes to a 64-bit product; m needs
+// only the low 16 bits of v - 10^4 q. Lanes of 10^8 and above give some word.
+DECREAL_ALWAYS_INLINE __m128i limbs_to_quads(__m128i v) {
+    const __m128i magic = _mm_set1_epi64x(3518437209);
+    const __m128i even = _mm_srli_epi64(_mm_mul_epu32(v, magic), 45);
+    const __m128i odd = _mm_slli_epi64(_mm_srli_epi64(_mm_mul_epu32(_mm_srli_epi64(v, 32), magic), 45), 32);
+    const __m128i q = _mm_or_si128(even, odd);
+    const __m128i m = _mm_and_si128(_mm_sub_epi16(v, _mm_mullo_epi16(q, lanes16(10000))), _mm_set1_epi32(0xFFFF));
+    return _mm_or_si128(_mm_slli_epi32(q, 16), m);
 }
 
 // Bytes 0..15 and 16..31 of a record, each read as two aligned 8-byte words:
@@ -69,11 +91,16 @@ DECREAL_ALWAYS_INLINE void load_halves(const DecReal& x, __m128i& lo, __m128i& h
 }
 #endif
 
-// M * 10^6 of x's mantissa as four base-10^16 limbs.
-DECREAL_ALWAYS_INLINE void load_top_wide(const DecReal& x, Wide* t) {
+// M * 10^6 of x's mantissa as four base-10^16 limbs; with high_digits, every
+// second digit (d1, d3, ..., d57) taken as zero.
+DECREAL_ALWAYS_INLINE void load_top_wide(const DecReal& x, Wide* t, bool high_digits = false) {
 #if defined(__SSE2__)
     __m128i lo, hi;
     load_halves(x, lo, hi);
+    if (high_digits) {
+        lo = _mm_and_si128(lo, _mm_set1_epi8(static_cast<char>(0xF0)));
+        hi = _mm_and_si128(hi, _mm_set1_epi8(static_cast<char>(0xF0)));
+    }
     const __m128i head = _mm_or_si128(_mm_srli_si128(lo, 3), _mm_slli_si128(hi, 13));  // bytes 3..18
     const __m128i tail = _mm_srli_si128(hi, 3);                                        // bytes 19..31
     // Lanes (l0, l1, l2, l3) of base-10^8 limbs, l0 the highest, become
@@ -90,7 +117,7 @@ DECREAL_ALWAYS_INLINE void load_top_wide(const DecReal& x, Wide* t) {
     const PackedWords m = pw_load(x);
     const std::uint64_t w[4] = {m.w3, m.w2, m.w1, m.w0};
     for (int k = 0; k < 4; ++k) {
-        std::uint64_t v = w[k];
+        std::uint64_t v = w[k] & (high_digits ? 0xF0F0F0F0F0F0F0F0ull : ~0ull);
         v -= ((v >> 4) & 0x0F0F0F0F0F0F0F0Full) * 6;
         v -= ((v >> 8) & 0x00FF00FF00FF00FFull) * 156;
         v -= ((v >> 16) & 0x0000FFFF0000FFFFull) * 55536;
@@ -117,51 +144,71 @@ DECREAL_ALWAYS_INLINE Wide split_wide(u128 s, Wide& q) {
     return r;
 }
 
+// Columns s[0..N-1] (each below 2^109) carried into limbs p[0..N]: each
+// column splits into its limb and its quotient, the quotient joins the next
+// column's limb (the sum below 5 * 10^16), and that sum splits once more; a
+// limb reaching 10^16 after its carry is rare and passed up one at a time.
+template <int N>
+DECREAL_ALWAYS_INLINE void carry_wide(const u128* s, Wide* p) {
+    Wide r[N], q[N], c[N];
+    DECREAL_UNROLL(8)
+    for (int k = 0; k < N; ++k) r[k] = split_wide(s[k], q[k]);
+    p[0] = r[0];
+    c[0] = 0;
+    DECREAL_UNROLL(8)
+    for (int k = 1; k < N; ++k) {
+        const Wide v = r[k] + q[k - 1];
+        c[k] = v / kWideBase;
+        p[k] = v - c[k] * kWideBase;
+    }
+    bool over = false;
+    DECREAL_UNROLL(8)
+    for (int k = 2; k < N; ++k) {
+        p[k] += c[k - 1];
+        over |= p[k] >= kWideBase;
+    }
+    p[N] = q[N - 1] + c[N - 1];
+    if (DECREAL_UNLIKELY(over)) {
+        for (int k = 2; k < N; ++k) {
+            const Wide v = p[k] / kWideBase;
+            p[k] -= v * kWideBase;
+            p[k + 1] += v;
+        }
+    }
+}
+
 // The product's head from the columns i + j >= 3 alone: p[0..4] = limbs 3..7
 // of P' = sum of a[i] b[j] 10^(16(i+j)) over i + j >= 3. For limbs below
 // 10^16, P' <= a b < P' + 10^32 + 2 * 10^48 + 3 * 10^64 (the dropped columns
 // 0, 1, 2 hold one, two and three products below 10^32).
 DECREAL_ALWAYS_INLINE void mul_head_wide(const Wide* a, const Wide* b, Wide* p) {
-    const u128 s3 = static_cast<u128>(a[0]) * b[3] + static_cast<u128>(a[1]) * b[2] +
-                    static_cast<u128>(a[2]) * b[1] + static_cast<u128>(a[3]) * b[0];
-    const u128 s4 = static_cast<u128>(a[1]) * b[3] + static_cast<u128>(a[2]) * b[2] + static_cast<u128>(a[3]) * b[1];
-    const u128 s5 = static_cast<u128>(a[2]) * b[3] + static_cast<u128>(a[3]) * b[2];
-    const u128 s6 = static_cast<u128>(a[3]) * b[3];
-    Wide q3, q4, q5, q6;
-    const Wide r3 = split_wide(s3, q3), r4 = split_wide(s4, q4), r5 = split_wide(s5, q5), r6 = split_wide(s6, q6);
-    // Each column's limb plus the quotient from below (under 5 * 10^16),
-    // split once more; a limb reaching 10^16 after its carry is rare.
-    const Wide v4 = r4 + q3, v5 = r5 + q4, v6 = r6 + q5;
-    const Wide c4 = v4 / kWideBase, c5 = v5 / kWideBase, c6 = v6 / kWideBase;
-    p[0] = r3;
-    p[1] = v4 - c4 * kWideBase;
-    p[2] = v5 - c5 * kWideBase + c4;
-    p[3] = v6 - c6 * kWideBase + c5;
-    p[4] = q6 + c6;
-    if (DECREAL_UNLIKELY((p[2] >= kWideBase) | (p[3] >= kWideBase))) {
-        for (int k = 2; k < 4; ++k) {
-            const Wide c = p[k] / kWideBase;
-            p[k] -= c * kWideBase;
-            p[k + 1] += c;
-        }
-    }
+    const u128 s[4] = {static_cast<u128>(a[0]) * b[3] + static_cast<u128>(a[1]) * b[2] +
+                           static_cast<u128>(a[2]) * b[1] + static_cast<u128>(a[3]) * b[0],
+                       static_cast<u128>(a[1]) * b[3] + static_cast<u128>(a[2]) * b[2] + static_cast<u128>(a[3]) * b[1],
+                       static_cast<u128>(a[2]) * b[3] + static_cast<u128>(a[3]) * b[2], static_cast<u128>(a[3]) * b[3]};
+    carry_wide<4>(s, p);
 }
 
-// A limb below 10^16 as four 16-bit lanes of four digits each, the top four
-// digits in the top lane: v = 10^4 q + m becomes 2^16 q + m at each level.
-DECREAL_ALWAYS_INLINE std::uint64_t wide_quads(Wide v) {
-    const std::uint64_t h = v / 100000000, l = v - h * 100000000;
-    const std::uint64_t hh = h + (static_cast<std::uint32_t>(h) / 10000) * 55536;
-    const std::uint64_t ll = l + (static_cast<std::uint32_t>(l) / 10000) * 55536;
-    return (hh << 32) | ll;
+// p[0..7] = a[0..3] * b[0..3], exactly (limbs below 10^16).
+inline void mul_wide(const Wide* a, const Wide* b, Wide* p) {
+    u128 s[7] = {};
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) s[i + j] += static_cast<u128>(a[i]) * b[j];
+    }
+    carry_wide<7>(s, p);
 }
 
 // The 64 digits of r[3..0] (each limb below 10^16) as packed words, the top
 // digit of r[3] in the top nibble. Limbs of 10^16 and above give some word.
 DECREAL_ALWAYS_INLINE PackedWords pack_wide(const Wide* r) {
 #if defined(__SSE2__)
-    const __m128i qa = _mm_set_epi64x(static_cast<long long>(wide_quads(r[3])), static_cast<long long>(wide_quads(r[2])));
-    const __m128i qb = _mm_set_epi64x(static_cast<long long>(wide_quads(r[1])), static_cast<long long>(wide_quads(r[0])));
+    // Each limb split at 10^8 into two 32-bit lanes, the upper half above.
+    const auto halves = [](Wide v) {
+        const std::uint64_t h = v / 100000000;
+        return static_cast<long long>((h << 32) | (v - h * 100000000));
+    };
+    const __m128i qa = limbs_to_quads(_mm_set_epi64x(halves(r[3]), halves(r[2])));
+    const __m128i qb = limbs_to_quads(_mm_set_epi64x(halves(r[1]), halves(r[0])));
     const __m128i a = quads_to_bcd(qa), b = quads_to_bcd(qb);
     return {static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(a, a))),
             static_cast<std::uint64_t>(_mm_cvtsi128_si64(a)),

@@ -567,6 +567,33 @@ void arithmetic_kinds() {
                     G1(sqrt(x)));
 }
 
+// Operands copied into fresh records just before the call, as a program
+// passes values it has just assigned: the operation's loads then read
+// memory the copy's stores have not yet left, which costs a stall where a
+// load spans two of those stores. Beside the rows above on the same kind
+// of argument (58 random digits at spread exponents).
+void copied_kinds() {
+    const Bank& a = bank(kWide);
+    const Bank& b = bank(kWide);
+    const Bank& s = bank(kWidePos);
+    auto* res = new DecReal();
+    ours("dec_mul copied", [&a, &b, res](unsigned i) {
+        const DecReal x = a.dec[i], y = b.dec[i];
+        dec_mul(&x, &y, res);
+        benchmark::DoNotOptimize(*res);
+    });
+    ours("dec_div copied", [&a, &b, res](unsigned i) {
+        const DecReal x = a.dec[i], y = b.dec[i];
+        dec_div(&x, &y, res);
+        benchmark::DoNotOptimize(*res);
+    });
+    ours("dec_sqrt copied", [&s, res](unsigned i) {
+        const DecReal x = s.dec[i];
+        dec_sqrt(&x, res);
+        benchmark::DoNotOptimize(*res);
+    });
+}
+
 void trigonometric() {
     const Bank& a = bank(kAngle);
     unary<dec_sin>("dec_sin", a, MP1(mpfr_sin(r, x, RND)), G1(sin(x)), G1(sin(x)));
@@ -1245,6 +1272,7 @@ int main(int argc, char** argv) {
     complex_ops();
     cxx_interface();
     correctly_rounded();
+    copied_kinds();  // last: its banks leave the other rows' draws as they were
 
     const int allocating = check_allocations();
 #if DECREAL_BENCH_MPFR

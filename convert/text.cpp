@@ -29,6 +29,7 @@
 #include <cstring>
 
 #include "kernel/digits.h"
+#include "kernel/packed_words.h"
 #include "kernel/registers.h"
 
 namespace decreal {
@@ -36,19 +37,35 @@ namespace {
 
 constexpr char kZeroForm[DR_TEXT_SIZE] =
     "+0.000000000000000000000000000000000000000000000000000000000E+0000";
-constexpr char kAccepted[] = "+-.0123456789eE";
 constexpr int kDigits = 58;
 constexpr std::int64_t kCap = 1000000000000000;  // saturation of positions and exponent text
 
-bool is_accepted(int c) { return c != 0 && std::strchr(kAccepted, c) != nullptr; }
-bool is_space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
+// One of "+-.0123456789eE".
+bool is_accepted(int c) { return is_digit(c) || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E'; }
+bool is_space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+// Eight digit characters (the first at p) as eight packed digits, the first
+// in the top nibble: pairs of characters to bytes, then the four bytes
+// gathered.
+std::uint32_t bcd8_of_chars(const char* p) {
+    std::uint64_t x;
+    std::memcpy(&x, p, 8);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    x = __builtin_bswap64(x);
+#endif
+    x &= 0x0F0F0F0F0F0F0F0Full;  // the first character in the low byte
+    const std::uint64_t y = ((x & 0x00FF00FF00FF00FFull) << 4) | ((x >> 8) & 0x00FF00FF00FF00FFull);
+    const std::uint64_t z = y | (y >> 8);  // bytes 0, 1 and 4, 5 hold the four packed bytes
+    const std::uint32_t b = static_cast<std::uint32_t>((z & 0xFFFF) | ((z >> 16) & 0xFFFF0000ull));
+    return __builtin_bswap32(b);
+}
 
 // The streaming normaliser of free text.
 struct Normaliser {
     enum Phase : std::uint8_t { Mantissa, ExpLead, ExpDigits, ExpDone };
 
-    char digits[kDigits];
+    char digits[64];          // the listed digits, then '0' (read eight at a time)
     int count = 0;            // digits listed, at most 58
     bool negative = false;
     std::int64_t pos = 0;     // position of the next character
@@ -58,6 +75,18 @@ struct Normaliser {
     Phase phase = Mantissa;
     bool exp_negative = false;
     std::int64_t exp_acc = 0;
+
+    Normaliser() { std::memset(digits, '0', sizeof digits); }
+
+    // Feeds s[i], s[i + 1], ... while they are digits after the first
+    // significant one, as feed would one by one; returns the index after them.
+    std::size_t feed_digits(const char* s, std::size_t i) {
+        const std::size_t start = i;
+        for (; is_digit(static_cast<unsigned char>(s[i])); ++i) list(s[i]);
+        const std::int64_t run = static_cast<std::int64_t>(i - start);
+        pos = run < kCap - pos ? pos + run : kCap;
+        return i;
+    }
 
     void feed(int c) {
         switch (phase) {
@@ -108,19 +137,44 @@ struct Normaliser {
         if (exp_acc > kCap) exp_acc = kCap;
     }
 
-    // Writes the text form (67 characters) to out.
-    void finish(char* out) const {
-        std::memcpy(out, kZeroForm, DR_TEXT_SIZE);
-        if (count == 0) return;
+    // The decimal exponent, clamped to -9999..+9999 (count > 0).
+    int exponent() const {
         std::int64_t p = point >= 0 ? point : (stop >= 0 ? stop : pos);
         if (p > first) --p;
         std::int64_t e = (exp_negative ? -exp_acc : exp_acc) + p - first;
         if (e > 9999) e = 9999;
         if (e < -9999) e = -9999;
-        std::snprintf(out + 61, 6, "%+05d", static_cast<int>(e));
+        return static_cast<int>(e);
+    }
+
+    // Writes the text form (67 characters) to out.
+    void finish(char* out) const {
+        std::memcpy(out, kZeroForm, DR_TEXT_SIZE);
+        if (count == 0) return;
+        const int e = exponent();
+        const int m = e < 0 ? -e : e;
+        out[61] = e < 0 ? '-' : '+';
+        for (int k = 0, d = 1000; k < 4; ++k, d /= 10) out[62 + k] = static_cast<char>('0' + m / d % 10);
         if (negative) out[0] = '-';
         out[1] = digits[0];
         for (int k = 1; k < count; ++k) out[k + 2] = digits[k];
+    }
+
+    // The record of the text form finish writes, as text_form_to_dec reads
+    // it: zero without digits, else the digits (the first not zero), the
+    // sign and the exponent, written as aligned words.
+    void to_record(DecReal& r) const {
+        if (count == 0) {
+            records::set_zero(r);
+            return;
+        }
+        const auto pair = [this](int k) {
+            return static_cast<std::uint64_t>(bcd8_of_chars(digits + k)) << 32 | bcd8_of_chars(digits + k + 8);
+        };
+        const std::uint64_t last = static_cast<std::uint64_t>((digits[56] & 0x0F) << 4 | (digits[57] & 0x0F));
+        const PackedWords m{pair(0), pair(16), pair(32),
+                            static_cast<std::uint64_t>(bcd8_of_chars(digits + 48)) << 32 | last << 24};
+        pw_store_record(m, records::header_bytes(negative ? DR_NEG : 0, exponent()), r);
     }
 };
 
@@ -188,12 +242,14 @@ void text_normalise(const char* s, int len, char* out) noexcept {
 // The number is the initial run of s made of "+-.0123456789eE".
 void dec_from_text(const char* s, DecReal* r) noexcept {
     Normaliser n;
-    for (std::size_t i = 0; is_accepted(static_cast<unsigned char>(s[i])); ++i) {
-        n.feed(static_cast<unsigned char>(s[i]));
+    for (std::size_t i = 0; is_accepted(static_cast<unsigned char>(s[i]));) {
+        if (n.phase == Normaliser::Mantissa && n.count != 0 && is_digit(static_cast<unsigned char>(s[i]))) {
+            i = n.feed_digits(s, i);
+        } else {
+            n.feed(static_cast<unsigned char>(s[i++]));
+        }
     }
-    char form[DR_TEXT_SIZE];
-    n.finish(form);
-    text_form_to_dec(form, r);
+    n.to_record(*r);
 }
 
 // ThreadSanitizer cannot see the C library's stream lock, so it would take

@@ -594,6 +594,17 @@ void copied_kinds() {
     });
 }
 
+// Records whose double is subnormal (below 2.2E-308): the conversion keeps
+// fewer than 53 bits.
+void subnormal_kinds() {
+    const Bank& a = bank(Domain{-323, -309, Sign::Mixed});
+    ours("dec_to_double subnormal", [&a](unsigned i) { benchmark::DoNotOptimize(dec_to_double(&a.dec[i])); });
+#if DECREAL_BENCH_MPFR
+    timed("dec_to_double subnormal", "mpfr",
+          [&a](unsigned i) { benchmark::DoNotOptimize(mpfr_get_d(a.mp[i], RND)); });
+#endif
+}
+
 void trigonometric() {
     const Bank& a = bank(kAngle);
     unary<dec_sin>("dec_sin", a, MP1(mpfr_sin(r, x, RND)), G1(sin(x)), G1(sin(x)));
@@ -1272,7 +1283,8 @@ int main(int argc, char** argv) {
     complex_ops();
     cxx_interface();
     correctly_rounded();
-    copied_kinds();  // last: its banks leave the other rows' draws as they were
+    copied_kinds();  // last: their banks leave the other rows' draws as they were
+    subnormal_kinds();
 
     const int allocating = check_allocations();
 #if DECREAL_BENCH_MPFR

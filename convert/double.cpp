@@ -24,10 +24,11 @@
 // boundary within its error, or where the value may be exact. The 26 digits
 // after M raise the value by less than one unit of M, so with the whole
 // power it lies in a window of under 2^27 units of the product's top 128
-// bits, 2^75 of which make one unit of the double. When no boundary falls in
+// bits, 2^75 of which make one unit of a normal double (more of a
+// subnormal one). When no boundary falls in
 // the window the double is decided; a window that holds one (about 2^-48 of
-// random records; the midpoints between doubles), a subnormal result, or a
-// record with a nibble above 9 or with d0 = 0 and a digit after it goes
+// random records; the midpoints between doubles), a result below half the
+// smallest subnormal, or a record with a nibble above 9 or with d0 = 0 and a digit after it goes
 // through the text form and from_chars. A record without digits gives a
 // zero of its sign.
 // Error: from a double, the six-digit rounding of "%g"; to a double, the
@@ -184,11 +185,12 @@ ProductTop product_top(std::uint64_t mh, std::uint64_t ml, const std::uint64_t* 
 // The magnitude bits of the double nearest to (M + tail) * 10^q, with
 // 10^31 <= M < 10^32, 0 <= tail < 1 (tail != 0 when `has_tail`), and
 // -355 <= q <= 277. False when the window of the truncated product holds a
-// rounding boundary or the result is below the normal range.
+// rounding boundary or the result is below half the smallest subnormal.
 //
-// value = (w3:w2) * 2^(ex - 127): the 53 bits of the double are w3's top
-// bits, and the 75 below them (w3's low 11 bits and w2) are rounded off,
-// one half being 0x400:0. The true value lies above w3:w2 by less than:
+// value = (w3:w2) * 2^(ex - 127): the double keeps w3's top bits, 53 for a
+// normal result, and rounds off the `drop` bits below them (75, one half
+// being 0x400:0; for a subnormal result one more for each binary place
+// below 2^-1022). The true value lies above w3:w2 by less than:
 //   with the power's high half only: 2^64 units of w2 (the low half times
 //     M) plus the tail's 2^25 (one unit of M is 2^lz units of the shifted
 //     M), doubled by the normalising shift: under 4 * 2^64;
@@ -200,14 +202,33 @@ bool nearest_double(U128 m, int q, bool has_tail, std::uint64_t& bits) {
     const std::uint64_t* t = kPow10Table[q - kPow10Min];
     const bool exact = !has_tail && q >= 0 && q <= kPow10ExactMax;
     ProductTop p = exact ? product_top<true>(mh, ml, t) : product_top<false>(mh, ml, t);
-    if (!exact && (p.w3 & 0x7FF) >> 2 == 0xFF) {
-        // Within 4 * 2^64 units below one half: take the low half in (C3).
-        p = product_top<true>(mh, ml, t);
-        constexpr std::uint64_t kWindow = std::uint64_t{1} << 27;
-        if ((p.w3 & 0x7FF) == 0x3FF && p.w2 >= ~kWindow + 1) return false;
+    // The bits rounded off, 75 to 127 (C5); drop - 64 of them lie in w3.
+    int ex = 0;
+    const auto dropped = [&p, &ex, q, lz]() {
+        ex = 128 - p.s + pow10_exp2(q) - lz;
+        return ex >= -1022 ? 75 : -ex - 947;
+    };
+    int drop = dropped();
+    if (drop > 127) return false;
+    if (!exact) {
+        std::uint64_t half = std::uint64_t{1} << (drop - 65);  // one half, in units of w3
+        if ((p.w3 & (2 * half - 1)) >> 2 == (half >> 2) - 1) {
+            // Within 4 * 2^64 units below one half: take the low half in (C3).
+            p = product_top<true>(mh, ml, t);
+            drop = dropped();
+            if (drop > 127) return false;
+            half = std::uint64_t{1} << (drop - 65);
+            constexpr std::uint64_t kWindow = std::uint64_t{1} << 27;
+            if ((p.w3 & (2 * half - 1)) == half - 1 && p.w2 >= ~kWindow + 1) return false;
+        }
+        if (ex < -1022) {
+            // A subnormal: its bits are the multiple of 2^-1074 rounded, and a
+            // carry to 2^52 gives the smallest normal's bits (C5).
+            bits = (p.w3 >> (drop - 64)) + ((p.w3 >> (drop - 65)) & 1);
+            return true;
+        }
     }
-    int ex = 128 - p.s + pow10_exp2(q) - lz;
-    if (ex < -1022) return false;
+    if (ex < -1022) return false;  // not reached: an exact product is at least 10^31
     std::uint64_t kept = p.w3 >> 11;
     const std::uint64_t rem_hi = p.w3 & 0x7FF;
     if (exact) {

@@ -150,7 +150,7 @@ void exact_quotient(const lb::Limb* tb, const lb::Limb* td, bool below, DecReal&
 // decide unless they lie within three of a boundary; there the boundary
 // Q' + k is compared with the quotient exactly (exact quotients, ties), and
 // Q' becomes the boundary or the integer below it (D3..D5).
-void rounded_from_estimate(const lb::Limb* tb, const lb::Limb* td, bool below, DecReal& r) {
+PackedWords rounded_from_estimate(const lb::Limb* tb, const lb::Limb* td, bool below) {
     lb::Limb q[lb::kMantLimbs + 1];
     lb::estimate_quotient(tb, td, q);
     std::int64_t rounded = q[0] % 10000000;
@@ -167,7 +167,7 @@ void rounded_from_estimate(const lb::Limb* tb, const lb::Limb* td, bool below, D
         m.w0 |= static_cast<std::uint64_t>(q[lb::kMantLimbs]) << 60;
         pw_add_low(m, static_cast<std::uint64_t>(rounded >= 5000000) << 24);
     }
-    pw_store(m, r);
+    return m;
 }
 
 }  // namespace
@@ -188,10 +188,17 @@ void div_values(const DecReal& b, const DecReal& d, DecReal& r) {
     const bool below = lb::cmp(tb, td, lb::kMantLimbs) < 0;
     const int e = records::exponent(b) - records::exponent(d) - (below ? 1 : 0);
     // The operands are not read after this: r may be b or d.
-    r.bytes[0] = static_cast<std::uint8_t>((b.bytes[0] ^ d.bytes[0]) & DR_NEG);
+    const std::uint8_t sign = static_cast<std::uint8_t>((b.bytes[0] ^ d.bytes[0]) & DR_NEG);
     if (lb::quotient_in_range(tb, td)) {
-        rounded_from_estimate(tb, td, below, r);
+        const PackedWords m = rounded_from_estimate(tb, td, below);
+        if (e >= -9999 && e <= 9999) {
+            pw_store_record(m, records::header_bytes(sign, e), r);
+            return;
+        }
+        r.bytes[0] = sign;
+        pw_store(m, r);
     } else {
+        r.bytes[0] = sign;
         exact_quotient(tb, td, below, r);
     }
     records::set_exponent(r, e);

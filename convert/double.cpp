@@ -28,13 +28,13 @@
 // subnormal one). When no boundary falls in
 // the window the double is decided; a window that holds one (about 2^-48 of
 // random records; the midpoints between doubles), a result below half the
-// smallest subnormal, or a record with a nibble above 9 or with d0 = 0 and a digit after it goes
-// through the text form and from_chars. A record without digits gives a
-// zero of its sign.
+// smallest subnormal, or a record with a nibble above 9 or with d0 = 0 and
+// a digit after it goes through the text form and from_chars. A record
+// without digits gives a zero of its sign.
 // Error: from a double, the six-digit rounding of "%g"; to a double, the
 // correctly rounded decimal-to-binary conversion. The claims F1..F4 of
 // docs/proofs/from_double.md state the argument for the direction from a
-// double, C1..C4 of docs/proofs/to_double.md the one to a double.
+// double, C1..C5 of docs/proofs/to_double.md the one to a double.
 #include <charconv>
 #include <cmath>
 #include <cstring>

@@ -49,9 +49,6 @@ namespace decreal {
 
 namespace {
 
-constexpr lb::Limb k10e5 = 100000;
-constexpr lb::Limb k10e6 = 1000000;
-
 // True when every X in [x - 9, x + 1] gives the result of x (M3), for x =
 // floor(P' / 10^66) with base-10^16 limbs 3..7 of P' in p[0..4].
 bool decided(const lb::Wide* p) {
@@ -76,7 +73,7 @@ bool decided(const lb::Wide* p) {
 // eighteen digits p[1] mod 100 and p[0], stays below 10^66 - 3.01 * 10^64.
 // This settles exact products and ties of short operands without the exact
 // head.
-bool head_is_exact(const DecReal& a, const DecReal& b, const lb::Wide* p) {
+DECREAL_NOINLINE bool head_is_exact(const DecReal& a, const DecReal& b, const lb::Wide* p) {
     PackedWords bh = pw_load(b);
     bh.w0 &= 0xF0F0F0F0F0F0F0F0ull;
     bh.w1 &= 0xF0F0F0F0F0F0F0F0ull;
@@ -91,7 +88,7 @@ bool head_is_exact(const DecReal& a, const DecReal& b, const lb::Wide* p) {
 // The exact X = floor((P - 9 * 10^8 * H) / 10^66) (M6), as the limbs of
 // 100 X in h[1..4] (positions 64..127, the head the fast path rounds), from
 // the full products P = A B 10^12 and Q = A B_high 10^12.
-void exact_head(const DecReal& b, const lb::Wide* wa, const lb::Wide* wb, lb::Wide* h) {
+DECREAL_NOINLINE void exact_head(const DecReal& b, const lb::Wide* wa, const lb::Wide* wb, lb::Wide* h) {
     constexpr lb::Wide base = lb::kWideBase;
     lb::Wide p[8], wbh[4], q[8];
     lb::mul_wide(wa, wb, p);

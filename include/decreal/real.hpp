@@ -1548,6 +1548,112 @@ DECREAL_API std::ostream& operator<<(std::ostream& os, const Complex& z);
 // and z is left unchanged.
 DECREAL_API std::istream& operator>>(std::istream& is, Complex& z);
 
+// ---------------------------------------------------------------------------
+// decreal::cr::Complex: the correctly rounded complex functions
+// ---------------------------------------------------------------------------
+
+// Two cr::Real parts, real part first, as decreal::Complex holds two Reals
+// (explicit conversions both ways, and from and to DecComplex). Its
+// operators and functions are the cx_cr_ calls: each part rounded half to
+// even, or by the Rounding a free function is given; where a part is a real
+// function of the exact parts (+ - * /, abs, arg, norm, sqrt) it is that
+// value rounded once, elsewhere one of its two neighbours (docs/reference.md).
+// Streams read and write as decreal::Complex's.
+namespace cr {
+
+class Complex {
+public:
+    constexpr Complex() noexcept = default;
+    constexpr Complex(const Real& re, const Real& im = Real()) noexcept : re_(re), im_(im) {}  // NOLINT
+    explicit Complex(const DecComplex& z) noexcept : re_(z.re), im_(z.im) {}
+    explicit Complex(const decreal::Complex& z) noexcept : re_(z.real()), im_(z.imag()) {}
+    explicit operator DecComplex() const noexcept { return DecComplex(re_.record(), im_.record()); }
+    explicit operator decreal::Complex() const noexcept { return decreal::Complex(decreal::Real(re_), decreal::Real(im_)); }
+
+    constexpr const Real& real() const noexcept { return re_; }
+    constexpr const Real& imag() const noexcept { return im_; }
+    constexpr void real(const Real& v) noexcept { re_ = v; }
+    constexpr void imag(const Real& v) noexcept { im_ = v; }
+
+    Complex& operator+=(const Complex& b) noexcept { return *this = apply(cx_cr_add, *this, b); }
+    Complex& operator-=(const Complex& b) noexcept { return *this = apply(cx_cr_sub, *this, b); }
+    Complex& operator*=(const Complex& b) noexcept { return *this = apply(cx_cr_mul, *this, b); }
+    Complex& operator/=(const Complex& b) noexcept { return *this = apply(cx_cr_div, *this, b); }
+
+    // f(a, b) or f(a) by a rule, through DecComplex.
+    static Complex apply(void (*f)(const DecComplex*, const DecComplex*, DecRounding, DecComplex*), const Complex& a,
+                         const Complex& b, Rounding mode = Rounding::half_even) noexcept {
+        const DecComplex x(a), y(b);
+        DecComplex r;
+        f(&x, &y, static_cast<DecRounding>(mode), &r);
+        return Complex(r);
+    }
+    static Complex apply(void (*f)(const DecComplex*, DecRounding, DecComplex*), const Complex& a,
+                         Rounding mode = Rounding::half_even) noexcept {
+        const DecComplex x(a);
+        DecComplex r;
+        f(&x, static_cast<DecRounding>(mode), &r);
+        return Complex(r);
+    }
+
+private:
+    Real re_;
+    Real im_;
+};
+
+inline Complex operator+(Complex a, const Complex& b) noexcept { return a += b; }
+inline Complex operator-(Complex a, const Complex& b) noexcept { return a -= b; }
+inline Complex operator*(Complex a, const Complex& b) noexcept { return a *= b; }
+inline Complex operator/(Complex a, const Complex& b) noexcept { return a /= b; }
+inline Complex operator+(const Complex& a) noexcept { return a; }
+inline Complex operator-(const Complex& a) noexcept { return Complex(-a.real(), -a.imag()); }
+constexpr bool operator==(const Complex& a, const Complex& b) noexcept {
+    return a.real() == b.real() && a.imag() == b.imag();
+}
+constexpr bool operator!=(const Complex& a, const Complex& b) noexcept { return !(a == b); }
+
+constexpr Real real(const Complex& z) noexcept { return z.real(); }
+constexpr Real imag(const Complex& z) noexcept { return z.imag(); }
+inline Complex conj(const Complex& z) noexcept { return Complex(z.real(), -z.imag()); }
+
+// The four operations by an explicit rule.
+inline Complex add(const Complex& a, const Complex& b, Rounding mode = Rounding::half_even) noexcept {
+    return Complex::apply(cx_cr_add, a, b, mode);
+}
+inline Complex sub(const Complex& a, const Complex& b, Rounding mode = Rounding::half_even) noexcept {
+    return Complex::apply(cx_cr_sub, a, b, mode);
+}
+inline Complex mul(const Complex& a, const Complex& b, Rounding mode = Rounding::half_even) noexcept {
+    return Complex::apply(cx_cr_mul, a, b, mode);
+}
+inline Complex div(const Complex& a, const Complex& b, Rounding mode = Rounding::half_even) noexcept {
+    return Complex::apply(cx_cr_div, a, b, mode);
+}
+
+// |z| = hypot(re, im) and the norm re^2 + im^2, each rounded once.
+inline Real abs(const Complex& z, Rounding mode = Rounding::half_even) noexcept {
+    const DecComplex x(z);
+    Real r;
+    cx_cr_abs(&x, static_cast<DecRounding>(mode), &r.record());
+    return r;
+}
+inline Real norm(const Complex& z, Rounding mode = Rounding::half_even) noexcept {
+    return mul(z, conj(z), mode).real();
+}
+inline Complex sqrt(const Complex& z, Rounding mode = Rounding::half_even) noexcept {
+    return Complex::apply(cx_cr_sqrt, z, mode);
+}
+
+inline std::ostream& operator<<(std::ostream& os, const Complex& z) { return os << decreal::Complex(z); }
+inline std::istream& operator>>(std::istream& is, Complex& z) {
+    decreal::Complex t(static_cast<decreal::Complex>(z));
+    is >> t;
+    z = Complex(t);
+    return is;
+}
+
+}  // namespace cr
+
 }  // namespace decreal
 
 namespace std {

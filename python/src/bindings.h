@@ -185,6 +185,12 @@ void register_real(py::module_& m);
 void register_functions(py::module_& m);
 void register_complex(py::module_& m);
 void register_cr(py::module_& m);
+// decreal.cr.Complex, into the decreal.cr module (cr_complex.cpp).
+void register_cr_complex(py::module_& cr);
+// A new decreal.cr.Real (a new reference, or null with an error set), and
+// the rounding= keyword's mode (decimal's names; None is half to even).
+PyObject* new_cr_real(const Real& value);
+DecRounding cr_rounding_of(py::handle r);
 void register_errors(py::module_& m);  // the submodule decreal.cr (cr.cpp)
 
 }  // namespace decreal_python

@@ -32,7 +32,9 @@ using Ternary = void (*)(const DecReal*, const DecReal*, const DecReal*, DecRoun
 const char* const kRoundingNames[7] = {"ROUND_HALF_EVEN", "ROUND_HALF_UP", "ROUND_HALF_DOWN", "ROUND_DOWN",
                                        "ROUND_UP",        "ROUND_FLOOR",   "ROUND_CEILING"};
 
-DecRounding rounding_of(py::handle r) {
+}  // namespace
+
+DecRounding cr_rounding_of(py::handle r) {
     if (r.is_none()) return DR_ROUND_HALF_EVEN;
     if (PyUnicode_Check(r.ptr())) {
         const std::string s = r.cast<std::string>();
@@ -43,6 +45,8 @@ DecRounding rounding_of(py::handle r) {
                           "ROUND_DOWN, ROUND_UP, ROUND_FLOOR, ROUND_CEILING, not " +
                           py::repr(r).cast<std::string>());
 }
+
+namespace {
 
 PyObject* new_cr(const Real& value) { return new_real_of_type(cr_type, value); }
 
@@ -174,7 +178,7 @@ PyObject* cr_function(Unary f, const Real& x, DecRounding mode, const char* what
 void def_unary_fn(py::module_& m, const char* name, Unary f, const char* doc) {
     m.def(name, [name, f](py::handle x, py::handle rounding) {
         const Real a = real_operand(x, name);
-        const DecRounding mode = rounding_of(rounding);
+        const DecRounding mode = cr_rounding_of(rounding);
         return py::reinterpret_steal<py::object>(cr_function(f, a, mode, name));
     }, py::arg("x"), py::kw_only(), py::arg("rounding") = py::none(),
           (std::string(name) + "(x, *, rounding=ROUND_HALF_EVEN) -> Real\n\n" + doc).c_str());
@@ -190,7 +194,7 @@ void def_binary(py::module_& m, const char* name, const char* first, const char*
     m.def(name, [name](py::handle x, py::handle y, py::handle rounding) {
         const Real a = real_operand(x, name);
         const Real b = real_operand(y, name);
-        const DecRounding mode = rounding_of(rounding);
+        const DecRounding mode = cr_rounding_of(rounding);
         const auto compute = [&] {
             Real r;
             F(&a.record(), &b.record(), mode, &r.record());
@@ -211,6 +215,8 @@ void def_binary(py::module_& m, const char* name, const char* first, const char*
 }
 
 }  // namespace
+
+PyObject* new_cr_real(const Real& value) { return new_cr(value); }
 
 void register_cr(py::module_& m) {
     py::module_ cr = m.def_submodule("cr", "The correctly rounded family: every result the exact value rounded once "
@@ -252,7 +258,7 @@ void register_cr(py::module_& m) {
     def_binary<dec_cr_div>(cr, "divide", "x", "y", "x / y, rounded once; x / 0 is a pole (max_value), 0 / 0 the error zero.");
     cr.def("fma", [](py::handle x, py::handle y, py::handle z, py::handle rounding) {
         const Real a = real_operand(x, "fma"), b = real_operand(y, "fma"), c = real_operand(z, "fma");
-        const DecRounding mode = rounding_of(rounding);
+        const DecRounding mode = cr_rounding_of(rounding);
         Real r;
         dec_cr_fma(&a.record(), &b.record(), &c.record(), mode, &r.record());
         return py::reinterpret_steal<py::object>(new_cr(checked(r, "fma")));
@@ -279,7 +285,7 @@ void register_cr(py::module_& m) {
     def_unary<dec_cr_lgamma>(cr, "lgamma", "ln |gamma(x)|; its poles give max_value.");
     cr.def("powi", [](py::handle x, long long n, py::handle rounding) {
         const Real a = real_operand(x, "powi");
-        const DecRounding mode = rounding_of(rounding);
+        const DecRounding mode = cr_rounding_of(rounding);
         const auto compute = [&] {
             Real r;
             dec_cr_powi(&a.record(), static_cast<std::int64_t>(n), mode, &r.record());
@@ -304,6 +310,7 @@ void register_cr(py::module_& m) {
     def_unary<dec_cr_log1p>(cr, "log1p", "ln(1 + x).");
     def_unary<dec_cr_log2>(cr, "log2", "The logarithm to base 2.");
     def_unary<dec_cr_log10>(cr, "log10", "The logarithm to base 10.");
+    register_cr_complex(cr);
 }
 
 }  // namespace decreal_python

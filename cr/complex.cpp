@@ -1,4 +1,4 @@
-// Correctly rounded complex arithmetic: cx_cr_add, sub, mul, div, abs.
+// Correctly rounded complex arithmetic: cx_cr_add, sub, mul, div, abs, arg.
 //
 // Each part of the result is a real function of the operands' exact parts
 // and is rounded once from its exact value by the mode:
@@ -16,6 +16,8 @@
 //              (DR_MAX with its sign and DR_FLAG_DIVZERO) and 0 where it is
 //              zero; 0 / 0 gives the error zero in both parts.
 //   abs        hypot(a, b) (dec_cr_hypot).
+//   arg        atan2(b, a) in (-pi, pi] (dec_cr_atan2): arg 0 = 0, arg of a
+//              negative real pi.
 // An operand with DR_ERROR in either part, or an unknown mode, gives the
 // error zero in both parts (DR_FLAG_INVALID). Operands and result may alias.
 #include <decreal/decreal.h>
@@ -160,6 +162,17 @@ void cx_cr_abs(const DecComplex* z, DecRounding mode, DecReal* r) noexcept {
         t = e.re;
     } else {
         dec_cr_hypot(&z->re, &z->im, mode, &t);
+    }
+    *r = t;
+}
+
+void cx_cr_arg(const DecComplex* z, DecRounding mode, DecReal* r) noexcept {
+    DecReal t;
+    DecComplex e;
+    if (reject(mode, *z, e)) {
+        t = e.re;
+    } else {
+        dec_cr_atan2(&z->im, &z->re, mode, &t);
     }
     *r = t;
 }

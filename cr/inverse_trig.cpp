@@ -51,63 +51,13 @@
 // the axes of atan2).
 #include <decreal/decreal.h>
 
+#include "cr/atan_core.h"
 #include "cr/log_core.h"
 #include "cr/sqrt_scaled.h"
 
 namespace decreal {
 namespace cr {
 namespace {
-
-// atan X for 0 <= X <= 1 within e_x u, into out (absolute, below pi/4);
-// returns its bound in u.
-template <int N>
-double atan_reduced(Mp<N> x, double e_x, Mp<N>& out) {
-    // Halvings. X within e, X <= 1: X^2 within 2 e + 1; S = sqrt(1 + X^2)
-    // within (2 e + 1) / 2 + 17 (the root's slope is at most 1/2); D = 1 + S
-    // in [2, 2.42) the same; R = 1/D within 4 + (e + 17.5) / 4 (slope 1/D^2
-    // <= 1/4); X R within e R + X e_R + 1 <= 0.75 e + 9.375 (R <= 1/2).
-    int k = 0;
-    const u64 sixteenth = u64{1} << 60;
-    while (x.w[N - 1] != 0 || x.w[N - 2] > sixteenth) {
-        Mp<N> s, rr;
-        mp_mul(s, x, x);
-        s.w[N - 1] += 1;
-        mp_sqrt(s, s);
-        s.w[N - 1] += 1;
-        mp_recip(rr, s);
-        mp_mul(x, x, rr);
-        e_x = 0.75 * e_x + 9.375;
-        ++k;
-    }
-    // T = X <= 1/16 within e_T: s = T^2 within e_T / 8 + 1 and below 2^-8.
-    // h(s) by Horner on 1/(2i+1) (each below its value by less than 1 u):
-    // 2 u a step, the inner error times s: 2.01; the remainder s^(K+1) /
-    // (2K+3) below 1 u; s's error times |h'| <= 1/3. Every partial sum
-    // c_i - s acc is positive (c_i >= 1/241 > 2^-8 >= s acc).
-    Mp<N> s, h, c, one;
-    mp_mul(s, x, x);
-    int lz = 64 * (N - 1);  // s < 2^-lz
-    for (int i = N - 2; i >= 0; --i) {
-        if (s.w[i] != 0) {
-            lz = 64 * (N - 2 - i) + __builtin_clzll(s.w[i]);
-            break;
-        }
-    }
-    const int degree = (64 * (N - 1) + lz - 1) / lz;  // s^(degree+1) < 2^-64(N-1)
-    mp_set_int(one, 1);
-    mp_div_int(h, one, static_cast<u64>(2 * degree + 1));
-    for (int i = degree - 1; i >= 0; --i) {
-        mp_mul(h, h, s);
-        mp_div_int(c, one, static_cast<u64>(2 * i + 1));
-        mp_sub(h, c, h);
-    }
-    const double e_h = 2.01 + 1 + (e_x / 8 + 1) / 3;
-    // T h within e_T h + T e_h + 1 (h <= 1, T <= 1/16), times 2^k exactly.
-    mp_mul(out, x, h);
-    mp_shl(out, out, k);
-    return (e_x + e_h / 16 + 1) * static_cast<double>(1 << k);
-}
-
 
 // a = |x| < 1 absolute, returning its bound: mp_from_scaled (2 u) while
 // the scale is tabled; then m_x (2 u, below 10) times 10^-e (3 u) and cut:
@@ -158,37 +108,6 @@ double sqrt_one_minus_square(const Decoded& d, const Int256& m, Mp<N>& s) {
     f.w[N - 1] += 1;
     mp_mul(md, md, f);
     return sqrt_scaled(md, 27, nd - 1 - 58, s);
-}
-
-// X = (M_a / M_b) 10^-k for 58-digit integers M_a, M_b and k >= 0, returning
-// its bound. a = M_a 10^-57 and b = M_b 10^-57 in [1, 10) within 2 u each
-// (mp_from_scaled); R = 1/b within 4 + 2 u (mp_recip, slope 1/b^2 <= 1), R
-// <= 1; a R within 2 R + 10 6 + 1 = 63 u, below 10. k > 0: times 10^-k
-// (3 u, at most 0.1) and cut: 63 0.1 + 10 3 + 1 = 37.3 u; from k = 300 (a
-// value below 10^-299) 0 within 1 u.
-template <int N>
-double quotient_scaled(const Int256& ma, const Int256& mb, int k, Mp<N>& x) {
-    if (k >= 300) {
-        mp_zero(x);
-        return 1;
-    }
-    Mp<N> a, b, rr;
-    mp_from_scaled(a, ma, 57);
-    mp_from_scaled(b, mb, 57);
-    mp_recip(rr, b);
-    mp_mul(x, a, rr);
-    if (k == 0) return 63;
-    Mp<N> p;
-    mp_pow10_neg(p, k);
-    mp_mul(x, x, p);
-    return 37.3;
-}
-
-// X held to 1 when its true value is known to be at most 1: the clamp moves
-// X toward the true value, so its bound stands.
-template <int N>
-void at_most_one(Mp<N>& x) {
-    if (x.w[N - 1] != 0) mp_set_int(x, 1);
 }
 
 // 1/|x| for |x| >= 1 (e >= 0) within the returned bound: 1/m_x within 4 + 2
@@ -605,80 +524,16 @@ void dec_cr_atan2(const DecReal* yp, const DecReal* xp, DecRounding mode, DecRea
         return;
     }
     const DecReal y = cr_value(*yp), x = cr_value(*xp);
-    const bool y_zero = records::is_zero(y), x_zero = records::is_zero(x);
-    const Decoded dy = cr_decode(y), dx = cr_decode(x);
-    const int k = dx.e - dy.e;  // t = |y/x| = (M_y / M_x) 10^-k
-    if (y_zero && (x_zero || !dx.neg)) {
+    const Atan2Parts p(y, x);
+    if (p.y_zero && (p.x_zero || !p.dx.neg)) {
         records::set_zero(r);
-    } else if (!y_zero && !x_zero && !dx.neg && k >= 62) {
+    } else if (!p.y_zero && !p.x_zero && !p.dx.neg && p.k >= 62) {
         // t < 10^-61: t - t^3/3 lies within t^2/3 < 10^-122 relative below t.
         cr_round_quotient_near(y, x, false, mode, r);
     } else {
-        const Int256 my = to_binary(dy.m), mx = to_binary(dx.m);
-        const bool above_one = k < 0 || (k == 0 && fx_cmp(dy.m, dx.m) > 0);
         cr_ziv(
             [&](auto step, auto& a) {
-                constexpr int N = decltype(step)::value;
-                a.q = 0;
-                a.neg = dy.neg;
-                if (y_zero || x_zero) {
-                    // The axes: +-pi/2 within 1 u, pi within 2.
-                    mp_load(a.v, kPiHalf[0]);
-                    a.err = 1;
-                    if (y_zero) {
-                        mp_add(a.v, a.v, a.v);
-                        a.err = 2;
-                        a.neg = false;
-                    }
-                    return true;
-                }
-                if (!dx.neg && k >= 6) {
-                    // t < 10^-5: t h(t^2) relative at 10^-k, w = M_y / M_x
-                    // below 10 within 63 u (quotient_scaled). s = t^2 = w^2
-                    // 10^-2k: w^2 below 100 within 2 10 63 + 1 = 1261 u, times
-                    // 10^-2k (3 u, at most 10^-12) and cut: 1261 10^-12 + 100
-                    // 3 + 1 < 302 u; from 2k = 300 (s < 10^-298) 0 within 1 u.
-                    // h within 2.01 + 1 + 302/3 < 104 u (Horner, remainder,
-                    // s's error times |h'| <= 1/3), h <= 1; w h within 63 h +
-                    // 10 104 + 1 = 1104 u.
-                    Mp<N> w, s, h;
-                    quotient_scaled(my, mx, 0, w);
-                    if (2 * k >= 300) {
-                        mp_zero(s);
-                    } else {
-                        Mp<N> p;
-                        mp_mul(s, w, w);
-                        mp_pow10_neg(p, 2 * k);
-                        mp_mul(s, s, p);
-                    }
-                    mp_horner(h, kRecip, 1, odd_series_degree<N>(), s, true, 2);
-                    mp_mul(a.v, w, h);
-                    a.err = 1104;
-                    a.q = -k;
-                    return true;
-                }
-                // atan of X = t or 1/t (at most 1, within e_X), then pi/2 -
-                // it above 1 (pi/2 within 1 u); x < 0: pi - that, which is
-                // pi/2 + atan(1/t) above 1 (1 u) and pi - atan t below (pi
-                // within 2 u).
-                Mp<N> t, c;
-                const double e_t = above_one ? quotient_scaled(mx, my, -k, t) : quotient_scaled(my, mx, k, t);
-                at_most_one(t);
-                double e = atan_reduced(t, e_t, a.v);
-                mp_load(c, kPiHalf[0]);
-                if (above_one) {
-                    if (dx.neg) {
-                        mp_add(a.v, c, a.v);
-                    } else {
-                        mp_sub(a.v, c, a.v);
-                    }
-                    e += 1;
-                } else if (dx.neg) {
-                    mp_add(c, c, c);
-                    mp_sub(a.v, c, a.v);
-                    e += 2;
-                }
-                a.err = whole_units(e);
+                atan2_attempt<decltype(step)::value>(p, a);
                 return true;
             },
             mode, r);

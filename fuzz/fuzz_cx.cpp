@@ -23,15 +23,26 @@ void abs_both(const DecComplex* z, DecRounding mode, DecComplex* r) {
     r->im = t;
 }
 
+void arg_both(const DecComplex* z, DecRounding mode, DecComplex* r) {
+    DecReal t;
+    cx_cr_arg(z, mode, &t);
+    r->re = t;
+    r->im = t;
+}
+
 struct Member {
     const char* name;
     Binary binary;
     Unary unary;
+    bool faithful;  // the parts are faithful, not correctly rounded
 };
 
 const Member kMembers[] = {
-    {"cx_cr_add", cx_cr_add, nullptr}, {"cx_cr_sub", cx_cr_sub, nullptr}, {"cx_cr_mul", cx_cr_mul, nullptr},
-    {"cx_cr_div", cx_cr_div, nullptr}, {"cx_cr_abs", nullptr, abs_both},  {"cx_cr_sqrt", nullptr, cx_cr_sqrt},
+    {"cx_cr_add", cx_cr_add, nullptr, false},   {"cx_cr_sub", cx_cr_sub, nullptr, false},
+    {"cx_cr_mul", cx_cr_mul, nullptr, false},   {"cx_cr_div", cx_cr_div, nullptr, false},
+    {"cx_cr_abs", nullptr, abs_both, false},    {"cx_cr_sqrt", nullptr, cx_cr_sqrt, false},
+    {"cx_cr_arg", nullptr, arg_both, false},    {"cx_cr_log", nullptr, cx_cr_log, true},
+    {"cx_cr_log10", nullptr, cx_cr_log10, true},
 };
 constexpr int kCount = sizeof kMembers / sizeof kMembers[0];
 
@@ -97,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         dfuzz::check_valid(r[k].re, f.name);
         dfuzz::check_valid(r[k].im, f.name);
     }
-    for (int part = 0; part < 2; ++part) {
+    for (int part = 0; part < 2 && !f.faithful; ++part) {
         const DecReal& lo = part == 0 ? r[DR_ROUND_FLOOR].re : r[DR_ROUND_FLOOR].im;
         const DecReal& hi = part == 0 ? r[DR_ROUND_CEILING].re : r[DR_ROUND_CEILING].im;
         if ((lo.bytes[0] & DR_ERROR) || (hi.bytes[0] & DR_ERROR)) continue;

@@ -16,8 +16,11 @@ Rows, one case a line:
             cancel  products that cancel (mul), quotients near the axes (div)
             exact   exact results: Gaussian integers, exact roots and ties
             special zero divisors, overflow, underflow, marked operands
-  records   "FF:" + the 66-character text form; abs writes its one record
-            twice (real and imaginary places hold the same);
+  records   "FF:" + the 66-character text form; abs and arg write their one
+            record twice (real and imaginary places hold the same);
+The faithful functions (log, log10) write instead, per part, the two
+records next to the exact value (the same twice where it is representable):
+    cx_<function> kind re im = re-below re-above im-below im-above
   the modes in the order half_even half_up half_down toward_zero
   away_from_zero floor ceiling.
 
@@ -119,7 +122,147 @@ def cx_sqrt(a, b):
     return (big, small) if X >= 0 else (small, big)
 
 
-FUNCTIONS = {"add": (2, cx_add), "sub": (2, cx_sub), "mul": (2, cx_mul), "div": (2, cx_div),
+def cx_arg(a, b):
+    if b.m == 0 and not a.neg:
+        r = frac_part(Fraction(0))
+    else:
+        r = cr.finish_numeric(lambda p: mpmath.atan2(cr.mp_of(b, p), cr.mp_of(a, p)))
+    return r, r
+
+
+# --- faithful parts: the two records next to the exact value -----------------
+
+
+def neighbours(v, exact=None):
+    """The records just below and just above the value v (an mpf at high
+    precision, or exact: a Fraction known exactly), both the same when v is
+    representable."""
+    if exact is not None:
+        n, m, e, status = cr.classify(exact) if exact != 0 else (False, 0, 0, 0)
+        if exact == 0:
+            z = cr.ZERO_FORM
+            return z, z
+        if status == 0:
+            r = cr.record(n, m, e)
+            return r, r
+    else:
+        if v == 0:
+            raise ValueError("an exact zero must be given exactly")
+        n = v < 0
+        with mpmath.workdps(700):
+            a = abs(v)
+            e = int(mpmath.floor(mpmath.log10(a)))
+            m = int(mpmath.floor(a * mpmath.mpf(10) ** (57 - e)))
+            if m >= M58:
+                m, e = m // 10, e + 1
+            if m < M57:
+                m, e = int(mpmath.floor(a * mpmath.mpf(10) ** (58 - e))), e - 1
+            frac = a * mpmath.mpf(10) ** (57 - e) - m
+            assert mpmath.mpf(10) ** -600 < frac < 1 - mpmath.mpf(10) ** -600, "too close to a record"
+    if e < cr.EMIN:  # below 1E-9999: the range rule's two records, 0 and 1E-9999
+        return (cr.ZERO_FORM, cr.record(n, M57, cr.EMIN)) if not n else (cr.record(n, M57, cr.EMIN), cr.ZERO_FORM)
+    lo = cr.record(n, m, e)
+    up = m + 1
+    hi = cr.record(n, M57, e + 1) if up == M58 else cr.record(n, up, e)
+    return (lo, hi) if not n else (hi, lo)
+
+
+def high(f):
+    with mpmath.workdps(700):
+        return f()
+
+
+def cx_log_parts(a, b, ten):
+    X, Y = a.frac(), b.frac()
+    if X == 0 and Y == 0:
+        return None
+    s2 = X * X + Y * Y
+    L = (lambda: mpmath.log(10)) if ten else (lambda: 1)
+    # ln|z| exact only at |z| = 1 (0) and, for log10, at |z|^2 = 10^(2k) (k)
+    re_exact = None
+    if s2 == 1:
+        re_exact = Fraction(0)
+    elif ten:
+        k = cr.decade(s2)
+        if Fraction(10) ** k == s2:  # |z|^2 = 10^k: log10 |z| = k / 2
+            re_exact = Fraction(k, 2)
+    re = neighbours(None, re_exact) if re_exact is not None else neighbours(
+        high(lambda: (mpmath.log1p(mpmath.mpf((s2 - 1).numerator) / (s2 - 1).denominator) if abs(s2 - 1) < Fraction(1, 2)
+                      else mpmath.log(mpmath.mpf(s2.numerator) / s2.denominator)) / (2 * L())))
+    if Y == 0 and X > 0:
+        im = neighbours(None, Fraction(0))
+    else:
+        im = neighbours(high(lambda: mpmath.atan2(b.mp(), a.mp()) / L()))
+    return re, im
+
+
+FAITHFUL = {"log": (1, lambda a, b: cx_log_parts(a, b, False)), "log10": (1, lambda a, b: cx_log_parts(a, b, True))}
+FAITHFUL_SPECIAL = {"log": "log", "log10": "log10"}
+
+
+def faithful_row(fn, kind, args):
+    f = FAITHFUL[fn][1]
+    if any(isinstance(a, str) for a in args):
+        e = cr.ERROR[0]
+        re = im = (e, e)
+    else:
+        parts = f(*args)
+        if parts is None:  # the pole at 0
+            p = cr.pole(True)[0][0]
+            z = cr.ZERO_FORM
+            re, im = (p, p), (z, z)
+        else:
+            re, im = parts
+    return "cx_%s %s %s = %s %s %s %s" % (fn, kind, " ".join(arg_text(a) for a in args), re[0], re[1], im[0], im[1])
+
+
+def faithful_cases(fn):
+    s = Sampler(fn)
+    out = []
+    for _ in range(RANDOM_PER_FUNCTION):
+        k = s.r.random()
+        if k < 0.5:
+            out.append(("random", list(s.z(-20, 20, 3))))
+        elif k < 0.7:
+            out.append(("random", list(s.z(-9990, 9990, 100))))
+        else:
+            out.append(("random", list(s.z(-60, 60, 80))))
+    # next to the unit circle: |z|^2 = 1 + delta, delta from 1e-5 to 1e-300
+    for k in (5, 6, 10, 20, 29, 30, 40, 57, 58, 60, 80, 116, 150, 300):
+        for _ in range(2):
+            x = s.r.choice([1, -1]) * Fraction(s.r.randint(1, 10 ** 20), 10 ** 20)
+            y2 = 1 - x * x
+            with mpmath.workdps(400):
+                yv = mpmath.sqrt(mpmath.mpf(y2.numerator) / y2.denominator * (1 + mpmath.mpf(10) ** -k))
+                y = dec(Fraction(mpmath.nstr(yv, 120, strip_zeros=False)))
+            z = [dec(x), y if s.r.random() < 0.5 else -y]
+            out.append(("circle", z if s.r.random() < 0.5 else z[::-1]))
+    for k in (20, 40, 57, 58):
+        for d in (1, -1):
+            out.append(("circle", [dec("0.6"), dec(Fraction(8, 10) + Fraction(d, 10 ** k))]))
+            out.append(("circle", [dec(Fraction(-28, 100) + Fraction(d, 10 ** k)), dec("0.96")]))
+    for x, y in ((1, "1e-30"), (1, "1e-100"), (1, "1e-250"), ("-1", "3e-260"), ("0.99999999999999999999999999999", 0), ("1.0000000000000000000000000000000000000000000000000000000001", 0),
+                 ("0.6", "0.8"), ("-0.8", "0.6"), ("0.28", "-0.96"), (0, 1), (0, -1), (-1, 0)):
+        out.append(("circle", [dec(x), dec(y)]))
+    # near the axes and on the cut
+    for gap in (6, 30, 61, 62, 100, 1000, 19990):
+        for _ in range(2):
+            a = s.band(-5, 5)
+            b = Dec(s.r.random() < 0.5, s.mant(), max(-9999, a.e - gap))
+            out.append(("axis", [a, b] if s.r.random() < 0.5 else [b, a]))
+    for x in (-2, "-1e-9999", "-9.999999999999999999999999999999999999999999999999999999999e9999", "-0.5"):
+        out.append(("cut", [dec(x), ZERO]))
+    for x, y in ((10, 0), (100, 0), ("1e-500", 0), (0, "1e100"), (3, 4), (-3, -4), (6, 8), (1, 3), (-3, "0.1"),
+                 ("1e-9999", "3e-9999"), ("3e5000", "-1e5000")):
+        out.append(("exact", [dec(x), dec(y)]))
+    big = Dec(False, M58 - 1, 9999)
+    tiny = Dec(False, M57, -9999)
+    for z in ([big, big], [-big, tiny], [tiny, tiny], [tiny, -big], [ZERO, ZERO], [ERROR_ARG, dec(1)]):
+        out.append(("special", z))
+    return out
+
+
+FUNCTIONS = {"arg": (1, cx_arg), "add": (2, cx_add), "sub": (2, cx_sub), "mul": (2, cx_mul), "div": (2, cx_div),
              "abs": (1, cx_abs), "sqrt": (1, cx_sqrt)}
 
 
@@ -261,8 +404,18 @@ def cases(fn):
 
 def main():
     outdir = sys.argv[1] if len(sys.argv) > 1 else DATA
-    wanted = sys.argv[2:] or list(FUNCTIONS)
+    wanted = sys.argv[2:] or list(FUNCTIONS) + list(FAITHFUL)
     for fn in wanted:
+        if fn in FAITHFUL:
+            lines = ["# made by tools/gen_cr_complex_cases.py (mpmath %s, seed %d); rows: function kind arguments = "
+                     "re-below re-above im-below im-above: the records next to each exact part (the same twice "
+                     "where it is representable)" % (mpmath.__version__, SEED)]
+            for kind, args in faithful_cases(fn):
+                lines.append(faithful_row(fn, kind, args))
+            with open(os.path.join(outdir, "cx_%s.txt" % fn), "w") as f:
+                f.write("\n".join(lines) + "\n")
+            print("cx_%s: %d rows" % (fn, len(lines) - 1))
+            continue
         lines = ["# made by tools/gen_cr_complex_cases.py (mpmath %s, seed %d); rows: function kind arguments = "
                  "(re im flags) in the modes half_even half_up half_down toward_zero away_from_zero floor ceiling"
                  % (mpmath.__version__, SEED)]

@@ -449,7 +449,8 @@ DECREAL_API DecComplex cx_atan(DecComplex z) noexcept;               // arc tang
 // The correctly rounded complex functions (cx_cr_*): each part of the
 // result rounded by `mode`. Where a part is a real function of the exact
 // parts (add, sub, mul, div, abs, arg, sqrt) it is that value rounded once;
-// the flags are dec_cr_'s. An error part in an operand, or an unknown mode,
+// the parts of the transcendental functions are faithful (one of the two
+// records next to the exact value); the flags are dec_cr_'s. An error part in an operand, or an unknown mode,
 // gives the error zero in both parts. Operands and result may alias; no call
 // allocates.
 DECREAL_API void cx_cr_add(const DecComplex* a, const DecComplex* b, DecRounding mode, DecComplex* r) noexcept;
@@ -460,6 +461,11 @@ DECREAL_API void cx_cr_div(const DecComplex* a, const DecComplex* b, DecRounding
 DECREAL_API void cx_cr_abs(const DecComplex* z, DecRounding mode, DecReal* r) noexcept;   // |z| = hypot(re, im)
 // the principal root, re >= 0; on the cut (negative real axis) the +0 side: sqrt(-4) = 2i
 DECREAL_API void cx_cr_sqrt(const DecComplex* z, DecRounding mode, DecComplex* r) noexcept;
+DECREAL_API void cx_cr_arg(const DecComplex* z, DecRounding mode, DecReal* r) noexcept;  // atan2(im, re) in (-pi, pi]
+// ln|z| + i arg z (log10: both parts over ln 10): the real part faithful, arg correctly rounded
+// (log10's faithful); log 0 = (-DR_MAX, 0) with DR_FLAG_DIVZERO; log(-1) = i pi
+DECREAL_API void cx_cr_log(const DecComplex* z, DecRounding mode, DecComplex* r) noexcept;
+DECREAL_API void cx_cr_log10(const DecComplex* z, DecRounding mode, DecComplex* r) noexcept;
 
 // Writes "(" re "," newline " " im ")" newline, flushing after each line.
 DECREAL_API std::ostream& operator<<(std::ostream& os, DecComplex z);

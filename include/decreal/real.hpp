@@ -1643,6 +1643,20 @@ inline Real norm(const Complex& z, Rounding mode = Rounding::half_even) noexcept
 inline Complex sqrt(const Complex& z, Rounding mode = Rounding::half_even) noexcept {
     return Complex::apply(cx_cr_sqrt, z, mode);
 }
+// The angle atan2(im, re) in (-pi, pi], rounded once.
+inline Real arg(const Complex& z, Rounding mode = Rounding::half_even) noexcept {
+    const DecComplex x(z);
+    Real r;
+    cx_cr_arg(&x, static_cast<DecRounding>(mode), &r.record());
+    return r;
+}
+// ln|z| + i arg z (faithful real part, arg rounded once); log10 both over ln 10.
+inline Complex log(const Complex& z, Rounding mode = Rounding::half_even) noexcept {
+    return Complex::apply(cx_cr_log, z, mode);
+}
+inline Complex log10(const Complex& z, Rounding mode = Rounding::half_even) noexcept {
+    return Complex::apply(cx_cr_log10, z, mode);
+}
 
 inline std::ostream& operator<<(std::ostream& os, const Complex& z) { return os << decreal::Complex(z); }
 inline std::istream& operator>>(std::istream& is, Complex& z) {

@@ -69,6 +69,10 @@ void def_method(Class& cls, const char* name, Unary f, const char* doc) {
             Unlocked unlocked;
             r = CrComplex::apply(f, z, static_cast<decreal::Rounding>(mode));
         }
+        // The logarithms' pole at 0 is a ValueError, as decreal.cr.log's.
+        if ((f == cx_cr_log || f == cx_cr_log10) && decreal::is_zero(z.real()) && decreal::is_zero(z.imag()) &&
+            !records_kept())
+            throw py::value_error(std::string(name) + ": the pole at 0 (decreal.records() returns the saturated record)");
         return checked_cr(r, name);
     }, py::kw_only(), py::arg("rounding") = py::none(), doc);
 }
@@ -110,6 +114,15 @@ complex (or a Complex of either family) alone.
         return py::reinterpret_steal<py::object>(
             new_cr_real(checked(Real(decreal::cr::abs(z, static_cast<decreal::Rounding>(mode))), "abs")));
     }, py::kw_only(), py::arg("rounding") = py::none(), "abs(*, rounding=ROUND_HALF_EVEN) -> Real\n\n|z|, rounded once.");
+    cls.def("arg", [](const CrComplex& z, py::handle rounding) {
+        const DecRounding mode = cr_rounding_of(rounding);
+        return py::reinterpret_steal<py::object>(
+            new_cr_real(checked(Real(decreal::cr::arg(z, static_cast<decreal::Rounding>(mode))), "arg")));
+    }, py::kw_only(), py::arg("rounding") = py::none(), "arg(*, rounding=ROUND_HALF_EVEN) -> Real\n\nThe angle in (-pi, pi], rounded once.");
+    def_method(cls, "log", cx_cr_log, "log(*, rounding=ROUND_HALF_EVEN) -> Complex\n\nln|z| + i arg z: the real part "
+               "faithful, the angle rounded once; log(0) raises ValueError.");
+    def_method(cls, "log10", cx_cr_log10, "log10(*, rounding=ROUND_HALF_EVEN) -> Complex\n\nlog(z) / ln 10, both parts "
+               "faithful.");
     def_method(cls, "sqrt", cx_cr_sqrt, "sqrt(*, rounding=ROUND_HALF_EVEN) -> Complex\n\nThe principal square root, "
                "each part rounded once; on the negative real axis the root with a positive imaginary part.");
 

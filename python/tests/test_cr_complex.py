@@ -61,3 +61,24 @@ def test_parts_family_and_conversions():
     assert w.norm(rounding=decimal.ROUND_CEILING) == decreal.Real("1." + "0" * 56 + "1")
     with pytest.raises(ZeroDivisionError):
         z / 0
+    assert cr.Complex(-1).arg() == cr.Complex(-1).log().imag and cr.Complex(6, 8).log10().real == 1
+    assert cr.Complex("0.6", "0.8").log().real == 0 and cr.Complex(1, 3).log10().real == decreal.Real("0.5")
+    with pytest.raises(ValueError):
+        cr.Complex(0).log()
+
+
+def test_faithful_log_cases():
+    # each part one of the two records next to the exact value, in every mode
+    for fn in ("log", "log10"):
+        with open(DATA / "cr" / ("cx_" + fn + ".txt"), encoding="ascii") as f:
+            for line in f:
+                if line.startswith("#"):
+                    continue
+                left, right = line.split(" = ")
+                parts = [decreal.Real.from_record(record_of(w)) for w in left.split()[2:]]
+                n = [record_of(w) for w in right.split()]
+                z = cr.Complex(decreal.Complex(parts[0], parts[1]))
+                with decreal.records():
+                    for mode in MODES:
+                        got = getattr(z, fn)(rounding=mode)
+                        assert got.real.to_record() in n[0:2] and got.imag.to_record() in n[2:4], (line, mode)

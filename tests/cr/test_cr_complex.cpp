@@ -1,7 +1,8 @@
 // The correctly rounded complex functions against their committed cases,
 // tests/data/cr/cx_<function>.txt (tools/gen_cr_complex_cases.py): each row in
-// all seven modes, both parts and the flags compared exactly; in half-even the
-// result also goes over each operand; no row may reach the Ziv loop's cap.
+// all seven modes, both parts and the flags compared exactly (the faithful
+// members: each part one of its two neighbours); in half-even the result also
+// goes over each operand; no row may reach the Ziv loop's cap.
 #include <decreal/decreal.h>
 #include <gtest/gtest.h>
 
@@ -37,6 +38,12 @@ void abs_call(std::vector<DecComplex>& v, DecRounding mode, int out, DecComplex&
     own.re = own.im = *r;
 }
 
+void arg_call(std::vector<DecComplex>& v, DecRounding mode, int out, DecComplex& own) {
+    DecReal* r = out < 0 ? &own.re : &v[0].re;
+    cx_cr_arg(&v[0], mode, r);
+    own.re = own.im = *r;
+}
+
 struct Member {
     const char* name;
     int arity;
@@ -46,7 +53,11 @@ struct Member {
 const Member kMembers[] = {
     {"add", 2, binary<cx_cr_add>}, {"sub", 2, binary<cx_cr_sub>},   {"mul", 2, binary<cx_cr_mul>},
     {"div", 2, binary<cx_cr_div>}, {"abs", 1, abs_call},            {"sqrt", 1, unary<cx_cr_sqrt>},
+    {"arg", 1, arg_call},
 };
+
+// The faithful members: each part one of the two records next to the exact one.
+const Member kFaithful[] = {{"log", 1, unary<cx_cr_log>}, {"log10", 1, unary<cx_cr_log10>}};
 
 struct Row {
     std::string kind, line;
@@ -123,6 +134,65 @@ TEST_P(CxCases, EveryRowInEveryModeExactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cx, CxCases, testing::ValuesIn(kMembers),
+                         [](const testing::TestParamInfo<Member>& i) { return std::string(i.param.name); });
+
+class CxFaithful : public testing::TestWithParam<Member> {};
+
+// Rows "cx_f kind re im = re-below re-above im-below im-above"; in every
+// mode each part must be one of its two records (the one where they agree),
+// with DR_FLAG_INEXACT exactly when some part is not exact, and the same
+// result over the operand.
+TEST_P(CxFaithful, EachPartIsANeighbourOfTheExactValueInEveryMode) {
+    const Member& f = GetParam();
+    const std::string path = std::string(DECREAL_TEST_DATA_DIR) + "/cr/cx_" + f.name + ".txt";
+    std::ifstream in(path);
+    ASSERT_TRUE(in.good()) << "no " << path;
+    std::string line;
+    int rows = 0, failures = 0;
+    const unsigned long cap_hits = decreal::cr::cr_cap_hits();
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream w(line);
+        std::string name, kind, t;
+        w >> name >> kind;
+        std::vector<DecReal> parts;
+        while (w >> t && t != "=") parts.push_back(dtest::rec(t));
+        ASSERT_EQ(parts.size(), 2u) << line;
+        DecReal n[4];
+        for (DecReal& x : n) {
+            w >> t;
+            x = dtest::rec(t);
+        }
+        ASSERT_FALSE(w.fail()) << line;
+        ++rows;
+        const bool exact = dtest::same(n[0], n[1]) && dtest::same(n[2], n[3]);
+        for (int m = 0; m < 7; ++m) {
+            for (int out = -1; out < (m == 0 ? 1 : 0); ++out) {
+                std::vector<DecComplex> v = {DecComplex(parts[0], parts[1])};
+                DecComplex got;
+                dec_clear_flags();
+                f.call(v, static_cast<DecRounding>(m), out, got);
+                const unsigned flags = dec_flags();
+                const bool re_ok = dtest::same(got.re, n[0]) || dtest::same(got.re, n[1]);
+                const bool im_ok = dtest::same(got.im, n[2]) || dtest::same(got.im, n[3]);
+                const bool error = (n[0].bytes[0] & DR_ERROR) != 0;
+                const bool flag_ok = error || (n[0].bytes[0] & DR_OVERFLOW) != 0 || ((flags & DR_FLAG_INEXACT) != 0) != exact;
+                if (re_ok && im_ok && flag_ok) continue;
+                if (++failures <= 12)
+                    ADD_FAILURE() << f.name << " " << kind << " in " << m << "\n  " << line.substr(0, 160)
+                                  << "\n  got " << dtest::show(got.re) << " " << dtest::show(got.im) << " flags "
+                                  << std::hex << flags;
+                m = 7;
+                break;
+            }
+        }
+    }
+    EXPECT_GT(rows, 0);
+    EXPECT_EQ(failures, 0) << f.name << ": " << rows << " rows";
+    EXPECT_EQ(decreal::cr::cr_cap_hits(), cap_hits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cx, CxFaithful, testing::ValuesIn(kFaithful),
                          [](const testing::TestParamInfo<Member>& i) { return std::string(i.param.name); });
 
 }  // namespace

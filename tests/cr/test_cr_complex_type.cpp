@@ -40,6 +40,18 @@ TEST(CrComplex, SquareRootOnTheCutTakesThePlusZeroSide) {
     EXPECT_LT(r.real() * r.real() - r.imag() * r.imag(), Real(1));
 }
 
+TEST(CrComplex, LogarithmsAndTheAngle) {
+    const Real pi = decreal::cr::numbers::pi;
+    EXPECT_EQ(arg(Complex(-1)), pi);
+    EXPECT_EQ(log(Complex(-1)), Complex(0, pi));
+    EXPECT_EQ(log(Complex(Real("0.6"), Real("0.8"))).real(), Real(0));
+    EXPECT_EQ(log10(Complex(6, 8)).real(), Real(1));
+    // next to the unit circle the real part keeps its digits: ln|1 + 1e-30 i| = 5e-61 (1 - 2.5e-61 ...)
+    EXPECT_EQ(log(Complex(1, Real("1e-30"))).real(), Real("5e-61"));
+    EXPECT_EQ(log(Complex(1, Real("1e-30")), Rounding::floor).real(), Real("4.999999999999999999999999999999999999999999999999999999999e-61"));
+    EXPECT_TRUE(is_overflow(log(Complex()).real()));
+}
+
 TEST(CrComplex, ConvertsAndStreamsAsTheDefinedType) {
     const decreal::Complex d(decreal::Real(1), decreal::Real("-2.5"));
     const Complex c(d);

@@ -45,6 +45,7 @@
 #endif
 #if DECREAL_BENCH_ARB
 #include <arb.h>
+#include <arb_hypgeom.h>
 #endif
 #if DECREAL_BENCH_QD
 #include <qd/qd_real.h>
@@ -83,6 +84,7 @@ constexpr Domain kPos{-3, 3, Sign::Positive};
 constexpr Domain kWide{-60, 60, Sign::Mixed};      // exponent spread, mantissa work unchanged
 constexpr Domain kWidePos{-60, 60, Sign::Positive};
 constexpr Domain kAngle{-1, 1, Sign::Mixed};       // |x| in [0.1, 100)
+constexpr Domain kErfArg{-1, 0, Sign::Mixed};      // |x| in [0.1, 10)
 constexpr Domain kExpArg{-2, 1, Sign::Mixed};      // |x| in [0.01, 100)
 constexpr Domain kUnit{-3, -1, Sign::Mixed};       // |x| in [0.001, 1)
 constexpr Domain kUnitPos{-3, -1, Sign::Positive};
@@ -1202,6 +1204,8 @@ void correctly_rounded() {
     unary<cr_he1<dec_cr_atan>>("dec_cr_atan", a, MP1(mpfr_atan(r, x, RND)), none, none);
     unary<cr_he1<dec_cr_acot>>("dec_cr_acot", a, MP1(mpfr_ui_div(r, 1, x, RND); mpfr_atan(r, r, RND)), none, none);
     binary<cr_he2<dec_cr_atan2>>("dec_cr_atan2", a, b, MP2(mpfr_atan2(r, x, y, RND)), none, none);
+    unary<cr_he1<dec_cr_erf>>("dec_cr_erf", bank(kErfArg), MP1(mpfr_erf(r, x, RND)), none, none);
+    unary<cr_he1<dec_cr_erfc>>("dec_cr_erfc", ang, MP1(mpfr_erfc(r, x, RND)), none, none);
     unary<cr_he1<dec_cr_asec>>("dec_cr_asec", o, MP1(mpfr_ui_div(r, 1, x, RND); mpfr_acos(r, r, RND)), none, none);
     unary<cr_he1<dec_cr_acsc>>("dec_cr_acsc", o, MP1(mpfr_ui_div(r, 1, x, RND); mpfr_asin(r, r, RND)), none, none);
     const Bank& gb = bank(kGamma);
@@ -1228,6 +1232,8 @@ void correctly_rounded() {
     arb_row("dec_cr_asin", u, [](arb_t r, const arb_t x) { arb_asin(r, x, kArbPrec); });
     arb_row("dec_cr_acos", u, [](arb_t r, const arb_t x) { arb_acos(r, x, kArbPrec); });
     arb_row("dec_cr_atan", a, [](arb_t r, const arb_t x) { arb_atan(r, x, kArbPrec); });
+    arb_row("dec_cr_erf", bank(kErfArg), [](arb_t r, const arb_t x) { arb_hypgeom_erf(r, x, kArbPrec); });
+    arb_row("dec_cr_erfc", ang, [](arb_t r, const arb_t x) { arb_hypgeom_erfc(r, x, kArbPrec); });
     arb_row2("dec_cr_atan2", a, b, [](arb_t r, const arb_t x, const arb_t y) { arb_atan2(r, x, y, kArbPrec); });
     arb_row("dec_cr_tgamma", gb, [](arb_t r, const arb_t x) { arb_gamma(r, x, kArbPrec); });
     arb_row("dec_cr_lgamma", gb, [](arb_t r, const arb_t x) { arb_lgamma(r, x, kArbPrec); });

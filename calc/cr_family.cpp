@@ -27,6 +27,7 @@ const CrEntry kCr[] = {
     {"acos", dec_cr_acos, nullptr},   {"atan", dec_cr_atan, nullptr},   {"acot", dec_cr_acot, nullptr},
     {"asec", dec_cr_asec, nullptr},   {"acsc", dec_cr_acsc, nullptr},   {"atan2", nullptr, dec_cr_atan2},
     {"tgamma", dec_cr_tgamma, nullptr}, {"lgamma", dec_cr_lgamma, nullptr},
+    {"erf", dec_cr_erf, nullptr},     {"erfc", dec_cr_erfc, nullptr},
 };
 
 const char* const kModeNames[7] = {"half_even", "half_up", "half_down", "toward_zero", "away_from_zero", "floor",

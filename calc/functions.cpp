@@ -53,6 +53,8 @@ const Function kFunctions[] = {
      [](const Complex& z, const Complex& w) { return power(z, w); }},
     {"hypot", "hypot(x, y)", "sqrt(x^2 + y^2)", nullptr, [](const Real& x, const Real& y) { return decreal::hypot(x, y); }},
     {"lgamma", "lgamma(x)", "ln |gamma(x)|", CALC_R1(lgamma)},
+    {"erf", "erf(x)", "error function", CALC_R1(erf)},
+    {"erfc", "erfc(x)", "complementary error function 1 - erf(x)", CALC_R1(erfc)},
     {"abs", "abs(x)", "absolute value (modulus of a complex number)", CALC_R1(abs), nullptr, nullptr, nullptr,
      [](const Complex& z) { return decreal::abs(z); }},
     {"tgamma", "tgamma(x)", "gamma function: tgamma(n + 1) = n!", CALC_R1(tgamma)},

@@ -202,11 +202,11 @@ namespace {
 
 // The names still to come, with the correctly rounded family
 // (docs/reference.md says which function each will be).
-const std::vector<std::string> kPendingForReal = {"erf", "erfc"};
+const std::vector<std::string> kPendingForReal = {};
 // cr::Real has the functions of the correctly rounded family that are in
 // the library, and every exact one; the rest come with later parts of it.
 const std::vector<std::string> kPendingForCr = {
-    "hypot(x, y, z)", "sin", "cos", "tan", "erf", "erfc",
+    "hypot(x, y, z)", "sin", "cos", "tan",
 };
 
 std::vector<std::string> missing(const std::vector<adl::Name>& names) {

@@ -772,6 +772,36 @@ def f_lgamma(x):
     return finish_numeric(lambda p: mpmath.loggamma(mp_of(x, p)).real)
 
 
+def f_erf(x):
+    """erf; from |x| = 2 as +-(1 - erfc|x|), so that a value next to 1 keeps its digits."""
+    if x.m == 0:
+        return finish_fraction(Fraction(0))
+    a = abs(x.frac())
+    s = -1 if x.neg else 1
+    if a >= 12:  # 1 - erfc a, erfc a < 1.4e-64: far below half a unit of 0.99...9
+        return finish(x.neg, MAX_M, -1, 3)
+    if a >= 2:
+        return finish_numeric(lambda p: -s * mpmath.erfc(abs(mp_of(x, p))), None, base=Fraction(s))
+    return finish_numeric(lambda p: mpmath.erf(mp_of(x, p)))
+
+
+def f_erfc(x):
+    """erfc; 1 -+ erf|x| below 1 and 2 - erfc|x| for x <= -1 as sums on an exact base."""
+    if x.m == 0:
+        return finish_fraction(Fraction(1))
+    a = abs(x.frac())
+    if not x.neg and a >= 152:
+        return finish(False, M57, EMIN - 5, 1)
+    if a < 1:
+        s = 1 if x.neg else -1
+        return finish_numeric(lambda p: s * mpmath.erf(abs(mp_of(x, p))), None, base=Fraction(1))
+    if x.neg and a >= 12:  # 2 - erfc a: far below half a unit of 1.99...9
+        return finish(False, 2 * M57 - 1, 0, 3)
+    if x.neg:
+        return finish_numeric(lambda p: -mpmath.erfc(abs(mp_of(x, p))), None, base=Fraction(2))
+    return finish_numeric(lambda p: mpmath.erfc(mp_of(x, p)))
+
+
 FUNCTIONS = {
     "add": ("binary", f_add), "sub": ("binary", f_sub), "mul": ("binary", f_mul), "div": ("binary", f_div),
     "fma": ("ternary", f_fma), "sqrt": ("unary", f_sqrt), "cbrt": ("unary", f_cbrt), "hypot": ("binary", f_hypot),
@@ -779,7 +809,8 @@ FUNCTIONS = {
     "tgamma": ("unary", f_tgamma), "lgamma": ("unary", f_lgamma),
     "asin": ("unary", lambda x: f_asin_acos("asin", x)), "acos": ("unary", lambda x: f_asin_acos("acos", x)),
     "atan2": ("binary", f_atan2), "asec": ("unary", lambda x: f_asec_acsc("asec", x)),
-    "acsc": ("unary", lambda x: f_asec_acsc("acsc", x)), "pow": ("binary", f_pow), "powi": ("powi", f_powi),
+    "acsc": ("unary", lambda x: f_asec_acsc("acsc", x)), "erf": ("unary", f_erf), "erfc": ("unary", f_erfc),
+    "pow": ("binary", f_pow), "powi": ("powi", f_powi),
 }
 for _n in ("exp", "expm1", "exp2", "exp10"):
     FUNCTIONS[_n] = ("unary", (lambda n: lambda x: exp_like(n, x))(_n))
@@ -791,7 +822,7 @@ for _n in ("asinh", "acosh", "atanh", "acoth", "asech", "acsch"):
     FUNCTIONS[_n] = ("unary", (lambda n: lambda x: inverse_hyper(n, x))(_n))
 ORDER = ["add", "sub", "mul", "div", "fma", "sqrt", "cbrt", "hypot", "exp", "expm1", "exp2", "exp10", "ln", "log1p",
          "log2", "log10", "pow", "powi", "sinh", "cosh", "tanh", "coth", "sech", "csch", "asinh", "acosh", "atanh",
-         "acoth", "asech", "acsch", "asin", "acos", "atan", "acot", "atan2", "asec", "acsc", "tgamma", "lgamma"]
+         "acoth", "asech", "acsch", "asin", "acos", "atan", "acot", "atan2", "asec", "acsc", "tgamma", "lgamma", "erf", "erfc"]
 
 
 def boundary_distance(fn, args, dps=120):

@@ -104,6 +104,9 @@ T_SINH_OVER = Fraction(str(mpmath.log(2) + mpmath.mpf(10000) * LN10)[:70])  # si
 T_SECH_UNDER = Fraction(str(mpmath.log(2) + mpmath.mpf(9999) * LN10)[:70])
 
 
+T_ERFC_UNDER = Fraction(str(mpmath.findroot(lambda t: mpmath.log10(mpmath.erfc(t)) + 9999, 151.7))[:60])
+
+
 def bands_unary(s, fn):
     """Random arguments for a one-argument function."""
     out = []
@@ -169,6 +172,11 @@ def bands_unary(s, fn):
         elif fn == "atan":
             x = [s.band(-9999, -31), s.band(-31, -5), s.band(-5, -1), s.uniform(-1, 1), s.near(1, 1, 57),
                  s.band(0, 5), s.band(5, 300), s.band(300, 9999)][k]
+        elif fn in ("erf", "erfc"):
+            x = [s.band(-9999, -62), s.band(-61, -2), s.band(-1, -1), s.uniform(1, 12) if r.random() < 0.5 else
+                 -s.uniform(1, 12), s.uniform(12, 27) if fn == "erfc" else s.uniform(-3, 3),
+                 s.uniform(27, 152) if fn == "erfc" else s.band(1, 9999), s.near(T_ERFC_UNDER, 5, 57)
+                 if fn == "erfc" else s.uniform(11, 13), s.band(0, 0)][k]
         elif fn in ("asec", "acsc"):
             x = [s.near(1, 1, 20), s.near(1, 20, 57), -s.near(1, 1, 57), s.band(0, 0), s.band(0, 5),
                  s.band(5, 60), s.band(60, 300), s.band(300, 9999)][k]
@@ -412,6 +420,12 @@ def exact_cases(fn):
                  (D(1 - Fraction(1, 10 ** 58)),), (D(-1 + Fraction(1, 10 ** 58)),)],
         "acot": [(D(0),), (D(1),), (D(-1),), (D("1e-9999"),), (D("1e5"),), (D("-1e60"),), (D("1e59"),),
                  (D("1e9999"),), (D("-1e9999"),), (D(10),)],
+        "erf": [(D(0),), (D("1e-9999"),), (D("-1e-9999"),), (D("1e-30"),), (D(1),), (D(-1),), (D(12),),
+                (D("11.99"),), (D(27),), (D("1e9999"),), (D("-1e9999"),), (D("0.999"),), (D("1.125"),), (D(2),)],
+        "erfc": [(D(0),), (D("1e-9999"),), (D("-1e-9999"),), (D("1e-61"),), (D("-1e-61"),), (D("1e-62"),),
+                 (D(1),), (D(-1),), (D(12),), (D(-12),), (D("-11.99"),), (D(27),), (D("26.99"),), (D(152),),
+                 (D("151.99"),), (D("151.7"),), (D("151.8"),), (D("1e9999"),), (D("-1e9999"),), (D("1.125"),),
+                 (D(2),), (D("0.999"),)],
         "atan2": [(D(0), D(1)), (D(0), D(-1)), (D(0), D(0)), (D(1), D(0)), (D(-1), D(0)), (D(1), D(1)),
                   (D(-1), D(-1)), (D(1), D(-1)), (D("1e-9999"), D("1e9999")), (D("-1e-9999"), D("1e9999")),
                   (D("1e-9999"), D("-1e9999")), (D("1e9999"), D("1e-9999")), (D("5e-9939"), D("1e61")),

@@ -416,6 +416,8 @@ DECREAL_API void dec_cr_acsc(const DecReal* x, DecRounding mode, DecReal* r) DEC
 DECREAL_API void dec_cr_tgamma(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
 /* ln |gamma(x)|; poles DR_MAX */
 DECREAL_API void dec_cr_lgamma(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
+DECREAL_API void dec_cr_erf(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;   /* error function, odd */
+DECREAL_API void dec_cr_erfc(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;  /* 1 - erf x, to its underflow near 151.7 */
 
 DECREAL_END_C
 

@@ -1039,6 +1039,9 @@ inline Real expm1(const Real& x) noexcept { return detail::rounded<dec_cr_expm1>
 inline Real log2(const Real& x) noexcept { return detail::rounded<dec_cr_log2>(x, Rounding::half_even); }
 inline Real log1p(const Real& x) noexcept { return detail::rounded<dec_cr_log1p>(x, Rounding::half_even); }
 inline Real cbrt(const Real& x) noexcept { return detail::rounded<dec_cr_cbrt>(x, Rounding::half_even); }
+// The error function and its complement (the defined family has neither).
+inline Real erf(const Real& x) noexcept { return detail::rounded<dec_cr_erf>(x, Rounding::half_even); }
+inline Real erfc(const Real& x) noexcept { return detail::rounded<dec_cr_erfc>(x, Rounding::half_even); }
 
 // The error zero, <cmath>'s quiet NaN (the argument is ignored).
 inline Real nan(const char*) noexcept { return Real(detail::error_record()); }
@@ -1403,6 +1406,12 @@ inline Real tgamma(const Real& x, Rounding mode = Rounding::half_even) noexcept 
 }
 inline Real lgamma(const Real& x, Rounding mode = Rounding::half_even) noexcept {
     return decreal::detail::rounded<dec_cr_lgamma>(x, mode);
+}
+inline Real erf(const Real& x, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_erf>(x, mode);
+}
+inline Real erfc(const Real& x, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_erfc>(x, mode);
 }
 
 // 2.5_dr as a cr::Real (the same reader as decreal's literal).

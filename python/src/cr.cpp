@@ -266,6 +266,8 @@ void register_cr(py::module_& m) {
            "fma(x, y, z, *, rounding=ROUND_HALF_EVEN) -> Real\n\nx * y + z, rounded once.");
     def_unary<dec_cr_sqrt>(cr, "sqrt", "The square root; x < 0 gives the error zero.");
     def_unary<dec_cr_cbrt>(cr, "cbrt", "The cube root (negative for x < 0).");
+    def_unary<dec_cr_erf>(cr, "erf", "The error function.");
+    def_unary<dec_cr_erfc>(cr, "erfc", "The complementary error function 1 - erf(x), to its underflow near 151.7.");
     def_binary<dec_cr_hypot>(cr, "hypot", "x", "y", "sqrt(x^2 + y^2).");
     def_binary<dec_cr_atan2>(cr, "atan2", "y", "x",
                              "The angle of the point (x, y) in (-pi, pi], math.atan2's order; atan2(0, 0) = 0.");

@@ -227,6 +227,8 @@ void register_functions(py::module_& m) {
     def_unary(m, "acot", decreal::acot, "Arc cotangent.");
     def_unary(m, "asec", decreal::asec, "Arc secant.");
     def_unary(m, "acsc", decreal::acsc, "Arc cosecant.");
+    def_unary(m, "erf", decreal::erf, "The error function, correctly rounded (half to even).");
+    def_unary(m, "erfc", decreal::erfc, "The complementary error function 1 - erf(x), correctly rounded (half to even).");
     def_binary(m, "atan2", decreal::atan2, "y", "x", "The angle of the point (x, y), in (-pi, pi] (math.atan2's order).");
     def_unary(m, "sinh", decreal::sinh, "Hyperbolic sine.");
     def_unary(m, "cosh", decreal::cosh, "Hyperbolic cosine.");

@@ -23,7 +23,7 @@ NAMES = {"add": "add", "sub": "subtract", "mul": "multiply", "div": "divide", "f
          "sinh": "sinh", "cosh": "cosh", "tanh": "tanh", "coth": "coth", "sech": "sech", "csch": "csch",
          "asinh": "asinh", "acosh": "acosh", "atanh": "atanh", "acoth": "acoth", "asech": "asech", "acsch": "acsch",
          "asin": "asin", "acos": "acos", "atan": "atan", "acot": "acot", "atan2": "atan2", "asec": "asec",
-         "acsc": "acsc", "tgamma": "tgamma", "lgamma": "lgamma"}
+         "acsc": "acsc", "tgamma": "tgamma", "lgamma": "lgamma", "erf": "erf", "erfc": "erfc"}
 PRESENT = [f for f in NAMES if hasattr(cr, NAMES[f])]
 
 

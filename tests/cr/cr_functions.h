@@ -92,6 +92,8 @@ inline const CrFunction kCrFunctions[] = {
     cr_unary("acsc", dec_cr_acsc),
     cr_unary("tgamma", dec_cr_tgamma),
     cr_unary("lgamma", dec_cr_lgamma),
+    cr_unary("erf", dec_cr_erf),
+    cr_unary("erfc", dec_cr_erfc),
     {nullptr, 0, nullptr, nullptr, nullptr, nullptr},
 };
 

@@ -53,6 +53,8 @@ const Bands kBands[] = {
     {"acsc", {0, 0, 0, 1, 5, 20, 59, 300}, false, false},
     {"tgamma", {-30, -5, -2, -1, 0, 1, 2, 3}, false, false},
     {"lgamma", {-30, -5, -2, -1, 0, 0, 1, 2, 20, 9999}, false, false},
+    {"erf", {-30, -20, -5, -2, -1, 0, 0, 1}, false, false},
+    {"erfc", {-30, -20, -5, -2, -1, 0, 0, 1, 1, 2}, false, false},
 };
 
 TEST(CrAttempts, FirstStepShareAndNoCapOnRandomBands) {

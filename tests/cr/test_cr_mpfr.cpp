@@ -136,6 +136,9 @@ void draw_args(const std::string& fn, Draw& d, DecReal* x, std::int64_t& n) {
         x[0] = pick < 2 ? wide() : d.band(-30, 30);
         const int e = exponent_of(x[0]);
         x[1] = pick < 2 ? wide() : pick < 5 ? d.band(e - 3, e + 3) : pick < 8 ? d.band(e + 4, e + 80) : d.band(e - 80, e - 4);
+    } else if (fn == "erf" || fn == "erfc") {
+        x[0] = pick < 2 ? d.band(-9999, -20) : pick < 4 ? d.band(-20, -1) : pick < 7 ? d.band(0, 0) : pick < 9 ? d.band(1, 1)
+             : d.band(2, 2, fn == "erfc" ? 0 : -1);
     } else if (fn == "asec" || fn == "acsc") {
         x[0] = pick < 4 ? d.near_one(1, 50, d.coin(), 1) : d.band(0, pick < 8 ? 30 : 9999);
     } else if (fn == "tgamma" || fn == "lgamma") {
@@ -198,6 +201,8 @@ bool mpfr_eval(const std::string& fn, mpfr_ptr r, mpfr_ptr* a, std::int64_t n) {
         mpfr_atan(r, r, N);
     }
     else if (fn == "atan2") mpfr_atan2(r, a[0], a[1], N);
+    else if (fn == "erf") mpfr_erf(r, a[0], N);
+    else if (fn == "erfc") mpfr_erfc(r, a[0], N);
     else if (fn == "asec" || fn == "acsc") {
         mpfr_ui_div(r, 1, a[0], N);
         if (fn == "asec") mpfr_acos(r, r, N);

@@ -123,7 +123,8 @@ TEST(NoAllocation, RealOperatorsFunctionsAndTextConversions) {
 TEST(NoAllocation, CorrectlyRoundedTranscendentalFunctions) {
     using Fn = void (*)(const DecReal*, DecRounding, DecReal*);
     const Fn fns[] = {dec_cr_exp,  dec_cr_expm1, dec_cr_exp2, dec_cr_exp10, dec_cr_ln,   dec_cr_log1p, dec_cr_log2,
-                      dec_cr_log10, dec_cr_sinh, dec_cr_cosh, dec_cr_tanh,  dec_cr_coth, dec_cr_sech,  dec_cr_csch, dec_cr_asinh, dec_cr_atanh, dec_cr_acoth, dec_cr_acsch, dec_cr_acosh, dec_cr_asech};
+                      dec_cr_log10, dec_cr_sinh, dec_cr_cosh, dec_cr_tanh,  dec_cr_coth, dec_cr_sech,  dec_cr_csch, dec_cr_asinh, dec_cr_atanh, dec_cr_acoth, dec_cr_acsch, dec_cr_acosh, dec_cr_asech,
+                      dec_cr_sin, dec_cr_cos, dec_cr_tan, dec_cr_cot, dec_cr_sec, dec_cr_csc, dec_cr_sinpi, dec_cr_cospi, dec_cr_tanpi};
     DecReal vals[sizeof kOperands / sizeof kOperands[0]];
     int n = 0;
     for (const char* s : kOperands) vals[n++] = dtest::num(s);

@@ -802,6 +802,86 @@ def f_erfc(x):
     return finish_numeric(lambda p: mpmath.erfc(mp_of(x, p)))
 
 
+# The trigonometric functions. The argument's value is exact at any size:
+# mpmath works at the requested digits plus its exponent, so a huge argument
+# is held exactly and reduced by mpmath's own pi to that precision; near a
+# multiple of pi/2 the two evaluations disagree until the precision carries
+# past the cancellation.
+TRIG = {"sin": mpmath.sin, "cos": mpmath.cos, "tan": mpmath.tan, "cot": mpmath.cot, "sec": mpmath.sec,
+        "csc": mpmath.csc}
+TRIG_SERIES = {  # f(t) - head(t) for |t| < 1e-20, the head 0 + t, 1 or 1/t
+    "sin": lambda t, t2: t * t2 * (-mpf(1) / 6 + t2 / 120 - t2 * t2 / 5040),
+    "tan": lambda t, t2: t * t2 * (mpf(1) / 3 + 2 * t2 / 15 + 17 * t2 * t2 / 315),
+    "cos": lambda t, t2: t2 * (-mpf(1) / 2 + t2 / 24 - t2 * t2 / 720),
+    "sec": lambda t, t2: t2 * (mpf(1) / 2 + 5 * t2 / 24 + 61 * t2 * t2 / 720),
+    "cot": lambda t, t2: t * (-mpf(1) / 3 - t2 / 45 - 2 * t2 * t2 / 945),
+    "csc": lambda t, t2: t * (mpf(1) / 6 + 7 * t2 / 360 + 31 * t2 * t2 / 15120),
+}
+
+
+def f_trig(name, x):
+    if x.m == 0:
+        if name in ("cot", "csc"):
+            return pole(False)
+        return finish_fraction(Fraction(1 if name in ("cos", "sec") else 0))
+    v = x.frac()
+    extra = max(0, x.e) + 10
+    if abs(x.mp()) < TINY:
+        head = {"sin": v, "tan": v, "cos": Fraction(1), "sec": Fraction(1), "cot": 1 / v, "csc": 1 / v}[name]
+        rest = TRIG_SERIES[name]
+        return finish_numeric(lambda p: rest(mp_of(x, p), mp_of(x, p) ** 2), None, base=head)
+
+    def ev(dps):
+        with mpmath.workdps(dps + extra):
+            return +TRIG[name](x.mp())
+    return finish_numeric(ev)
+
+
+def f_trig_pi(name, x):
+    """sin, cos, tan of pi x, reduced exactly: |x| mod 2 = k/2 + z, |z| <= 1/4."""
+    v = x.frac()
+    a = abs(v)
+    y = a - 2 * (a.numerator // (2 * a.denominator))
+    k = int((4 * y + 1) // 2)  # the nearest k/2, ties at the quarters down
+    z = y - Fraction(k, 2)
+    k %= 4
+    odd_fn = name != "cos"
+    neg_x = x.neg and odd_fn
+    if z == 0:
+        if name == "tan":
+            return pole((k == 3) != x.neg) if k % 2 else finish_fraction(Fraction(0))
+        if (name == "sin") == (k % 2 == 0):
+            return finish_fraction(Fraction(0))
+        neg = (k in (2, 3)) if name == "sin" else (k in (1, 2))
+        return finish_fraction(Fraction(-1 if neg != neg_x else 1))
+    if name == "tan" and abs(z) == Fraction(1, 4):
+        neg = (z < 0) != (k % 2 == 1)
+        return finish_fraction(Fraction(-1 if neg != neg_x else 1))
+    zn, zq = z.numerator, z.denominator
+    cos_like = (name == "sin") == (k % 2 == 1)  # +-cos(pi z)
+    if name != "tan" and cos_like and abs(z) < Fraction(1, 10 ** 20):
+        # +-(1 - 2 sin^2(pi z / 2)): the part beyond +-1 carries its own precision
+        neg = ((k in (2, 3)) if name == "sin" else (k in (1, 2))) != neg_x
+        sg = -1 if neg else 1
+
+        def rest(dps):
+            with mpmath.workdps(dps + 10):
+                return -2 * sg * mpmath.sin(mpmath.pi * mpmath.mpf(zn) / zq / 2) ** 2
+        return finish_numeric(rest, None, base=Fraction(sg))
+
+    def ev(dps):
+        with mpmath.workdps(dps + 10):
+            t = mpmath.pi * mpmath.mpf(zn) / zq
+            if name == "sin":
+                g = [mpmath.sin(t), mpmath.cos(t), -mpmath.sin(t), -mpmath.cos(t)][k]
+            elif name == "cos":
+                g = [mpmath.cos(t), -mpmath.sin(t), -mpmath.cos(t), mpmath.sin(t)][k]
+            else:
+                g = mpmath.tan(t) if k % 2 == 0 else -mpmath.cot(t)
+            return -g if neg_x else g
+    return finish_numeric(ev)
+
+
 FUNCTIONS = {
     "add": ("binary", f_add), "sub": ("binary", f_sub), "mul": ("binary", f_mul), "div": ("binary", f_div),
     "fma": ("ternary", f_fma), "sqrt": ("unary", f_sqrt), "cbrt": ("unary", f_cbrt), "hypot": ("binary", f_hypot),
@@ -820,9 +900,15 @@ for _n in ("sinh", "cosh", "tanh", "coth", "sech", "csch"):
     FUNCTIONS[_n] = ("unary", (lambda n: lambda x: hyper(n, x))(_n))
 for _n in ("asinh", "acosh", "atanh", "acoth", "asech", "acsch"):
     FUNCTIONS[_n] = ("unary", (lambda n: lambda x: inverse_hyper(n, x))(_n))
+for _n in TRIG:
+    FUNCTIONS[_n] = ("unary", (lambda n: lambda x: f_trig(n, x))(_n))
+for _n in ("sinpi", "cospi", "tanpi"):
+    FUNCTIONS[_n] = ("unary", (lambda n: lambda x: f_trig_pi(n[:3], x))(_n))
 ORDER = ["add", "sub", "mul", "div", "fma", "sqrt", "cbrt", "hypot", "exp", "expm1", "exp2", "exp10", "ln", "log1p",
          "log2", "log10", "pow", "powi", "sinh", "cosh", "tanh", "coth", "sech", "csch", "asinh", "acosh", "atanh",
-         "acoth", "asech", "acsch", "asin", "acos", "atan", "acot", "atan2", "asec", "acsc", "tgamma", "lgamma", "erf", "erfc"]
+         "acoth", "asech", "acsch", "asin", "acos", "atan", "acot", "atan2", "asec", "acsc", "tgamma", "lgamma", "erf", "erfc",
+         "sin", "cos", "tan", "cot", "sec", "csc",
+         "sinpi", "cospi", "tanpi"]
 
 
 def boundary_distance(fn, args, dps=120):

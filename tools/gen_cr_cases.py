@@ -13,7 +13,10 @@ Rows, one case a line:
     function kind argument... = record flags  (seven times)
   kind      random  drawn over the function's ranges and exponent bands
             hard    from tests/data/cr/hard_arguments.txt (tools/search_cr_hard_cases.py):
-                    the exact value within 1e-6 ulp of a rounding boundary
+                    the exact value within 1e-6 ulp of a rounding boundary; for sin,
+                    cos, tan, cot, sec, csc first the arguments closest to a multiple
+                    of pi/2 over the whole range (tools/search_trig_reduction.py)
+                    and their neighbours
             exact   the exact results the contract names, and exact ties
             special domain errors, poles, overflow and underflow, marked operands
             hand    (the arithmetic, roots and powi) the hand cases of
@@ -169,6 +172,23 @@ def bands_unary(s, fn):
         elif fn == "acot":
             x = [s.band(-9999, -31), s.band(-31, -1), s.uniform(-1, 1), s.near(1, 1, 57), s.band(0, 5),
                  s.band(5, 60), s.band(60, 300), s.band(300, 9999)][k]
+        elif fn in ("sin", "cos", "tan", "cot", "sec", "csc"):
+            if k == 7:  # the nearest 58-digit decimal to a multiple of pi/2
+                with mpmath.workdps(120):
+                    c = r.randint(1, 10 ** r.randint(1, 40)) * mpmath.pi / 2
+                    x = dec(Fraction(mpmath.nstr(c, 100, strip_zeros=False)))
+                if r.random() < 0.5:
+                    x = -x
+            else:
+                x = [s.band(-9999, -31), s.band(-30, -6), s.band(-5, -1), s.band(0, 1), s.band(1, 20),
+                     s.band(20, 300), s.band(300, 9999)][k]
+        elif fn in ("sinpi", "cospi", "tanpi"):
+            if k == 7:  # next to a multiple of 1/4
+                n = Fraction(r.randint(-400, 400), 4)
+                x = dec(n + Fraction(r.choice([-1, 1]) * r.randint(1, 10 ** 6), 10 ** r.randint(8, 62)))
+            else:
+                x = [s.band(-9999, -31), s.band(-30, -6), s.band(-5, -1), s.band(0, 2), s.uniform(-2, 2),
+                     s.band(2, 57), s.band(57, 9999)][k]
         elif fn == "atan":
             x = [s.band(-9999, -31), s.band(-31, -5), s.band(-5, -1), s.uniform(-1, 1), s.near(1, 1, 57),
                  s.band(0, 5), s.band(5, 300), s.band(300, 9999)][k]
@@ -436,6 +456,21 @@ def exact_cases(fn):
         "acsc": [(D(1),), (D(-1),), (D(0),), (D("-0.5"),), (D(2),), (D(-2),), (ONE_ULP_ABOVE_1,),
                  (D("1e5"),), (D("99999"),), (D("1e59"),), (D("1e60"),), (D("-1e60"),), (D("1e9999"),),
                  (D("-1e9999"),), (D(10),)],
+        "sin": [(D(0),), (D("1e-9999"),), (D("-1e-30"),), (D("1e-31"),), (D("1e9999"),), (D(1),), (D(-10),),
+                (D("1e22"),), (D("1e-5"),), (D("9.99e-6"),)],
+        "cos": [(D(0),), (D("1e-9999"),), (D("1e-30"),), (D("-1e-31"),), (D(1),), (D("1e22"),), (D("1e9999"),)],
+        "tan": [(D(0),), (D("1e-9999"),), (D("-1e-30"),), (D("1e-31"),), (D(1),), (D("1e9999"),)],
+        "cot": [(D(0),), (D("1e-9999"),), (D("-1e-60"),), (D("1e-61"),), (D(1),), (D("1e-5"),), (D("1e9999"),)],
+        "sec": [(D(0),), (D("1e-9999"),), (D("1e-30"),), (D("1e-31"),), (D(1),), (D("1e9999"),)],
+        "csc": [(D(0),), (D("1e-9999"),), (D("1e-60"),), (D("-1e-61"),), (D(1),), (D("1e9999"),)],
+        "sinpi": [(D(0),), (D(1),), (D("0.5"),), (D("-0.5"),), (D("1.5"),), (D(2),), (D(3),), (D("1e57"),),
+                  (D(M58 - 1),), (D("1e9999"),), (D("0.25"),), (D("1e-9999"),), (D("123456789.5"),),
+                  (D("-2.5"),)],
+        "cospi": [(D(0),), (D("0.5"),), (D(1),), (D("1.5"),), (D(-1),), (D(2),), (D(M58 - 1),), (D("1e57"),),
+                  (D("0.25"),), (D("7.5"),), (D("1e-9999"),), (D("1e9999"),)],
+        "tanpi": [(D(0),), (D("0.25"),), (D("-0.25"),), (D("0.75"),), (D("0.5"),), (D("-0.5"),), (D("1.5"),),
+                  (D("2.5"),), (D(1),), (D("1.25"),), (D("-1.75"),), (D("1e9999"),), (D("1e-9999"),),
+                  (D(M58 - 1),), (D(Fraction(M58 - 1, 2)),)],
         "atan": [(D(0),), (D(1),), (D(-1),), (D("1e-9999"),), (D("-1e-30"),), (D("1e-31"),), (D("1e9999"),),
                  (D("-1e9999"),), (D("1e289"),), (D("1e290"),), (D(10),), (D("1e-5"),), (D("9.99e-6"),)],
         "tgamma": [(D(1),), (D(2),), (D(3),), (D(10),), (D(25),), (D(26),), (D(27),), (D(30),), (D(50),), (D(100),),
@@ -524,6 +559,23 @@ def arith_rows(fn):
     return rows
 
 
+TRIG_REDUCED = ("sin", "cos", "tan", "cot", "sec", "csc")
+WORST_REDUCTIONS = 6
+
+
+def reduction_worst_cases():
+    """The arguments closest to a multiple of pi/2 over the whole range
+    (tools/search_trig_reduction.py) and their neighbours one unit away,
+    each also negated."""
+    import search_trig_reduction as st
+    out = []
+    for _, e, m, _ in st.worst_arguments(st.search(), WORST_REDUCTIONS):
+        for dm in (0, -1, 1):
+            x = Dec(False, m + dm, e)
+            out += [(x,), (-x,)] if dm == 0 else [(x,)]
+    return out
+
+
 def row(fn, kind, args_text, results):
     return "%s %s %s = %s" % (fn, kind, " ".join(args_text), " ".join("%s %02X" % r for r in results))
 
@@ -533,6 +585,10 @@ def main():
     os.makedirs(out_dir, exist_ok=True)
     hard = read_hard()
     only = sys.argv[2:] or cr.ORDER
+    if any(fn in TRIG_REDUCED for fn in only):
+        worst = reduction_worst_cases()
+        for fn in TRIG_REDUCED:
+            hard[fn] = worst + hard.get(fn, [])
     for fn in only:
         lines = ["# made by tools/gen_cr_cases.py (mpmath %s, seed %d, hard arguments from "
                  "tests/data/cr/hard_arguments.txt); rows: function kind arguments = (record flags) in the modes "

@@ -47,6 +47,19 @@ OUT = os.path.join(gen.DATA, "hard_arguments.txt")
 
 
 def value(fn, args, dps=150):
+    if fn in cr.TRIG or fn in ("sinpi", "cospi", "tanpi"):
+        # a huge argument exactly, and mpmath's reduction at its size
+        a = args[0]
+        with mpmath.workdps(dps + max(0, a.e) + 10):
+            t = a.mp()
+            if fn in cr.TRIG:
+                v = cr.TRIG[fn](t)
+            elif fn == "tanpi":
+                v = mpmath.sinpi(t) / mpmath.cospi(t)
+            else:
+                v = (mpmath.sinpi if fn == "sinpi" else mpmath.cospi)(t)
+        with mpmath.workdps(dps):
+            return +v
     with mpmath.workdps(dps):
         v = [a.mp() if isinstance(a, Dec) else a for a in args]
         f = {"exp": mpmath.exp, "expm1": mpmath.expm1, "ln": mpmath.log, "log1p": mpmath.log1p,

@@ -418,6 +418,15 @@ DECREAL_API void dec_cr_tgamma(const DecReal* x, DecRounding mode, DecReal* r) D
 DECREAL_API void dec_cr_lgamma(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
 DECREAL_API void dec_cr_erf(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;   /* error function, odd */
 DECREAL_API void dec_cr_erfc(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;  /* 1 - erf x, to its underflow near 151.7 */
+DECREAL_API void dec_cr_sin(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;  /* every finite x, 1E+9999 included */
+DECREAL_API void dec_cr_cos(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
+DECREAL_API void dec_cr_tan(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
+DECREAL_API void dec_cr_cot(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;  /* cot 0: DR_MAX, DR_FLAG_DIVZERO */
+DECREAL_API void dec_cr_sec(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
+DECREAL_API void dec_cr_csc(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;  /* csc 0: DR_MAX, DR_FLAG_DIVZERO */
+DECREAL_API void dec_cr_sinpi(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;  /* sin(pi x) */
+DECREAL_API void dec_cr_cospi(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;  /* cos(pi x) */
+DECREAL_API void dec_cr_tanpi(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;  /* tan(pi x); n + 1/2 a pole */
 
 DECREAL_END_C
 

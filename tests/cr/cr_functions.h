@@ -94,6 +94,15 @@ inline const CrFunction kCrFunctions[] = {
     cr_unary("lgamma", dec_cr_lgamma),
     cr_unary("erf", dec_cr_erf),
     cr_unary("erfc", dec_cr_erfc),
+    cr_unary("sin", dec_cr_sin),
+    cr_unary("cos", dec_cr_cos),
+    cr_unary("tan", dec_cr_tan),
+    cr_unary("cot", dec_cr_cot),
+    cr_unary("sec", dec_cr_sec),
+    cr_unary("csc", dec_cr_csc),
+    cr_unary("sinpi", dec_cr_sinpi),
+    cr_unary("cospi", dec_cr_cospi),
+    cr_unary("tanpi", dec_cr_tanpi),
     {nullptr, 0, nullptr, nullptr, nullptr, nullptr},
 };
 

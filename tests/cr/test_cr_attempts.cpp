@@ -55,6 +55,15 @@ const Bands kBands[] = {
     {"lgamma", {-30, -5, -2, -1, 0, 0, 1, 2, 20, 9999}, false, false},
     {"erf", {-30, -20, -5, -2, -1, 0, 0, 1}, false, false},
     {"erfc", {-30, -20, -5, -2, -1, 0, 0, 1, 1, 2}, false, false},
+    {"sin", {-30, -6, -5, -1, 0, 1, 5, 20, 100, 9999}, false, false},
+    {"cos", {-30, -6, -5, -1, 0, 1, 5, 20, 100, 9999}, false, false},
+    {"tan", {-30, -6, -5, -1, 0, 1, 5, 20, 100, 9999}, false, false},
+    {"cot", {-60, -30, -6, -5, -1, 0, 1, 20, 9999}, false, false},
+    {"sec", {-30, -6, -1, 0, 1, 20, 9999}, false, false},
+    {"csc", {-60, -6, -1, 0, 1, 20, 9999}, false, false},
+    {"sinpi", {-9999, -30, -6, -5, -1, 0, 1, 20, 56}, false, false},
+    {"cospi", {-30, -6, -5, -1, 0, 1, 20, 56}, false, false},
+    {"tanpi", {-9999, -30, -6, -5, -1, 0, 1, 20, 56}, false, false},
 };
 
 TEST(CrAttempts, FirstStepShareAndNoCapOnRandomBands) {

@@ -34,7 +34,8 @@ struct Row {
 const char* kAll[] = {"add",   "sub",   "mul",  "div",  "fma",   "sqrt",  "cbrt",  "hypot", "exp",   "expm1",
                       "exp2",  "exp10", "ln",   "log1p", "log2", "log10", "pow",   "powi",  "sinh",  "cosh",
                       "tanh",  "coth",  "sech", "csch", "asinh", "acosh", "atanh", "acoth", "asech", "acsch", "asin", "acos", "atan", "acot", "atan2", "asec", "acsc",
-                      "tgamma", "lgamma", "erf", "erfc"};
+                      "tgamma", "lgamma", "erf", "erfc",
+                      "sin",   "cos",   "tan",  "cot",  "sec",   "csc",   "sinpi", "cospi", "tanpi"};
 
 std::vector<Row> read_rows(const std::string& fn, const dtest::CrFunction& f) {
     const std::string path = std::string(DECREAL_TEST_DATA_DIR) + "/cr/" + fn + ".txt";

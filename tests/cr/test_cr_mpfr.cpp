@@ -154,9 +154,27 @@ void draw_args(const std::string& fn, Draw& d, DecReal* x, std::int64_t& n) {
         if (lg && pick == 4 && d.coin()) dec_add(&x[0], &DR_ONE, &x[0]);  // next to 2 as well
     } else if (fn == "acoth") {
         x[0] = pick < 4 ? d.near_one(1, 50, d.coin(), 1) : d.band(0, pick < 8 ? 30 : 9999);
+    } else if (fn == "sin" || fn == "cos" || fn == "tan" || fn == "cot" || fn == "sec" || fn == "csc") {
+        // every band, huge arguments one draw in twenty
+        x[0] = pick < 3 ? d.band(-5, 1) : pick < 6 ? d.band(0, 20) : pick < 8 ? d.band(20, 300)
+                                                                   : pick < 9 ? d.band(-40, -5) : d.band(-9999, 9999);
+    } else if (fn == "sinpi" || fn == "cospi" || fn == "tanpi") {
+        x[0] = pick < 4 ? d.band(-5, 1) : pick < 6 ? d.band(1, 60) : pick < 8 ? d.band(-40, -5) : d.band(-9999, 9999);
     } else {
         x[0] = d.band(-30, 30);
     }
+}
+
+// Bits that hold a trigonometric function's argument closely enough: an
+// argument below 10^60 within 2^-(extra) of its own size, a larger one
+// exactly (M 10^(e-57) is M 5^(e-57) 2^(e-57), 193 + 2.33 (e - 57) bits).
+long argument_bits(const std::string& fn, const DecReal& x, long bits) {
+    static const char* const kTrig[] = {"sin", "cos", "tan", "cot", "sec", "csc", "sinpi", "cospi", "tanpi"};
+    bool trig = false;
+    for (const char* t : kTrig) trig = trig || fn == t;
+    const int e = exponent_of(x);
+    if (!trig || e < 0) return bits;
+    return bits + 240 + static_cast<long>(3.33 * e);
 }
 
 // The value of a record in MPFR (rounded to nearest at the variable's precision).
@@ -214,6 +232,15 @@ bool mpfr_eval(const std::string& fn, mpfr_ptr r, mpfr_ptr* a, std::int64_t n) {
         int sign;
         mpfr_lgamma(r, &sign, a[0], N);  // ln |Gamma| (mpfr_lngamma is ln Gamma, NaN where Gamma < 0)
     }
+    else if (fn == "sin") mpfr_sin(r, a[0], N);
+    else if (fn == "cos") mpfr_cos(r, a[0], N);
+    else if (fn == "tan") mpfr_tan(r, a[0], N);
+    else if (fn == "cot") mpfr_cot(r, a[0], N);
+    else if (fn == "sec") mpfr_sec(r, a[0], N);
+    else if (fn == "csc") mpfr_csc(r, a[0], N);
+    else if (fn == "sinpi") mpfr_sinpi(r, a[0], N);
+    else if (fn == "cospi") mpfr_cospi(r, a[0], N);
+    else if (fn == "tanpi") mpfr_tanpi(r, a[0], N);
     else if (fn == "acos") mpfr_acos(r, a[0], N);
     else if (fn == "acoth" || fn == "asech" || fn == "acsch") {
         mpfr_ui_div(r, 1, a[0], N);
@@ -316,6 +343,8 @@ TEST_P(CrMpfr, DecidedArgumentsAgreeInEveryMode) {
         draw_args(fn, d, x, n);
         mpfr_ptr lov[3], hiv[3];
         for (int i = 0; i < f->arity; ++i) {
+            mpfr_set_prec(lo_a[i].v, argument_bits(fn, x[i], kBitsLow));
+            mpfr_set_prec(hi_a[i].v, argument_bits(fn, x[i], kBitsHigh));
             to_mpfr(lo_a[i].v, x[i]);
             to_mpfr(hi_a[i].v, x[i]);
             lov[i] = lo_a[i].v;

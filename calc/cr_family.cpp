@@ -28,6 +28,8 @@ const CrEntry kCr[] = {
     {"asec", dec_cr_asec, nullptr},   {"acsc", dec_cr_acsc, nullptr},   {"atan2", nullptr, dec_cr_atan2},
     {"tgamma", dec_cr_tgamma, nullptr}, {"lgamma", dec_cr_lgamma, nullptr},
     {"erf", dec_cr_erf, nullptr},     {"erfc", dec_cr_erfc, nullptr},
+    {"sin", dec_cr_sin, nullptr},     {"cos", dec_cr_cos, nullptr},     {"tan", dec_cr_tan, nullptr},
+    {"cot", dec_cr_cot, nullptr},     {"sec", dec_cr_sec, nullptr},     {"csc", dec_cr_csc, nullptr},
 };
 
 const char* const kModeNames[7] = {"half_even", "half_up", "half_down", "toward_zero", "away_from_zero", "floor",

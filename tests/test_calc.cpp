@@ -127,10 +127,13 @@ TEST(Calc, FormIsTheLibraryRecord) {
     };
     const DecReal one = num("1"), two = num("2"), three = num("3"), x07 = num("0.7");
     DecReal r;
-    std::string expect;
-    dec_sin(&one, &r);
+    std::string expect, defined;
+    // sin and the arithmetic are the correctly rounded family's by default,
+    // the defined one's under --defined: the form shows whichever computed it
+    dec_cr_sin(&one, DR_ROUND_HALF_EVEN, &r);
     expect += text(r) + "\n";
-    std::string defined = expect;
+    dec_sin(&one, &r);
+    defined += text(r) + "\n";
     // the angle of (2, 1): atan2(1, 2) in <cmath>'s order, correctly rounded
     // by default
     dec_cr_atan2(&one, &two, DR_ROUND_HALF_EVEN, &r);

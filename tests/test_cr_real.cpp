@@ -100,6 +100,11 @@ TEST(CrReal, OperatorsAndFunctionsAreTheCorrectlyRoundedCalls) {
             {"asinh", decreal::cr::asinh, dec_cr_asinh}, {"atanh", decreal::cr::atanh, dec_cr_atanh},
             {"acoth", decreal::cr::acoth, dec_cr_acoth}, {"acsch", decreal::cr::acsch, dec_cr_acsch},
             {"acosh", decreal::cr::acosh, dec_cr_acosh}, {"asech", decreal::cr::asech, dec_cr_asech},
+            {"sin", decreal::cr::sin, dec_cr_sin},       {"cos", decreal::cr::cos, dec_cr_cos},
+            {"tan", decreal::cr::tan, dec_cr_tan},       {"cot", decreal::cr::cot, dec_cr_cot},
+            {"sec", decreal::cr::sec, dec_cr_sec},       {"csc", decreal::cr::csc, dec_cr_csc},
+            {"sinpi", decreal::cr::sinpi, dec_cr_sinpi}, {"cospi", decreal::cr::cospi, dec_cr_cospi},
+            {"tanpi", decreal::cr::tanpi, dec_cr_tanpi},
         };
         for (const auto& f : fns) {
             for (DecRounding m : {DR_ROUND_HALF_EVEN, DR_ROUND_FLOOR, DR_ROUND_CEILING}) {

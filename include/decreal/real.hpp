@@ -1413,6 +1413,35 @@ inline Real erf(const Real& x, Rounding mode = Rounding::half_even) noexcept {
 inline Real erfc(const Real& x, Rounding mode = Rounding::half_even) noexcept {
     return decreal::detail::rounded<dec_cr_erfc>(x, mode);
 }
+// The trigonometric functions, in radians, for every finite argument, and
+// those of pi x (sinpi, cospi, tanpi: exact at the multiples of 1/2).
+inline Real sin(const Real& x, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_sin>(x, mode);
+}
+inline Real cos(const Real& x, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_cos>(x, mode);
+}
+inline Real tan(const Real& x, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_tan>(x, mode);
+}
+inline Real cot(const Real& x, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_cot>(x, mode);
+}
+inline Real sec(const Real& x, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_sec>(x, mode);
+}
+inline Real csc(const Real& x, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_csc>(x, mode);
+}
+inline Real sinpi(const Real& x, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_sinpi>(x, mode);
+}
+inline Real cospi(const Real& x, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_cospi>(x, mode);
+}
+inline Real tanpi(const Real& x, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_tanpi>(x, mode);
+}
 
 // 2.5_dr as a cr::Real (the same reader as decreal's literal).
 inline namespace literals {

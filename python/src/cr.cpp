@@ -285,6 +285,12 @@ void register_cr(py::module_& m) {
     def_unary<dec_cr_tgamma>(cr, "tgamma", "The gamma function; its poles (0 and the negative integers) give "
                                              "max_value, negative at an odd -n.");
     def_unary<dec_cr_lgamma>(cr, "lgamma", "ln |gamma(x)|; its poles give max_value.");
+    for (auto [name, f] : {std::pair<const char*, Unary>{"sin", dec_cr_sin}, {"cos", dec_cr_cos},
+                           {"tan", dec_cr_tan}, {"cot", dec_cr_cot}, {"sec", dec_cr_sec}, {"csc", dec_cr_csc}})
+        def_unary_fn(cr, name, f, "The trigonometric function of that name, of x in radians, for any finite x.");
+    for (auto [name, f] : {std::pair<const char*, Unary>{"sinpi", dec_cr_sinpi}, {"cospi", dec_cr_cospi},
+                           {"tanpi", dec_cr_tanpi}})
+        def_unary_fn(cr, name, f, "The trigonometric function of pi x (exact at the multiples of 1/2).");
     cr.def("powi", [](py::handle x, long long n, py::handle rounding) {
         const Real a = real_operand(x, "powi");
         const DecRounding mode = cr_rounding_of(rounding);

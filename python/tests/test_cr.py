@@ -23,7 +23,9 @@ NAMES = {"add": "add", "sub": "subtract", "mul": "multiply", "div": "divide", "f
          "sinh": "sinh", "cosh": "cosh", "tanh": "tanh", "coth": "coth", "sech": "sech", "csch": "csch",
          "asinh": "asinh", "acosh": "acosh", "atanh": "atanh", "acoth": "acoth", "asech": "asech", "acsch": "acsch",
          "asin": "asin", "acos": "acos", "atan": "atan", "acot": "acot", "atan2": "atan2", "asec": "asec",
-         "acsc": "acsc", "tgamma": "tgamma", "lgamma": "lgamma", "erf": "erf", "erfc": "erfc"}
+         "acsc": "acsc", "tgamma": "tgamma", "lgamma": "lgamma", "erf": "erf", "erfc": "erfc", "sin": "sin",
+         "cos": "cos", "tan": "tan", "cot": "cot", "sec": "sec", "csc": "csc", "sinpi": "sinpi", "cospi": "cospi",
+         "tanpi": "tanpi"}
 PRESENT = [f for f in NAMES if hasattr(cr, NAMES[f])]
 
 

@@ -94,6 +94,7 @@ constexpr Domain kSplit{-2, 50, Sign::Mixed};      // integer and fraction digit
 constexpr Domain kGamma{-1, 2, Sign::Positive};    // [0.1, 1000)
 constexpr Domain kSmallExp{-2, 0, Sign::Mixed};    // exponents of a power, |b| < 10
 constexpr Domain kTiny{-60, -34, Sign::Mixed};     // |x| < 1e-33: e^x is 1 + x to the 58th digit
+constexpr Domain kHugeAngle{20, 100, Sign::Mixed};  // |x| in [1e20, 1e101): a long reduction
 constexpr Domain kTop{9990, 9999, Sign::Mixed};     // the two ends of the range: a
 constexpr Domain kBottom{-9999, -9990, Sign::Mixed};  // remainder's widest exponent gaps
 
@@ -1211,6 +1212,23 @@ void correctly_rounded() {
     const Bank& gb = bank(kGamma);
     unary<cr_he1<dec_cr_tgamma>>("dec_cr_tgamma", gb, MP1(mpfr_gamma(r, x, RND)), none, none);
     unary<cr_he1<dec_cr_lgamma>>("dec_cr_lgamma", gb, MP1(int sign; mpfr_lgamma(r, &sign, x, RND)), none, none);
+    unary<cr_he1<dec_cr_sin>>("dec_cr_sin", ang, MP1(mpfr_sin(r, x, RND)), none, none);
+    unary<cr_he1<dec_cr_cos>>("dec_cr_cos", ang, MP1(mpfr_cos(r, x, RND)), none, none);
+    unary<cr_he1<dec_cr_tan>>("dec_cr_tan", ang, MP1(mpfr_tan(r, x, RND)), none, none);
+    unary<cr_he1<dec_cr_cot>>("dec_cr_cot", ang, MP1(mpfr_cot(r, x, RND)), none, none);
+    unary<cr_he1<dec_cr_sec>>("dec_cr_sec", ang, MP1(mpfr_sec(r, x, RND)), none, none);
+    unary<cr_he1<dec_cr_csc>>("dec_cr_csc", ang, MP1(mpfr_csc(r, x, RND)), none, none);
+    unary<cr_he1<dec_cr_sinpi>>("dec_cr_sinpi", ang, MP1(mpfr_sinpi(r, x, RND)), none, none);
+    unary<cr_he1<dec_cr_cospi>>("dec_cr_cospi", ang, MP1(mpfr_cospi(r, x, RND)), none, none);
+    unary<cr_he1<dec_cr_tanpi>>("dec_cr_tanpi", ang, MP1(mpfr_tanpi(r, x, RND)), none, none);
+    // Huge arguments: MPFR's value is the 193-bit neighbour of the decimal,
+    // so the two results differ; the rows time the reductions.
+    const Bank& huge = bank(kHugeAngle);
+    const Bank& top = bank(kTop);
+    unary<cr_he1<dec_cr_sin>>("dec_cr_sin huge", huge, MP1(mpfr_sin(r, x, RND)), none, none);
+    unary<cr_he1<dec_cr_cos>>("dec_cr_cos huge", huge, MP1(mpfr_cos(r, x, RND)), none, none);
+    unary<cr_he1<dec_cr_tan>>("dec_cr_tan huge", huge, MP1(mpfr_tan(r, x, RND)), none, none);
+    unary<cr_he1<dec_cr_sin>>("dec_cr_sin top", top, MP1(mpfr_sin(r, x, RND)), none, none);
 #if DECREAL_BENCH_ARB
     constexpr slong kArbPrec = 194;
     arb_row("dec_cr_exp", e, [](arb_t r, const arb_t x) { arb_exp(r, x, kArbPrec); });
@@ -1237,6 +1255,18 @@ void correctly_rounded() {
     arb_row2("dec_cr_atan2", a, b, [](arb_t r, const arb_t x, const arb_t y) { arb_atan2(r, x, y, kArbPrec); });
     arb_row("dec_cr_tgamma", gb, [](arb_t r, const arb_t x) { arb_gamma(r, x, kArbPrec); });
     arb_row("dec_cr_lgamma", gb, [](arb_t r, const arb_t x) { arb_lgamma(r, x, kArbPrec); });
+    arb_row("dec_cr_sin", ang, [](arb_t r, const arb_t x) { arb_sin(r, x, kArbPrec); });
+    arb_row("dec_cr_cos", ang, [](arb_t r, const arb_t x) { arb_cos(r, x, kArbPrec); });
+    arb_row("dec_cr_tan", ang, [](arb_t r, const arb_t x) { arb_tan(r, x, kArbPrec); });
+    arb_row("dec_cr_cot", ang, [](arb_t r, const arb_t x) { arb_cot(r, x, kArbPrec); });
+    arb_row("dec_cr_sec", ang, [](arb_t r, const arb_t x) { arb_sec(r, x, kArbPrec); });
+    arb_row("dec_cr_csc", ang, [](arb_t r, const arb_t x) { arb_csc(r, x, kArbPrec); });
+    arb_row("dec_cr_sinpi", ang, [](arb_t r, const arb_t x) { arb_sin_pi(r, x, kArbPrec); });
+    arb_row("dec_cr_cospi", ang, [](arb_t r, const arb_t x) { arb_cos_pi(r, x, kArbPrec); });
+    arb_row("dec_cr_sin huge", huge, [](arb_t r, const arb_t x) { arb_sin(r, x, kArbPrec); });
+    arb_row("dec_cr_cos huge", huge, [](arb_t r, const arb_t x) { arb_cos(r, x, kArbPrec); });
+    arb_row("dec_cr_tan huge", huge, [](arb_t r, const arb_t x) { arb_tan(r, x, kArbPrec); });
+    arb_row("dec_cr_sin top", top, [](arb_t r, const arb_t x) { arb_sin(r, x, kArbPrec); });
 #endif
 }
 

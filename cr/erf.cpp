@@ -46,10 +46,12 @@ namespace cr {
 
 extern const Entry kTwoOverSqrtPi[1];
 extern const Entry kErfcx[209];
+extern const Entry kErfSeries[164];
 
 namespace {
 
 constexpr int kErfcxEntries = 209;
+constexpr int kErfSeriesTerms = 164;
 
 // A signed fixed-point value.
 template <int N>
@@ -70,24 +72,34 @@ void signed_add(Signed<N>& r, const Signed<N>& a, const Mp<N>& b, bool s) {
     }
 }
 
-// Terms of S(z) at each step: 1/n! below 2^-(64 (N-1) + 4) from n = 58, 99
-// and 163.
+// r = floor(a / d) for an integer 0 < d < 2^32, as mp_div_int (below a / d
+// by less than 1 u) in 64-by-32-bit steps, which the hardware divides
+// directly (the remainder stays below d, so each dividend fits 64 bits).
 template <int N>
-constexpr int erf_series_terms() {
-    return N == kStep1 ? 58 : (N == kStep2 ? 99 : 163);
+void div_small(Mp<N>& r, const Mp<N>& a, u64 d) {
+    u64 rem = 0;
+    for (int i = N - 1; i >= 0; --i) {
+        const u64 hi = (rem << 32) | (a.w[i] >> 32);
+        const u64 qh = hi / d;
+        rem = hi - qh * d;
+        const u64 lo = (rem << 32) | (a.w[i] & 0xFFFFFFFFu);
+        const u64 ql = lo / d;
+        rem = lo - ql * d;
+        r.w[i] = (qh << 32) | ql;
+    }
 }
 
 // (2/sqrt(pi)) m_x S(a^2) for a = m_x 10^e < 1 (e <= -1), into v (below
 // 11.3, at least 0.84), returning its bound in u; the value is erf a 10^-e.
-//   a^2: a within 2 u (mp_from_scaled) while 57 - e < 160: within 5 u;
-//        below that (a < 10^-102) m_x^2 (within 41 u, below 100) times
-//        10^2e (3 u, at most 10^-204) and cut: within 302 u; from e = -150
-//        0 within 1 u.
-//   t_n = t_(n-1) z / n within e_z + 2 (z <= 1), below the true value.
-//   S = sum +-t_n / (2n + 1): each term within (e_z + 2) / (2n + 1) + 1,
-//       the sum within K + 4 (e_z + 2) and the rest (the first term left out
-//       and half of it again: t_(n+1) / t_n <= 1/2 from n = 1, or 1/K! below
-//       1 u) within 2 (e_z + 2) + 1: e_S = K + 6 (e_z + 2) + 1.
+//   z = a^2: a within 2 u (mp_from_scaled) while 57 - e < 160: within 5 u;
+//       below that (a < 10^-102) m_x^2 (within 41 u, below 100) times 10^2e
+//       (3 u, at most 10^-204) and cut: within 302 u; from e = -150 0
+//       within 1 u.
+//   S by Horner on c_n = 1/(n! (2n + 1)) (kErfSeries) to the degree K where
+//       z^(K+1) / (K+1)! falls below 1 u (z < 2^-lz): every partial sum
+//       c_i - z acc is positive (acc <= c_(i+1) < c_i); each step adds the
+//       product's and the coefficient's cut and z's error times acc <= 1/3:
+//       e_S = K (2 + e_z / 3) + 1, and 1 u for the rest.
 //   m_x S within 2 + 10 e_S + 1, below 10; times 2/sqrt(pi) (1 u) and cut:
 //       1.13 (10 e_S + 3) + 10 + 1.
 template <int N>
@@ -109,23 +121,22 @@ double erf_small(const Decoded& d, const Int256& m, Mp<N>& v) {
         mp_zero(z);
         e_z = 1;
     }
-    Mp<N> t, s, q;
-    mp_set_int(t, 1);
-    mp_set_int(s, 1);
-    constexpr int K = erf_series_terms<N>();
-    for (int n = 1; n < K; ++n) {
-        mp_mul(t, t, z);
-        mp_div_int(t, t, static_cast<u64>(n));
-        if (mp_is_zero(t)) break;
-        mp_div_int(q, t, static_cast<u64>(2 * n + 1));
-        if (n % 2 == 1) {
-            mp_sub(s, s, q);
-        } else {
-            mp_add(s, s, q);
+    int lz = 64 * (N - 1);  // z < 2^-lz (z < 1)
+    for (int i = N - 2; i >= 0; --i) {
+        if (z.w[i] != 0) {
+            lz = 64 * (N - 2 - i) + __builtin_clzll(z.w[i]);
+            break;
         }
     }
-    const double e_s = K + 6 * (e_z + 2) + 1;
-    Mp<N> c;
+    int K = 0;
+    double fall = lz;  // -log2 of z^(K+1) / (K+1)!
+    while (fall < 64.0 * (N - 1) && K < kErfSeriesTerms - 1) {
+        ++K;
+        fall += lz + std::log2(static_cast<double>(K + 1));
+    }
+    Mp<N> s, c;
+    mp_horner(s, kErfSeries, 0, K, z, true);
+    const double e_s = K * (2 + e_z / 3) + 2;
     mp_load(c, kTwoOverSqrtPi[0]);
     mp_mul(v, mx, s);
     mp_mul(v, v, c);
@@ -189,8 +200,11 @@ double erfc_taylor(const Decoded& d, const Int256& m, Mp<N>& v, std::int64_t& q)
         signed_add(sum, sum, term, b_cur.neg);
         e_sum += e_cur * pd + 2.3;
         // b_(k+1) = (2 b_(k-1) - 2 x0 b_k) / (k + 1): 2 x0 b_k = ip b_k / 4
-        // (exact product, the quarter cut), the division cut: E_(k+1) =
-        // (2 E_(k-1) + 2 x0 E_k + 1) / (k + 1) + 1.
+        // (exact product, the quarter cut); the dividend, (k + 1) b_(k+1) <=
+        // (k + 1) x0^-(k+1) <= 3.1 from x0 = 1.125 (and x0 = 1 has no terms),
+        // times 1/(k + 1) from kRecip (its cut times the dividend, the
+        // product's cut: 5 u) or divided (1 u): E_(k+1) = (2 E_(k-1) + 2 x0
+        // E_k + 1) / (k + 1) + 5.
         Mp<N> t, u2;
         mp_mul_int(t, b_cur.m, ip);
         mp_shr(t, t, 2);
@@ -199,8 +213,14 @@ double erfc_taylor(const Decoded& d, const Int256& m, Mp<N>& v, std::int64_t& q)
         nb.m = u2;
         nb.neg = b_prev.neg;
         signed_add(nb, nb, t, !b_cur.neg);
-        mp_div_int(nb.m, nb.m, static_cast<u64>(k + 1));
-        const double e_next = (2 * e_prev + 2 * x0d * e_cur + 1) / (k + 1) + 1;
+        if (k + 1 < 96) {
+            Mp<N> r1;
+            mp_load(r1, kRecip[k + 1]);
+            mp_mul(nb.m, nb.m, r1);
+        } else {
+            div_small(nb.m, nb.m, static_cast<u64>(k + 1));
+        }
+        const double e_next = (2 * e_prev + 2 * x0d * e_cur + 1) / (k + 1) + 5;
         b_prev = b_cur;
         b_cur = nb;
         e_prev = e_cur;

@@ -4,7 +4,8 @@ functions (cr/erf.cpp), in the entry form of cr/tables.h.
 
 Run: /usr/bin/python3 tools/gen_cr_erf_tables.py > cr/erf_tables.cpp
 
-kTwoOverSqrtPi is 2/sqrt(pi); kErfcx[j] is erfcx(x0) = exp(x0^2) erfc(x0) at
+kTwoOverSqrtPi is 2/sqrt(pi); kErfSeries[n] is 1/(n! (2n + 1)), the
+coefficients of erf x = (2/sqrt(pi)) x sum (-x^2)^n / (n! (2n + 1)); kErfcx[j] is erfcx(x0) = exp(x0^2) erfc(x0) at
 x0 = 1 + j/8, j = 0..208 (x0 from 1 to 27), the expansion points of erfc on
 [1, 27). Each entry is floor(v 2^1024) as 17 limbs, the integer limb first,
 so a cut to any working precision is below v by less than one unit of the
@@ -18,6 +19,7 @@ FRAC = 1024
 LIMBS = 17
 MASK = (1 << 64) - 1
 ERFCX = 209  # x0 = 1 + j/8 for j < 209; cr/erf.cpp states the same
+SERIES = 164  # 1 / (n! (2n + 1)) for n < 164
 
 
 def entry(v):
@@ -41,6 +43,13 @@ print("// 2 / sqrt(pi)")
 print("extern const Entry kTwoOverSqrtPi[1];")
 print("const Entry kTwoOverSqrtPi[1] = {")
 print("    " + entry(2 / mpmath.sqrt(mpmath.pi)) + ",")
+print("};")
+print()
+print("// 1 / (n! (2n + 1))")
+print("extern const Entry kErfSeries[%d];" % SERIES)
+print("const Entry kErfSeries[%d] = {" % SERIES)
+for n in range(SERIES):
+    print("    " + entry(1 / (mpmath.factorial(n) * (2 * n + 1))) + ",")
 print("};")
 print()
 print("// erfcx(1 + j/8) = exp((1 + j/8)^2) erfc(1 + j/8)")

@@ -18,9 +18,11 @@
 // 10^64 / B (64 or 65 digits) from the kernel's estimate where it decides,
 // else by long division with the remainder as the sticky bit. Fused
 // multiply-add: from the product's head and z where they decide
-// (fma_from_head), else the whole product and z summed exactly
-// (cr/exact.h), z or the product kept with the sticky bit when the other
-// lies wholly below its last digit.
+// (fma_from_head), else the whole product and z summed exactly: on one grid
+// of limbs (fma_aligned, z loaded scaled so that its unit falls on a limb
+// boundary of the product's) when z lies within 22 limbs above or 15 below
+// the product's unit, otherwise by wd_add (cr/exact.h), z or the product
+// kept with the sticky bit when the other lies wholly below its last digit.
 //
 // Special cases: a zero operand gives the other operand's value exactly
 // (x * 0 + z = z); x - x is 32 zero bytes in every mode; b = 0 in a / b is a
@@ -264,6 +266,67 @@ bool fma_from_head(const lb::Limb* tx, const lb::Limb* ty, const lb::Limb* tz, c
     return true;
 }
 
+// x y + z exactly on one grid of limbs, for z within 22 limbs above the
+// product's unit or 15 below it (every other z lies wholly beside the
+// product and takes wd_add's route). z is loaded scaled by 10^s, s = (q_z -
+// q_p) mod 8, so that its unit falls on a limb boundary L limbs from the
+// product's: the sum is then limb against limb with one carry or borrow
+// chain, exact, and a borrow out of the top (|z| above |x y|) turns it into
+// its complement with z's sign.
+bool fma_aligned(const lb::Limb* tx, const lb::Limb* ty, const DecReal& x, const DecReal& y, const DecReal& z,
+                 DecRounding mode, DecReal& r) {
+    const std::int64_t qp = static_cast<std::int64_t>(records::exponent(x)) + records::exponent(y) - 2 * 57 - 12;
+    const std::int64_t d = static_cast<std::int64_t>(records::exponent(z)) - 57 - 6 - qp;  // z = tz 10^(q_p + d)
+    const int s = static_cast<int>(((d % 8) + 8) % 8);
+    const std::int64_t l = (d - s) / 8;  // z' = tz 10^s = z / 10^(q_p + 8 l)
+    if (l > 22 || l < -15) return false;
+    lb::Limb zt[lb::kMantLimbs + 1];
+    if (s == 0) {
+        lb::load_top(z, zt);
+        zt[lb::kMantLimbs] = 0;
+    } else {
+        lb::load_top_scaled(z, s, zt);
+    }
+    lb::Limb p[2 * lb::kMantLimbs];
+    lb::mul(tx, ty, p, lb::kMantLimbs);
+    constexpr int kW = 33;  // 15 + 16 + 1 or 22 + 9 + 1 limbs at most
+    const int at_p = l < 0 ? static_cast<int>(-l) : 0, at_z = l > 0 ? static_cast<int>(l) : 0;
+    const int n = (at_p + 2 * lb::kMantLimbs > at_z + lb::kMantLimbs + 1 ? at_p + 2 * lb::kMantLimbs
+                                                                          : at_z + lb::kMantLimbs + 1) + 1;
+    lb::Limb acc[kW] = {};
+    for (int i = 0; i < 2 * lb::kMantLimbs; ++i) acc[at_p + i] = p[i];
+    const bool neg_p = records::is_neg(x) != records::is_neg(y);
+    bool neg = neg_p;
+    if (neg_p == records::is_neg(z)) {
+        std::uint64_t c = 0;
+        for (int i = at_z; i < n; ++i) {
+            const std::uint64_t v = static_cast<std::uint64_t>(acc[i]) + (i - at_z <= lb::kMantLimbs ? zt[i - at_z] : 0) + c;
+            c = v >= lb::kBase;
+            acc[i] = static_cast<lb::Limb>(c ? v - lb::kBase : v);
+            if (i - at_z >= lb::kMantLimbs && c == 0) break;
+        }
+    } else {
+        std::uint64_t b = 0;
+        for (int i = at_z; i < n; ++i) {
+            const std::uint64_t t = (i - at_z <= lb::kMantLimbs ? zt[i - at_z] : 0) + b;
+            b = acc[i] < t;
+            acc[i] = static_cast<lb::Limb>(b ? acc[i] + lb::kBase - t : acc[i] - t);
+        }
+        if (b != 0) {
+            // acc holds 10^(8 n) - |sum|: its complement, with z's sign.
+            std::uint64_t c = 1;
+            for (int i = 0; i < n; ++i) {
+                const std::uint64_t v = (lb::kBase - 1 - acc[i]) + c;
+                c = v >= lb::kBase;
+                acc[i] = static_cast<lb::Limb>(c ? v - lb::kBase : v);
+            }
+            neg = !neg_p;
+        }
+    }
+    cr_round_limbs(neg, acc, n, qp + 8 * (l < 0 ? l : 0), false, mode, r);
+    return true;
+}
+
 void fma_exact(const DecReal& x, const DecReal& y, const DecReal& z, DecRounding mode, DecReal& r) {
     if (records::is_zero(x) || records::is_zero(y)) {
         r = cr_value(z);
@@ -278,6 +341,7 @@ void fma_exact(const DecReal& x, const DecReal& y, const DecReal& z, DecRounding
     lb::load_top(y, ty);
     lb::load_top(z, tz);
     if (fma_from_head(tx, ty, tz, x, y, z, mode, r)) return;
+    if (fma_aligned(tx, ty, x, y, z, mode, r)) return;
     lb::mul(tx, ty, p, lb::kMantLimbs);
     const std::int64_t qp = static_cast<std::int64_t>(records::exponent(x)) + records::exponent(y) - 2 * 57 - 12;
     const std::int64_t qz = static_cast<std::int64_t>(records::exponent(z)) - 57 - 6;

@@ -2,6 +2,7 @@
 #include "cr/exact.h"
 
 #include "cr/finish.h"
+#include "kernel/compiler.h"
 #include "kernel/registers.h"
 
 namespace decreal {
@@ -27,13 +28,23 @@ int place(const lb::Limb* x, int n, std::int64_t s, lb::Limb* out) {
     return l + n + 1;
 }
 
+// Whole limbs dropped, then the digits by a constant power of ten (the
+// kernel's digit shift), so that no division has a divisor known only at
+// run time.
 int shift_down(const lb::Limb* x, int n, int s, lb::Limb* out) {
-    const int l = s / 8, d = s % 8;
-    const int m = n - l;
-    for (int i = 0; i < m; ++i) {
-        const lb::Limb lo = x[l + i] / lb::kPow10[d];
-        const lb::Limb hi = (d != 0 && l + i + 1 < n) ? (x[l + i + 1] % lb::kPow10[d]) * lb::kPow10[8 - d] : 0;
-        out[i] = lo + hi;
+    const int l = s / 8, m = n - l;
+    if (m <= 0) return m;
+    switch (s % 8) {
+        case 0:
+            for (int i = 0; i < m; ++i) out[i] = x[l + i];
+            break;
+        case 1: lb::shift_down_digits<1>(x + l, out, m); break;
+        case 2: lb::shift_down_digits<2>(x + l, out, m); break;
+        case 3: lb::shift_down_digits<3>(x + l, out, m); break;
+        case 4: lb::shift_down_digits<4>(x + l, out, m); break;
+        case 5: lb::shift_down_digits<5>(x + l, out, m); break;
+        case 6: lb::shift_down_digits<6>(x + l, out, m); break;
+        default: lb::shift_down_digits<7>(x + l, out, m); break;
     }
     return m;
 }
@@ -109,16 +120,47 @@ int wd_divide(const lb::Limb* num, int nn, const lb::Limb* den, int nd, lb::Limb
 }
 
 void wd_mul(const lb::Limb* a, int na, const lb::Limb* b, int nb, lb::Limb* p) {
-    // Column sums of at most 32 products below 10^16 stay below 2^64.
-    std::uint64_t col[2 * 32] = {};
-    for (int i = 0; i < na; ++i) {
-        for (int j = 0; j < nb; ++j) col[i + j] += static_cast<std::uint64_t>(a[i]) * b[j];
+    if (na == lb::kMantLimbs && nb == lb::kMantLimbs) {
+        lb::mul(a, b, p, lb::kMantLimbs);
+        return;
     }
-    std::uint64_t carry = 0;
-    for (int k = 0; k < na + nb; ++k) {
-        const std::uint64_t c = col[k] + carry;
-        p[k] = static_cast<lb::Limb>(c % lb::kBase);
-        carry = c / lb::kBase;
+    // Column sums of at most 32 products below 2.8 * 10^16 stay below 2^64.
+    // Each column summed in a register (product scanning).
+    const int n = na + nb;
+    std::uint64_t col[2 * 32];
+    for (int k = 0; k < n - 1; ++k) {
+        const int lo = k - nb + 1 > 0 ? k - nb + 1 : 0, hi = k < na - 1 ? k : na - 1;
+        std::uint64_t sum = 0;
+        for (int i = lo; i <= hi; ++i) sum += static_cast<std::uint64_t>(a[i]) * b[k - i];
+        col[k] = sum;
+    }
+    col[n - 1] = 0;
+    // Carried in two passes of independent splits (each column's limb and
+    // carry, then each limb plus the carry below it split once more), so that
+    // no division waits on the one before; a limb still reaching 10^8 after
+    // that passes its carry up one limb at a time.
+    std::uint64_t up = 0;
+    for (int k = 0; k < n; ++k) {
+        const std::uint64_t h = col[k] / lb::kBase;
+        col[k] = col[k] - h * lb::kBase + up;  // below 10^8 + 9 * 10^9
+        up = h;
+    }
+    up = 0;
+    bool over = false;
+    for (int k = 0; k < n; ++k) {
+        const std::uint64_t h = col[k] / lb::kBase;
+        const std::uint64_t v = col[k] - h * lb::kBase + up;
+        up = h;
+        over |= v >= lb::kBase;
+        p[k] = static_cast<lb::Limb>(v);
+    }
+    if (DECREAL_UNLIKELY(over)) {
+        std::uint64_t c = 0;
+        for (int k = 0; k < n; ++k) {
+            const std::uint64_t v = p[k] + c;
+            c = v >= lb::kBase;
+            p[k] = static_cast<lb::Limb>(c ? v - lb::kBase : v);
+        }
     }
 }
 

@@ -73,6 +73,20 @@ int digit_count(std::uint32_t v) {
     return v >= lb::kPow10[8] ? k + 1 : k;
 }
 
+// v < 10^8 as eight packed digits in the low 32 bits, the first in the top
+// nibble (the kernel's SWAR split: halves of four digits in 32-bit lanes,
+// pairs in 16-bit lanes, each pair n = 10 t + u made 16 t + u = n + 6 t).
+std::uint64_t bcd8(lb::Limb v) {
+    const std::uint64_t q = v / 10000;
+    std::uint64_t x = v + q * ((1ull << 32) - 10000);
+    const std::uint64_t h = ((x * 5243) >> 19) & 0x0000007F0000007Full;  // n / 100 for n < 10^4
+    x += h * ((1ull << 16) - 100);
+    const std::uint64_t t = ((x * 103) >> 10) & 0x000F000F000F000Full;  // m / 10 for m < 100
+    x += t * 6;
+    x = (x | (x >> 8)) & 0x0000FFFF0000FFFFull;
+    return (x | (x >> 16)) & 0xFFFFFFFFull;
+}
+
 // Clamps an exponent into the range where the core's arithmetic is safe.
 std::int64_t clamp_exp(std::int64_t e) { return e > kCrExpClamp ? kCrExpClamp : (e < -kCrExpClamp ? -kCrExpClamp : e); }
 
@@ -95,8 +109,7 @@ bool leading_digits(const std::uint32_t* x, int n, std::int64_t q, bool sticky, 
         pw_shift_up(m, 4u * static_cast<unsigned>(8 - k));
         const lb::Limb low = w[0] / lb::kPow10[k];  // the top 8 - k digits of limb t-8
         sticky = sticky || w[0] % lb::kPow10[k] != 0;
-        const lb::Limb one[8] = {low, 0, 0, 0, 0, 0, 0, 0};
-        m.w3 |= lb::pack(one).w3;
+        m.w3 |= bcd8(low);
     } else {
         sticky = sticky || w[0] != 0;
     }

@@ -158,24 +158,30 @@ void powi_exact(const DecReal& x, std::int64_t n, DecRounding mode, DecReal& r) 
     }
     const int k = wd_digits(a.w, a.n);
 
-    // The magnitude, to decide the range at once far from it.
-    // A / 10^(k-1) in [1, 10) from its top three limbs.
-    constexpr long double kInv[24] = {1e0L,  1e-1L,  1e-2L,  1e-3L,  1e-4L,  1e-5L,  1e-6L,  1e-7L,
-                                      1e-8L, 1e-9L,  1e-10L, 1e-11L, 1e-12L, 1e-13L, 1e-14L, 1e-15L,
-                                      1e-16L, 1e-17L, 1e-18L, 1e-19L, 1e-20L, 1e-21L, 1e-22L, 1e-23L};
-    const int t = k - 8 * (a.n - 1) - 1;  // digits of the top limb, less one
-    long double mant = static_cast<long double>(a.w[a.n - 1]) * kInv[t];
-    if (a.n > 1) mant += static_cast<long double>(a.w[a.n - 2]) * kInv[t + 8];
-    if (a.n > 2) mant += static_cast<long double>(a.w[a.n - 3]) * kInv[t + 16];
-    const long double lg = static_cast<long double>(a.q + k - 1) + std::log10(mant);  // log10|x|
-    const long double size = static_cast<long double>(n) * lg;
-    if (size > 10012.0L) {
-        cr_set_overflow(r, neg, mode);
-        return;
-    }
-    if (size < -10012.0L) {
-        cr_round_tail(neg, PackedWords{1ull << 60, 0, 0, 0}, -20000, Tail::below_half, mode, r);
-        return;
+    // The magnitude, to decide the range at once far from it: |log10 |x|| <
+    // |E| + 1 (E the exponent of x's leading digit), so |n| (|E| + 1) <=
+    // 10012 leaves both tests false without the logarithm.
+    const std::int64_t lead = a.q + k - 1;
+    const std::uint64_t bound = static_cast<std::uint64_t>(lead < 0 ? -lead : lead) + 1;
+    if (m > 10012 || bound * m > 10012) {
+        // A / 10^(k-1) in [1, 10) from its top three limbs.
+        constexpr long double kInv[24] = {1e0L,  1e-1L,  1e-2L,  1e-3L,  1e-4L,  1e-5L,  1e-6L,  1e-7L,
+                                          1e-8L, 1e-9L,  1e-10L, 1e-11L, 1e-12L, 1e-13L, 1e-14L, 1e-15L,
+                                          1e-16L, 1e-17L, 1e-18L, 1e-19L, 1e-20L, 1e-21L, 1e-22L, 1e-23L};
+        const int t = k - 8 * (a.n - 1) - 1;  // digits of the top limb, less one
+        long double mant = static_cast<long double>(a.w[a.n - 1]) * kInv[t];
+        if (a.n > 1) mant += static_cast<long double>(a.w[a.n - 2]) * kInv[t + 8];
+        if (a.n > 2) mant += static_cast<long double>(a.w[a.n - 3]) * kInv[t + 16];
+        const long double lg = static_cast<long double>(a.q + k - 1) + std::log10(mant);  // log10|x|
+        const long double size = static_cast<long double>(n) * lg;
+        if (size > 10012.0L) {
+            cr_set_overflow(r, neg, mode);
+            return;
+        }
+        if (size < -10012.0L) {
+            cr_round_tail(neg, PackedWords{1ull << 60, 0, 0, 0}, -20000, Tail::below_half, mode, r);
+            return;
+        }
     }
     if (k == 1 && a.w[0] == 1) {  // a power of ten: n a.q stays within the range checked above
         cr_round_tail(neg, PackedWords{1ull << 60, 0, 0, 0}, n * a.q, Tail::zero, mode, r);

@@ -17,6 +17,8 @@ struct CrEntry {
 };
 
 const CrEntry kCr[] = {
+    {"cbrt", dec_cr_cbrt, nullptr},   {"exp2", dec_cr_exp2, nullptr},   {"expm1", dec_cr_expm1, nullptr},
+    {"log2", dec_cr_log2, nullptr},   {"log1p", dec_cr_log1p, nullptr},
     {"sqrt", dec_cr_sqrt, nullptr},   {"hypot", nullptr, dec_cr_hypot}, {"exp", dec_cr_exp, nullptr},
     {"exp10", dec_cr_exp10, nullptr}, {"log", dec_cr_ln, nullptr},      {"ln", dec_cr_ln, nullptr},
     {"log10", dec_cr_log10, nullptr}, {"sinh", dec_cr_sinh, nullptr},   {"cosh", dec_cr_cosh, nullptr},
@@ -88,7 +90,9 @@ std::string cr_function_names() {
 }
 
 std::string family_line(const Family& f) {
-    if (f.defined) return "In force: the library's defined digits (--defined) for every operation.\n";
+    if (f.defined)
+        return "In force: the library's defined digits (--defined) for every operation the defined family has;\n"
+               "cbrt exp2 expm1 log2 log1p erf erfc, which it lacks, are correctly rounded (half_even).\n";
     return std::string("In force: correctly rounded results, rounding ") + rounding_name(f.rounding) +
            ", for + - * / ^ and " + cr_function_names() +
            "; the defined digits elsewhere.\n";

@@ -15,6 +15,7 @@ namespace {
 
 const Function kFunctions[] = {
     {"sqrt", "sqrt(x)", "square root", CALC_R1(sqrt)},
+    {"cbrt", "cbrt(x)", "cube root (correctly rounded in both families)", CALC_R1(cbrt)},
     {"sin", "sin(x)", "sine (radians; complex too)", CALC_R1(sin), nullptr, CALC_C1(sin)},
     {"cos", "cos(x)", "cosine", CALC_R1(cos)},
     {"tan", "tan(x)", "tangent", CALC_R1(tan)},
@@ -44,10 +45,14 @@ const Function kFunctions[] = {
     {"acsch", "acsch(x)", "inverse hyperbolic cosecant", CALC_R1(acsch)},
     {"exp", "exp(x)", "e^x (complex too)", CALC_R1(exp), nullptr, CALC_C1(exp)},
     {"exp10", "exp10(x)", "10^x", CALC_R1(exp10)},
+    {"exp2", "exp2(x)", "2^x (correctly rounded in both families)", CALC_R1(exp2)},
+    {"expm1", "expm1(x)", "e^x - 1, exact near 0 (correctly rounded in both families)", CALC_R1(expm1)},
     {"log", "log(x)", "natural logarithm (complex too: imaginary part in (-pi, pi])", CALC_R1(log), nullptr,
      CALC_C1(log)},
     {"ln", "ln(x)", "natural logarithm, as log", CALC_R1(log), nullptr, CALC_C1(log)},
     {"log10", "log10(x)", "decimal logarithm", CALC_R1(log10)},
+    {"log2", "log2(x)", "binary logarithm (correctly rounded in both families)", CALC_R1(log2)},
+    {"log1p", "log1p(x)", "ln(1 + x), exact near 0 (correctly rounded in both families)", CALC_R1(log1p)},
     {"pow", "pow(x, y)", "x^y, as the operator ^ (complex too)", nullptr,
      [](const Real& x, const Real& y) { return power(x, y); }, nullptr,
      [](const Complex& z, const Complex& w) { return power(z, w); }},

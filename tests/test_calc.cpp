@@ -200,7 +200,8 @@ TEST(Calc, HelpAndVersion) {
     const CalcRun h = run_calc("--help", "");
     EXPECT_EQ(h.status, 0);
     for (const char* s : {"--digits N", "--fixed N", "--sci", "--form", "--version", "-2^2 is -4", "atan2(y, x)",
-                          "hypot(x, y)", "frac(x)", "acsch(x)", "imag(z)", "euler", "sqrt_2pi", ":digits N"}) {
+                          "hypot(x, y)", "frac(x)", "acsch(x)", "imag(z)", "euler", "sqrt_2pi", ":digits N",
+                          "cbrt(x)", "exp2(x)", "expm1(x)", "log2(x)", "log1p(x)"}) {
         EXPECT_NE(h.out.find(s), std::string::npos) << s;
     }
     // --help names the family in force, after every option
@@ -208,6 +209,8 @@ TEST(Calc, HelpAndVersion) {
     EXPECT_NE(run_calc("--help --rounding floor", "").out.find("correctly rounded results, rounding floor"),
               std::string::npos);
     EXPECT_NE(run_calc("--defined --help", "").out.find("In force: the library's defined digits"), std::string::npos);
+    EXPECT_NE(run_calc("--defined --help", "").out.find("cbrt exp2 expm1 log2 log1p erf erfc, which it lacks, are correctly rounded"),
+              std::string::npos);
     const CalcRun v = run_calc("--version", "");
     EXPECT_EQ(v.status, 0);
     EXPECT_EQ(v.out.compare(0, 13, "decreal-calc "), 0) << v.out;

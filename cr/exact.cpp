@@ -247,6 +247,12 @@ void wd_sqrt_round(const Wide& v, DecRounding mode, DecReal& r) {
     } else {
         place(v.w, v.n, -k, n);
     }
+    if (v.sticky) {
+        // f gains s 10^-k, s in (0, 1), k >= 2: no fraction becomes one below
+        // a quarter, an exact quarter one above; otherwise 4 (X mod 10^k) -
+        // 10^k is a non-zero multiple of 4 and 4 s cannot change its sign.
+        f_class = f_class == -2 ? -1 : (f_class == 0 ? 1 : f_class);
+    }
     // N < 10^116: sixteen limbs. The kernel's root of its leading 58 digits
     // (N' = M 10^57, or M 10^58 with an odd exponent) is floor(sqrt(N')),
     // and floor(sqrt(N)) exceeds it by at most 2 (N - N' < 10^58, sqrt(N) >

@@ -14,9 +14,10 @@
 
 namespace decreal {
 
-// Room for the widest exact value of the family: the sum of two 116-digit
-// products at exponents up to 128 digits apart (33 limbs), with margin.
-constexpr int kWideLimbs = 40;
+// Room for the widest exact value of the family: the sum of three 116-digit
+// squares whose units lie up to 238 digits apart, scaled by 10^4 (46 limbs
+// and a carry), with margin.
+constexpr int kWideLimbs = 48;
 
 // A signed exact value (X + s) * 10^q, s in (0, 1) when sticky.
 struct Wide {
@@ -61,7 +62,9 @@ void wd_load_mantissa(const DecReal& x, lb::Limb* m);
 // The square root of a non-negative exact value v (v.neg false), rounded
 // into r by `mode`. The root's 58 digits come from the kernel's truncated
 // square root of v's leading digits, settled against v exactly, and the
-// class of the rest from the exact remainder.
+// class of the rest from the exact remainder. With v.sticky, v must have 117
+// digits or more (so that at least two of its digits lie below the root's
+// square and the fraction's quarter is decided by them and the sticky bit).
 void wd_sqrt_round(const Wide& v, DecRounding mode, DecReal& r);
 
 }  // namespace decreal

@@ -13,6 +13,18 @@
 // kernel's root of the leading digits, settled against the sum exactly. Overflow past 9.99...9E+9999
 // follows the range rule; a zero operand gives the other's magnitude.
 //
+// Three-argument hypotenuse, sqrt(x^2 + y^2 + z^2), ordered |a| >= |b| >=
+// |c| by exponent: |a| with a tail below half once e_a - e_b >= 60 (as
+// above, (b^2 + c^2) / a^2 < 2 * 10^-118); otherwise the squares summed
+// exactly on one grid, c's square joining as a sticky part below one unit of
+// that sum (scaled by 10^4) once e_b - e_c >= 60. That is exact enough: S =
+// a^2 + b^2 is a multiple of 10^(2 e_b - 114), the square of any rounding
+// boundary B of the root a multiple of a quarter of that, so S != B^2 keeps
+// sqrt(S) more than 10^(2 e_b - e_a - 115) / 12 from B, while c moves it by
+// less than 10^(2 e_c - e_a + 2) / 2, smaller already for e_c <= e_b - 59;
+// S = B^2 is decided by the sticky part. A zero operand leaves the
+// two-argument hypotenuse.
+//
 // Cube root: S = floor(cbrt(N)) for N = M 10^j (j in 114..116, so that the
 // exponent is a multiple of three and S has 58 digits), by integer Newton
 // steps from a long double estimate (relative error 10^-16; a step on N /
@@ -95,6 +107,58 @@ void hypot_exact(const DecReal& x, const DecReal& y, DecRounding mode, DecReal& 
     wd_mul(mb, lb::kMantLimbs, mb, lb::kMantLimbs, sb);
     Wide s;
     wd_add(sa, 2 * lb::kMantLimbs, 2 * (ea - 57), false, sb, 2 * lb::kMantLimbs, 2 * (eb - 57), false, s);
+    wd_sqrt_round(s, mode, r);
+}
+
+// True when p goes before q in the order of the three-argument
+// hypotenuse: non-zero before zero, then by exponent, largest first.
+bool ahead(const DecReal* p, const DecReal* q) {
+    if (records::is_zero(*p)) return false;
+    return records::is_zero(*q) || records::exponent(*p) > records::exponent(*q);
+}
+
+void hypot3_exact(const DecReal& x, const DecReal& y, const DecReal& z, DecRounding mode, DecReal& r) {
+    const DecReal* v[3] = {&x, &y, &z};
+    if (ahead(v[1], v[0])) std::swap(v[0], v[1]);
+    if (ahead(v[2], v[1])) std::swap(v[1], v[2]);
+    if (ahead(v[1], v[0])) std::swap(v[0], v[1]);
+    if (records::is_zero(*v[2])) {
+        hypot_exact(*v[0], *v[1], mode, r);
+        return;
+    }
+    const std::int64_t ea = records::exponent(*v[0]), eb = records::exponent(*v[1]), ec = records::exponent(*v[2]);
+    if (ea - eb >= 60) {
+        // (b^2 + c^2) / a^2 < 2 * 10^-118: |a| and less than half a unit.
+        cr_round_tail(false, pw_load(*v[0]), ea, Tail::below_half, mode, r);
+        return;
+    }
+    // c lies wholly below the sum's unit once eb - ec >= 60: the sum is then
+    // scaled by 10^4 and c^2 < 10^(2 ec + 2) <= 10^(2 eb - 118) is the sticky
+    // part, below one unit of it.
+    const bool c_sticky = eb - ec >= 60;
+    const int count = c_sticky ? 2 : 3;
+    const std::int64_t low = c_sticky ? eb : ec;
+    const int scale = c_sticky ? 4 : 0;
+    Wide s{};
+    s.q = 2 * (low - 57) - scale;
+    s.sticky = c_sticky;
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+        lb::Limb m[lb::kMantLimbs], sq[2 * lb::kMantLimbs], placed[kWideLimbs] = {};
+        wd_load_mantissa(*v[i], m);
+        wd_mul(m, lb::kMantLimbs, m, lb::kMantLimbs, sq);
+        const std::int64_t e = i == 0 ? ea : (i == 1 ? eb : ec);
+        const int w = wd_place(sq, 2 * lb::kMantLimbs, 2 * (e - low) + scale, placed);
+        if (w + 1 > n) n = w + 1;
+        std::uint64_t c = 0;
+        for (int k = 0; k < n; ++k) {
+            const std::uint64_t t = static_cast<std::uint64_t>(s.w[k]) + placed[k] + c;
+            c = t >= lb::kBase;
+            s.w[k] = static_cast<lb::Limb>(c ? t - lb::kBase : t);
+        }
+    }
+    s.n = n;
+    while (s.n > 0 && s.w[s.n - 1] == 0) --s.n;
     wd_sqrt_round(s, mode, r);
 }
 
@@ -220,4 +284,8 @@ void dec_cr_sqrt(const DecReal* x, DecRounding mode, DecReal* r) noexcept {
 
 void dec_cr_hypot(const DecReal* x, const DecReal* y, DecRounding mode, DecReal* r) noexcept {
     if (!cr_reject(mode, *r, *x, *y)) decreal::hypot_exact(*x, *y, mode, *r);
+}
+
+void dec_cr_hypot3(const DecReal* x, const DecReal* y, const DecReal* z, DecRounding mode, DecReal* r) noexcept {
+    if (!cr_reject(mode, *r, *x, *y, *z)) decreal::hypot3_exact(*x, *y, *z, mode, *r);
 }

@@ -75,6 +75,9 @@ TEST(CrReal, OperatorsAndFunctionsAreTheCorrectlyRoundedCalls) {
             EXPECT_TRUE(same_record(a * b, Real(c_call(dec_cr_mul, a.record(), b.record(), he))));
             EXPECT_TRUE(same_record(a / b, Real(c_call(dec_cr_div, a.record(), b.record(), he))));
             EXPECT_TRUE(same_record(hypot(a, b), Real(c_call(dec_cr_hypot, a.record(), b.record(), he))));
+            DecReal h3;
+            dec_cr_hypot3(&a.record(), &b.record(), &a.record(), DR_ROUND_FLOOR, &h3);
+            EXPECT_TRUE(same_record(hypot(a, b, a, decreal::Rounding::floor), Real(h3)));
             EXPECT_TRUE(same_record(pow(a, b), Real(c_call(dec_cr_pow, a.record(), b.record(), he))));
             EXPECT_TRUE(same_record(pow(a, b, decreal::Rounding::ceiling),
                                     Real(c_call(dec_cr_pow, a.record(), b.record(), DR_ROUND_CEILING))));

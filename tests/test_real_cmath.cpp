@@ -205,9 +205,7 @@ namespace {
 const std::vector<std::string> kPendingForReal = {};
 // cr::Real has the functions of the correctly rounded family that are in
 // the library, and every exact one; the rest come with later parts of it.
-const std::vector<std::string> kPendingForCr = {
-    "hypot(x, y, z)",
-};
+const std::vector<std::string> kPendingForCr = {};
 
 std::vector<std::string> missing(const std::vector<adl::Name>& names) {
     std::vector<std::string> out;

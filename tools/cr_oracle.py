@@ -400,6 +400,17 @@ def f_hypot(x, y):
     return finish_numeric(lambda p: mpmath.hypot(mp_of(x, p), mp_of(y, p)), lambda c: sign(s - c * c) if c > 0 else 1)
 
 
+def f_hypot3(x, y, z):
+    s = x.frac() ** 2 + y.frac() ** 2 + z.frac() ** 2
+    if s == 0:
+        return finish_fraction(Fraction(0))
+    r = exact_root(s, 2)
+    if r is not None:
+        return finish_fraction(r)
+    return finish_numeric(lambda p: mpmath.sqrt(mp_of(x, p) ** 2 + mp_of(y, p) ** 2 + mp_of(z, p) ** 2),
+                          lambda c: sign(s - c * c) if c > 0 else 1)
+
+
 def log10_abs(x):
     """log10 |x| as a float, for range decisions."""
     with mpmath.workdps(80):
@@ -885,6 +896,7 @@ def f_trig_pi(name, x):
 FUNCTIONS = {
     "add": ("binary", f_add), "sub": ("binary", f_sub), "mul": ("binary", f_mul), "div": ("binary", f_div),
     "fma": ("ternary", f_fma), "sqrt": ("unary", f_sqrt), "cbrt": ("unary", f_cbrt), "hypot": ("binary", f_hypot),
+    "hypot3": ("ternary", f_hypot3),
     "log1p": ("unary", f_log1p), "atan": ("unary", f_atan), "acot": ("unary", f_acot),
     "tgamma": ("unary", f_tgamma), "lgamma": ("unary", f_lgamma),
     "asin": ("unary", lambda x: f_asin_acos("asin", x)), "acos": ("unary", lambda x: f_asin_acos("acos", x)),
@@ -904,7 +916,7 @@ for _n in TRIG:
     FUNCTIONS[_n] = ("unary", (lambda n: lambda x: f_trig(n, x))(_n))
 for _n in ("sinpi", "cospi", "tanpi"):
     FUNCTIONS[_n] = ("unary", (lambda n: lambda x: f_trig_pi(n[:3], x))(_n))
-ORDER = ["add", "sub", "mul", "div", "fma", "sqrt", "cbrt", "hypot", "exp", "expm1", "exp2", "exp10", "ln", "log1p",
+ORDER = ["add", "sub", "mul", "div", "fma", "sqrt", "cbrt", "hypot", "hypot3", "exp", "expm1", "exp2", "exp10", "ln", "log1p",
          "log2", "log10", "pow", "powi", "sinh", "cosh", "tanh", "coth", "sech", "csch", "asinh", "acosh", "atanh",
          "acoth", "asech", "acsch", "asin", "acos", "atan", "acot", "atan2", "asec", "acsc", "tgamma", "lgamma", "erf", "erfc",
          "sin", "cos", "tan", "cot", "sec", "csc",
@@ -932,6 +944,8 @@ def boundary_distance(fn, args, dps=120):
             y = mpmath.power(vals[0], vals[1])
         elif fn == "hypot":
             y = mpmath.hypot(vals[0], vals[1])
+        elif fn == "hypot3":
+            y = mpmath.sqrt(vals[0] ** 2 + vals[1] ** 2 + vals[2] ** 2)
         elif fn == "div":
             y = vals[0] / vals[1]
         elif fn == "mul":

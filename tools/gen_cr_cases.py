@@ -332,6 +332,15 @@ def bands_other(s, fn):
             if z is None:  # close to -x y: cancellation
                 z = -dec(x.frac() * y.frac() * (1 + Fraction(r.randint(-10 ** 6, 10 ** 6), 10 ** 40)))
             out.append((x, y, z))
+        elif fn == "hypot3":
+            # b near a, or 57 to 62 digits below it (where a alone decides);
+            # c near b, 57 to 62 below it (a sticky part), or anywhere below.
+            def near(lo, hi):
+                return s.band(max(-9999, lo), max(-9999, min(9999, hi)))
+            x = s.any(-60, 60) if k < 4 else s.band(9990, 9999) if k == 4 else s.band(-9930, -9900)
+            y = near(x.e - 3, x.e + 3) if k % 2 == 0 else near(x.e - 62, x.e - 57)
+            z = [near(y.e - 3, y.e + 3), near(y.e - 62, y.e - 57), near(y.e - 130, y.e)][k % 3]
+            out.append((x, y, z) if k < 3 else (z, x, y))
         elif fn == "powi":
             if k == 0:
                 x, n = s.band(-3, 3), r.randint(-60, 60)
@@ -399,6 +408,13 @@ def exact_cases(fn):
                  (D(1 + Fraction(1, 10 ** 57)),), (D(1 - Fraction(1, 10 ** 57)),)],
         "cbrt": [(D(27),), (D(-27),), (D(0),), (D("1e-9999"),), (D("0.001"),), (D("3.375"),), (D(-8),), (D(2),),
                  (MAXV,), (D((10 ** 19 - 3) ** 3),), (D(1 - Fraction(1, 10 ** 57)),)],
+        "hypot3": [(D(1), D(2), D(2)), (D(2), D(3), D(6)), (D(-1), D(4), D(8)), (D(0), D(3), D(4)), (D(0), D(0), D(0)),
+                   (D(0), D(0), D(-7)), (D(3), D(4), D("1e-80")), (D(3), D(4), D("1e-200")), (D(1), D("1e-59"), D("1e-59")),
+                   (D(1), D("1e-60"), D("1e-60")), (MAXV, MAXV, MAXV), (D("1e-9999"), D("1e-9999"), D("1e-9999")),
+                   (D("2e-9999"), D("3e-9999"), D("6e-9999")), (D(1), D(1), D(1)), (D(5), D(12), D(84)),
+                   # 3 j, 4 j with 5 j a tie at the 59th digit, moved off it by a c far below
+                   (D(Fraction(3 * (2 * M57 + 1), 10 ** 58)), D(Fraction(4 * (2 * M57 + 1), 10 ** 58)), D("1e-100")),
+                   (D(Fraction(-3 * (2 * M57 + 1), 10 ** 58)), D(Fraction(4 * (2 * M57 + 1), 10 ** 58)), D(0))],
         "hypot": [(D(3), D(4)), (D(-3), D(4)), (D(0), D(0)), (D(0), D(-7)), (D(5), D(12)), (MAXV, MAXV), (MAXV, D(1)),
                   (D("1e-9999"), D("1e-9999")), (D(1), D("1e-30")), (D(1), D("1e-5000")), (D("3e-9999"), D("4e-9999"))],
         "exp": [(D(0),), (D(1),), (D(-1),), (D(1e-60),), (D("-1e-60"),), (D("1e-9999"),), (D("-1e-9999"),)],

@@ -380,6 +380,8 @@ DECREAL_API void dec_cr_fma(const DecReal* x, const DecReal* y, const DecReal* z
 DECREAL_API void dec_cr_sqrt(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
 DECREAL_API void dec_cr_cbrt(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
 DECREAL_API void dec_cr_hypot(const DecReal* x, const DecReal* y, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
+/* sqrt(x^2 + y^2 + z^2), rounded once */
+DECREAL_API void dec_cr_hypot3(const DecReal* x, const DecReal* y, const DecReal* z, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
 
 DECREAL_API void dec_cr_exp(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;
 DECREAL_API void dec_cr_expm1(const DecReal* x, DecRounding mode, DecReal* r) DECREAL_NOEXCEPT;  /* e^x - 1 */

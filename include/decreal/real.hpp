@@ -517,13 +517,14 @@ inline R rounded(const R& a, const R& b, Rounding mode) noexcept {
     }
     return r;
 }
-template <class R>
-inline R rounded_fma(const R& x, const R& y, const R& z, Rounding mode) noexcept {
+using Rounded3 = void (*)(const DecReal*, const DecReal*, const DecReal*, DecRounding, DecReal*);
+template <Rounded3 Op, class R>
+inline R rounded(const R& x, const R& y, const R& z, Rounding mode) noexcept {
     R r;
     if (((x.record().bytes[0] | y.record().bytes[0] | z.record().bytes[0]) & DR_ERROR) != 0) {
         r.record() = error_record();
     } else {
-        dec_cr_fma(&x.record(), &y.record(), &z.record(), static_cast<DecRounding>(mode), &r.record());
+        Op(&x.record(), &y.record(), &z.record(), static_cast<DecRounding>(mode), &r.record());
     }
     return r;
 }
@@ -1032,7 +1033,7 @@ inline Real lgamma_r(const Real& x, int* sign) noexcept {
 // The <cmath> functions the defined family lacks, from the correctly rounded
 // family, half to even (the value's exact result rounded once).
 inline Real fma(const Real& x, const Real& y, const Real& z) noexcept {
-    return detail::rounded_fma(x, y, z, Rounding::half_even);
+    return detail::rounded<dec_cr_fma>(x, y, z, Rounding::half_even);
 }
 inline Real exp2(const Real& x) noexcept { return detail::rounded<dec_cr_exp2>(x, Rounding::half_even); }
 inline Real expm1(const Real& x) noexcept { return detail::rounded<dec_cr_expm1>(x, Rounding::half_even); }
@@ -1289,13 +1290,17 @@ inline Real div(const Real& a, const Real& b, Rounding mode = Rounding::half_eve
 }
 // x y + z rounded once.
 inline Real fma(const Real& x, const Real& y, const Real& z, Rounding mode = Rounding::half_even) noexcept {
-    return decreal::detail::rounded_fma(x, y, z, mode);
+    return decreal::detail::rounded<dec_cr_fma>(x, y, z, mode);
 }
 inline Real sqrt(const Real& x, Rounding mode = Rounding::half_even) noexcept {
     return decreal::detail::rounded<dec_cr_sqrt>(x, mode);
 }
 inline Real hypot(const Real& x, const Real& y, Rounding mode = Rounding::half_even) noexcept {
     return decreal::detail::rounded<dec_cr_hypot>(x, y, mode);
+}
+// sqrt(x^2 + y^2 + z^2) rounded once (dec_cr_hypot3).
+inline Real hypot(const Real& x, const Real& y, const Real& z, Rounding mode = Rounding::half_even) noexcept {
+    return decreal::detail::rounded<dec_cr_hypot3>(x, y, z, mode);
 }
 inline Real cbrt(const Real& x, Rounding mode = Rounding::half_even) noexcept {
     return decreal::detail::rounded<dec_cr_cbrt>(x, mode);

@@ -61,6 +61,7 @@ inline const CrFunction kCrFunctions[] = {
     cr_unary("sqrt", dec_cr_sqrt),
     cr_unary("cbrt", dec_cr_cbrt),
     cr_binary("hypot", dec_cr_hypot),
+    cr_ternary("hypot3", dec_cr_hypot3),
     cr_unary("exp", dec_cr_exp),
     cr_unary("expm1", dec_cr_expm1),
     cr_unary("exp2", dec_cr_exp2),

@@ -31,7 +31,7 @@ struct Row {
     unsigned flags[7];
 };
 
-const char* kAll[] = {"add",   "sub",   "mul",  "div",  "fma",   "sqrt",  "cbrt",  "hypot", "exp",   "expm1",
+const char* kAll[] = {"add",   "sub",   "mul",  "div",  "fma",   "sqrt",  "cbrt",  "hypot", "hypot3", "exp",   "expm1",
                       "exp2",  "exp10", "ln",   "log1p", "log2", "log10", "pow",   "powi",  "sinh",  "cosh",
                       "tanh",  "coth",  "sech", "csch", "asinh", "acosh", "atanh", "acoth", "asech", "acsch", "asin", "acos", "atan", "acot", "atan2", "asec", "acsc",
                       "tgamma", "lgamma", "erf", "erfc",

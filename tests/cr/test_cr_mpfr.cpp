@@ -98,6 +98,12 @@ void draw_args(const std::string& fn, Draw& d, DecReal* x, std::int64_t& n) {
         x[0] = pick < 2 ? d.band(9990, 9999) : pick < 4 ? d.band(-9999, -9990) : pick < 6 ? wide() : d.band(-40, 40);
         const int e = exponent_of(x[0]);
         x[1] = d.band(e - (pick < 8 ? 3 : 30), e + 3);
+    } else if (fn == "hypot3") {
+        x[0] = pick < 2 ? d.band(9990, 9999) : pick < 4 ? d.band(-9999, -9990) : d.band(-40, 40);
+        const int e = exponent_of(x[0]);
+        x[1] = d.band(e - (pick < 7 ? 3 : 62), e + 3);
+        const int f = exponent_of(x[1]);
+        x[2] = pick % 3 == 0 ? d.band(f - 3, f + 3) : pick % 3 == 1 ? d.band(f - 62, f - 57) : d.band(f - 130, f);
     } else if (fn == "mul" || fn == "div") {
         x[0] = pick < 3 ? d.band(-4000, 4000) : pick < 5 ? d.band(9990, 9999) : d.band(-40, 40);
         x[1] = pick < 3 ? d.band(-4000, 4000) : pick < 5 ? d.band(fn == "div" ? -9999 : 9990, fn == "div" ? -9990 : 9999)
@@ -194,6 +200,13 @@ bool mpfr_eval(const std::string& fn, mpfr_ptr r, mpfr_ptr* a, std::int64_t n) {
     else if (fn == "sqrt") mpfr_sqrt(r, a[0], N);
     else if (fn == "cbrt") mpfr_cbrt(r, a[0], N);
     else if (fn == "hypot") mpfr_hypot(r, a[0], a[1], N);
+    else if (fn == "hypot3") {  // two roundings at the working precision
+        mpfr_t t;
+        mpfr_init2(t, mpfr_get_prec(r));
+        mpfr_hypot(t, a[0], a[1], N);
+        mpfr_hypot(r, t, a[2], N);
+        mpfr_clear(t);
+    }
     else if (fn == "exp") mpfr_exp(r, a[0], N);
     else if (fn == "expm1") mpfr_expm1(r, a[0], N);
     else if (fn == "exp2") mpfr_exp2(r, a[0], N);

@@ -83,6 +83,50 @@ bool cr_power(const Real& x, const Real& y, DecRounding mode, Real& out) {
     return true;
 }
 
+using ComplexUnary = void (*)(const DecComplex*, DecRounding, DecComplex*) noexcept;
+using ComplexToReal = void (*)(const DecComplex*, DecRounding, DecReal*) noexcept;
+
+struct CrComplexEntry {
+    const char* name;
+    ComplexUnary f;
+    ComplexToReal g;
+};
+
+const CrComplexEntry kCrComplex[] = {
+    {"sqrt", cx_cr_sqrt, nullptr}, {"log", cx_cr_log, nullptr}, {"ln", cx_cr_log, nullptr},
+    {"log10", cx_cr_log10, nullptr}, {"abs", nullptr, cx_cr_abs}, {"arg", nullptr, cx_cr_arg},
+};
+
+bool cr_complex_function(std::string_view name, const Complex& z, DecRounding mode, Value& out) {
+    const DecComplex x(z);
+    for (const CrComplexEntry& e : kCrComplex) {
+        if (name != e.name) continue;
+        if (e.f) {
+            DecComplex r;
+            e.f(&x, mode, &r);
+            out = Value::of(Complex(r));
+        } else {
+            Real r;
+            e.g(&x, mode, &r.record());
+            out = Value::real(r);
+        }
+        return true;
+    }
+    return false;
+}
+
+Complex cr_complex_arith(char op, const Complex& a, const Complex& b, DecRounding mode) {
+    const DecComplex x(a), y(b);
+    DecComplex r;
+    switch (op) {
+        case '+': cx_cr_add(&x, &y, mode, &r); break;
+        case '-': cx_cr_sub(&x, &y, mode, &r); break;
+        case '*': cx_cr_mul(&x, &y, mode, &r); break;
+        default: cx_cr_div(&x, &y, mode, &r); break;
+    }
+    return Complex(r);
+}
+
 std::string cr_function_names() {
     std::string s;
     for (const CrEntry& e : kCr) s += std::string(s.empty() ? "" : " ") + e.name;
@@ -95,7 +139,8 @@ std::string family_line(const Family& f) {
                "cbrt exp2 expm1 log2 log1p erf erfc, which it lacks, are correctly rounded (half_even).\n";
     return std::string("In force: correctly rounded results, rounding ") + rounding_name(f.rounding) +
            ", for + - * / ^ and " + cr_function_names() +
-           "; the defined digits elsewhere.\n";
+           "; for complex numbers + - * / log ln log10 abs arg (each part rounded once, or faithful for the "
+           "logarithms); the defined digits elsewhere.\n";
 }
 
 }  // namespace calc

@@ -24,6 +24,12 @@ bool parse_rounding(std::string_view word, DecRounding& mode);
 // f(args) in the correctly rounded family for a calculator function of real
 // arguments that it covers; false where it does not cover the name.
 bool cr_function(std::string_view name, const Real* args, int n, DecRounding mode, Real& out);
+// f(z) in the correctly rounded complex family (cx_cr_*) for a complex
+// argument: sqrt, log, ln, log10 (complex results), abs, arg (real ones);
+// false for another function.
+bool cr_complex_function(std::string_view name, const Complex& z, DecRounding mode, Value& out);
+// a op b ('+', '-', '*', '/') of complex numbers, each part rounded once.
+Complex cr_complex_arith(char op, const Complex& a, const Complex& b, DecRounding mode);
 // a op b ('+', '-', '*', '/') in the correctly rounded family.
 Real cr_arith(char op, const Real& a, const Real& b, DecRounding mode);
 // x^y in the correctly rounded family: an integer exponent through

@@ -172,7 +172,9 @@ bool Evaluator::eval(int index, Value& out) {
             Real r;
             if (any_complex || !has_real) {
                 if (!f->c1 && !f->c2 && !f->cr) return fail(n.pos, quoted(text) + " takes real arguments only");
-                if (f->c1) {
+                if (!family_.defined && n.b == 1 && cr_complex_function(text, a[0].as_complex(), family_.rounding, out)) {
+                    // the correctly rounded complex family, where it has the function
+                } else if (f->c1) {
                     out = Value::of(f->c1(a[0].as_complex()));
                 } else if (f->c2) {
                     out = Value::of(f->c2(a[0].as_complex(), a[1].as_complex()));
@@ -252,7 +254,10 @@ bool Evaluator::eval(int index, Value& out) {
             if (n.op == Op::Div && decreal::is_zero(y.re) && (!y.complex || decreal::is_zero(y.im))) {
                 return fail(n.pos, "division by zero");
             }
-            if (x.complex || y.complex) {
+            if ((x.complex || y.complex) && !family_.defined && n.op != Op::Pow) {
+                const char op = n.op == Op::Add ? '+' : n.op == Op::Sub ? '-' : n.op == Op::Mul ? '*' : '/';
+                out = Value::of(cr_complex_arith(op, x.as_complex(), y.as_complex(), family_.rounding));
+            } else if (x.complex || y.complex) {
                 const Complex p = x.as_complex(), q = y.as_complex();
                 switch (n.op) {
                     case Op::Add: out = Value::of(p + q); break;

@@ -67,15 +67,17 @@ double atan_reduced(Mp<N> x, double e_x, Mp<N>& out) {
 // <= 1; a R within 2 R + 10 6 + 1 = 63 u, below 10. k > 0: times 10^-k
 // (3 u, at most 0.1) and cut: 63 0.1 + 10 3 + 1 = 37.3 u; from k = 300 (a
 // value below 10^-299) 0 within 1 u.
+// The mantissas may carry more digits: scale is then their count less one
+// (M 10^-scale in [1, 10), within the same 2 u).
 template <int N>
-double quotient_scaled(const Int256& ma, const Int256& mb, int k, Mp<N>& x) {
+double quotient_scaled(const Int256& ma, const Int256& mb, int k, Mp<N>& x, int scale = 57) {
     if (k >= 300) {
         mp_zero(x);
         return 1;
     }
     Mp<N> a, b, rr;
-    mp_from_scaled(a, ma, 57);
-    mp_from_scaled(b, mb, 57);
+    mp_from_scaled(a, ma, scale);
+    mp_from_scaled(b, mb, scale);
     mp_recip(rr, b);
     mp_mul(x, a, rr);
     if (k == 0) return 63;
@@ -92,16 +94,38 @@ void at_most_one(Mp<N>& x) {
     if (x.w[N - 1] != 0) mp_set_int(x, 1);
 }
 
-// The operands of atan2(y, x) decoded once: t = |y/x| = (M_y / M_x) 10^-k.
+// The operands of atan2(y, x) decoded once: t = |y/x| = (M_y / M_x) 10^-k,
+// each mantissa M 10^-scale in [1, 10) (58 digits for records; the complex
+// functions give longer ones of exact values).
 struct Atan2Parts {
-    Decoded dy, dx;
     Int256 my, mx;
-    bool y_zero, x_zero, above_one;
+    bool y_zero, x_zero, y_neg, x_neg, above_one;
     int k;
-    Atan2Parts(const DecReal& y, const DecReal& x)
-        : dy(cr_decode(y)), dx(cr_decode(x)), my(to_binary(dy.m)), mx(to_binary(dx.m)),
-          y_zero(records::is_zero(y)), x_zero(records::is_zero(x)), above_one(false), k(dx.e - dy.e) {
+    int scale;
+    Atan2Parts(const DecReal& y, const DecReal& x) {
+        const Decoded dy = cr_decode(y), dx = cr_decode(x);
+        my = to_binary(dy.m);
+        mx = to_binary(dx.m);
+        y_zero = records::is_zero(y);
+        x_zero = records::is_zero(x);
+        y_neg = dy.neg;
+        x_neg = dx.neg;
+        k = dx.e - dy.e;
+        scale = 57;
         above_one = k < 0 || (k == 0 && fx_cmp(dy.m, dx.m) > 0);
+    }
+    // From mantissas of the same digit count scale + 1 (zero: m = 0) and
+    // the exponents of their first digits.
+    Atan2Parts(const Int256& m_y, std::int64_t e_y, bool neg_y, const Int256& m_x, std::int64_t e_x, bool neg_x,
+               int digits)
+        : my(m_y), mx(m_x), y_neg(neg_y), x_neg(neg_x), scale(digits - 1) {
+        y_zero = bit_length(my) == 0;
+        x_zero = bit_length(mx) == 0;
+        const std::int64_t d = e_x - e_y;
+        k = static_cast<int>(d > 100000 ? 100000 : (d < -100000 ? -100000 : d));
+        int c = 0;
+        for (int i = 3; i >= 0 && c == 0; --i) c = my.w[i] == mx.w[i] ? 0 : (my.w[i] < mx.w[i] ? -1 : 1);
+        above_one = k < 0 || (k == 0 && c > 0);
     }
 };
 
@@ -111,7 +135,7 @@ struct Atan2Parts {
 template <int N>
 void atan2_attempt(const Atan2Parts& p, Approx<N>& a) {
     a.q = 0;
-    a.neg = p.dy.neg;
+    a.neg = p.y_neg;
     if (p.y_zero || p.x_zero) {
         // The axes: +-pi/2 within 1 u, pi within 2.
         mp_load(a.v, kPiHalf[0]);
@@ -123,7 +147,7 @@ void atan2_attempt(const Atan2Parts& p, Approx<N>& a) {
         }
         return;
     }
-    if (!p.dx.neg && p.k >= 6) {
+    if (!p.x_neg && p.k >= 6) {
         // t < 10^-5: t h(t^2) relative at 10^-k, w = M_y / M_x
         // below 10 within 63 u (quotient_scaled). s = t^2 = w^2
         // 10^-2k: w^2 below 100 within 2 10 63 + 1 = 1261 u, times
@@ -133,7 +157,7 @@ void atan2_attempt(const Atan2Parts& p, Approx<N>& a) {
         // s's error times |h'| <= 1/3), h <= 1; w h within 63 h +
         // 10 104 + 1 = 1104 u.
         Mp<N> w, s, h;
-        quotient_scaled(p.my, p.mx, 0, w);
+        quotient_scaled(p.my, p.mx, 0, w, p.scale);
         if (2 * p.k >= 300) {
             mp_zero(s);
         } else {
@@ -153,18 +177,19 @@ void atan2_attempt(const Atan2Parts& p, Approx<N>& a) {
     // pi/2 + atan(1/t) above 1 (1 u) and pi - atan t below (pi
     // within 2 u).
     Mp<N> t, c;
-    const double e_t = p.above_one ? quotient_scaled(p.mx, p.my, -p.k, t) : quotient_scaled(p.my, p.mx, p.k, t);
+    const double e_t = p.above_one ? quotient_scaled(p.mx, p.my, -p.k, t, p.scale)
+                                    : quotient_scaled(p.my, p.mx, p.k, t, p.scale);
     at_most_one(t);
     double e = atan_reduced(t, e_t, a.v);
     mp_load(c, kPiHalf[0]);
     if (p.above_one) {
-        if (p.dx.neg) {
+        if (p.x_neg) {
             mp_add(a.v, c, a.v);
         } else {
             mp_sub(a.v, c, a.v);
         }
         e += 1;
-    } else if (p.dx.neg) {
+    } else if (p.x_neg) {
         mp_add(c, c, c);
         mp_sub(a.v, c, a.v);
         e += 2;

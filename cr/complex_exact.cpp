@@ -2,6 +2,8 @@
 // cr/complex_exact.h.
 #include "cr/complex_exact.h"
 
+#include "engines/fixed_point.h"
+
 namespace decreal {
 namespace cx {
 
@@ -30,46 +32,84 @@ bool shift_up(lb::Limb* x, int& n, std::int64_t s, int cap) {
 
 }  // namespace
 
-bool ex_divide_round(Quotient& num, Quotient& den, DecRounding mode, DecReal& r) {
+bool ex_quotient(Quotient& num, Quotient& den, int min_digits, QuotientDigits& out) {
     constexpr int kCap = kQuotientLimbs + kQuotientSlack;
-    if (num.n == 0) {
-        records::set_zero(r);
-        return true;
-    }
-    if (den.n == 0) return false;
-    // num 10^s over den 10^t, the dividend 64 digits longer than the
-    // divisor (or more, up to 71): Q has 64 digits or more, so its 58th is
-    // exact, and the rest is in its last digits and the remainder.
+    if (num.n == 0 || den.n == 0) return false;
+    // num 10^s over den 10^t, the dividend min_digits longer than the
+    // divisor (or up to 7 more): Q has min_digits digits or more.
     const int dn = digits(num.w, num.n), dd = digits(den.w, den.n);
-    const std::int64_t s = dd + 64 - dn > 0 ? dd + 64 - dn : 0;
-    const std::int64_t t = dn - dd - 64 > 0 ? dn - dd - 64 : 0;
+    const std::int64_t s = dd + min_digits - dn > 0 ? dd + min_digits - dn : 0;
+    const std::int64_t t = dn - dd - min_digits > 0 ? dn - dd - min_digits : 0;
     lb::Limb* a = num.w;
     lb::Limb* b = den.w;
     int na = num.n, nb = den.n;
     if (!shift_up(a, na, s, kCap - 3) || !shift_up(b, nb, t, kCap - 3)) return false;
     // The divisor's top limb brought to 10^7 or more (both scaled alike),
-    // a zero limb on top of the dividend so that its top nb limbs are below
+    // zero limbs on top of the dividend so that its top nb limbs are below
     // the divisor.
     const lb::Limb scale = lb::kPow10[8 - digits_of(b[nb - 1])];
     lb::mul_small(b, nb, scale);
     a[na] = lb::mul_small(a, na, scale);
     a[na + 1] = 0;
     na += 2;
-    const bool neg = num.neg != den.neg;
-    const std::int64_t q = num.q - s - den.q + t;
+    out.neg = num.neg != den.neg;
+    out.q = num.q - s - den.q + t;
     if (nb == 1) {
         const lb::Limb rem = lb::div_small(a, na, b[0]);
-        cr_round_limbs(neg, a, na, q, rem != 0, mode, r);
+        while (na > 0 && a[na - 1] == 0) --na;
+        if (na > kQuotientDigitLimbs) return false;
+        for (int i = 0; i < na; ++i) out.w[i] = a[i];
+        out.n = na;
+        out.sticky = rem != 0;
         return true;
     }
-    lb::Limb quot[16];
     const int nq = na - nb;
-    if (nq > 16 || nq < 1) return false;
-    lb::divide(a, na, b, nb, quot);
+    if (nq > kQuotientDigitLimbs || nq < 1) return false;
+    lb::divide(a, na, b, nb, out.w);
+    out.n = nq;
     bool sticky = false;
     for (int i = 0; i < nb && !sticky; ++i) sticky = a[i] != 0;
-    cr_round_limbs(neg, quot, nq, q, sticky, mode, r);
+    out.sticky = sticky;
     return true;
+}
+
+bool ex_divide_round(Quotient& num, Quotient& den, DecRounding mode, DecReal& r) {
+    if (num.n == 0) {
+        records::set_zero(r);
+        return true;
+    }
+    QuotientDigits d;
+    if (!ex_quotient(num, den, 64, d)) return false;
+    cr_round_limbs(d.neg, d.w, d.n, d.q, d.sticky, mode, r);
+    return true;
+}
+
+void ex_leading_76(const lb::Limb* w, int n, std::int64_t q, cr::Int256& t, std::int64_t& tq, int& kept) {
+    while (n > 0 && w[n - 1] == 0) --n;
+    for (cr::u64& x : t.w) x = 0;
+    if (n == 0) {
+        tq = 0;
+        kept = 0;
+        return;
+    }
+    const int top = digits_of(w[n - 1]);
+    const int total = 8 * (n - 1) + top;
+    const int keep = total < 76 ? total : 76;
+    int taken = 0;
+    for (int i = n - 1; i >= 0 && taken < keep; --i) {
+        const int have = i == n - 1 ? top : 8;
+        const int use = keep - taken < have ? keep - taken : have;
+        cr::u64 c = w[i] / lb::kPow10[have - use];
+        const cr::u64 m = lb::kPow10[use];
+        for (cr::u64& x : t.w) {
+            const u128 p = static_cast<u128>(x) * m + c;
+            x = static_cast<cr::u64>(p);
+            c = static_cast<cr::u64>(p >> 64);
+        }
+        taken += use;
+    }
+    kept = keep;
+    tq = q + (total - keep);
 }
 
 }  // namespace cx

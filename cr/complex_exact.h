@@ -18,6 +18,7 @@
 
 #include "cr/exact.h"
 #include "cr/finish.h"
+#include "cr/mp.h"
 #include "kernel/limbs.h"
 #include "kernel/registers.h"
 
@@ -173,6 +174,23 @@ using Quotient = Exact<kQuotientLimbs + kQuotientSlack>;
 // has 64 digits or more, the remainder the sticky bit. Both operands are
 // consumed (scaled in place). False when they do not fit (an invalid record).
 bool ex_divide_round(Quotient& num, Quotient& den, DecRounding mode, DecReal& r);
+
+// The quotient's digits: (-1)^neg (W + s) 10^q, s in (0, 1) when sticky.
+constexpr int kQuotientDigitLimbs = 16;
+struct QuotientDigits {
+    lb::Limb w[kQuotientDigitLimbs];
+    int n;
+    std::int64_t q;
+    bool neg, sticky;
+};
+// num / den (both non-zero) to min_digits digits or more (min_digits <= 100),
+// consuming both; false when they do not fit.
+bool ex_quotient(Quotient& num, Quotient& den, int min_digits, QuotientDigits& out);
+
+// The leading digits of X 10^q (at most 76, all of them when fewer) as an
+// integer T below 10^76 with X 10^q = (T + f) 10^tq, 0 <= f < 1; kept is
+// their count (0 for zero).
+void ex_leading_76(const lb::Limb* w, int n, std::int64_t q, cr::Int256& t, std::int64_t& tq, int& kept);
 
 // r = x rounded by the mode.
 template <int Cap>

@@ -39,32 +39,8 @@ using cr::Int256;
 using cr::Mp;
 using cr::u64;
 
-// The leading 76 digits of x (non-zero) as an integer T, with x = (T + f) 10^q,
-// 0 <= f < 1 (f > 0 only when digits were cut).
 void leading_76(const Quotient& x, Int256& t, std::int64_t& q, int& digits) {
-    int top = 1;
-    while (top < 8 && x.w[x.n - 1] >= lb::kPow10[top]) ++top;
-    const int total = 8 * (x.n - 1) + top;
-    const int keep = total < 76 ? total : 76;
-    // Digits total-1 .. total-keep, limb by limb from the top.
-    for (u64& w : t.w) w = 0;
-    int taken = 0;
-    for (int i = x.n - 1; i >= 0 && taken < keep; --i) {
-        const int have = i == x.n - 1 ? top : 8;
-        const int use = keep - taken < have ? keep - taken : have;
-        const lb::Limb part = x.w[i] / lb::kPow10[have - use];
-        // t = t 10^use + part
-        u64 c = part;
-        const u64 m = lb::kPow10[use];
-        for (u64& w : t.w) {
-            const u128 p = static_cast<u128>(w) * m + c;
-            w = static_cast<u64>(p);
-            c = static_cast<u64>(p >> 64);
-        }
-        taken += use;
-    }
-    digits = keep;
-    q = x.q + (total - keep);
+    ex_leading_76(x.w, x.n, x.q, t, q, digits);
 }
 
 // ln |z| (ten: log10 |z|) for z != 0, into r faithfully.

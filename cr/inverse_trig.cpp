@@ -525,9 +525,9 @@ void dec_cr_atan2(const DecReal* yp, const DecReal* xp, DecRounding mode, DecRea
     }
     const DecReal y = cr_value(*yp), x = cr_value(*xp);
     const Atan2Parts p(y, x);
-    if (p.y_zero && (p.x_zero || !p.dx.neg)) {
+    if (p.y_zero && (p.x_zero || !p.x_neg)) {
         records::set_zero(r);
-    } else if (!p.y_zero && !p.x_zero && !p.dx.neg && p.k >= 62) {
+    } else if (!p.y_zero && !p.x_zero && !p.x_neg && p.k >= 62) {
         // t < 10^-61: t - t^3/3 lies within t^2/3 < 10^-122 relative below t.
         cr_round_quotient_near(y, x, false, mode, r);
     } else {

@@ -42,7 +42,8 @@ const Member kMembers[] = {
     {"cx_cr_mul", cx_cr_mul, nullptr, false},   {"cx_cr_div", cx_cr_div, nullptr, false},
     {"cx_cr_abs", nullptr, abs_both, false},    {"cx_cr_sqrt", nullptr, cx_cr_sqrt, false},
     {"cx_cr_arg", nullptr, arg_both, false},    {"cx_cr_log", nullptr, cx_cr_log, true},
-    {"cx_cr_log10", nullptr, cx_cr_log10, true},
+    {"cx_cr_log10", nullptr, cx_cr_log10, true}, {"cx_cr_atanh", nullptr, cx_cr_atanh, true},
+    {"cx_cr_atan", nullptr, cx_cr_atan, true},
 };
 constexpr int kCount = sizeof kMembers / sizeof kMembers[0];
 

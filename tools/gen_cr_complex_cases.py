@@ -134,31 +134,36 @@ def cx_arg(a, b):
 
 
 def neighbours(v, exact=None):
-    """The records just below and just above the value v (an mpf at high
-    precision, or exact: a Fraction known exactly), both the same when v is
-    representable."""
+    """The records just below and just above the value v (a function of the
+    working precision in digits, evaluated at a growing precision until its
+    58-digit neighbours are certain; or exact: a Fraction known exactly),
+    both the same when the value is representable."""
     if exact is not None:
-        n, m, e, status = cr.classify(exact) if exact != 0 else (False, 0, 0, 0)
         if exact == 0:
-            z = cr.ZERO_FORM
-            return z, z
+            return cr.ZERO_FORM, cr.ZERO_FORM
+        n, m, e, status = cr.classify(exact)
         if status == 0:
             r = cr.record(n, m, e)
             return r, r
     else:
-        if v == 0:
-            raise ValueError("an exact zero must be given exactly")
-        n = v < 0
-        with mpmath.workdps(700):
-            a = abs(v)
-            e = int(mpmath.floor(mpmath.log10(a)))
-            m = int(mpmath.floor(a * mpmath.mpf(10) ** (57 - e)))
-            if m >= M58:
-                m, e = m // 10, e + 1
-            if m < M57:
-                m, e = int(mpmath.floor(a * mpmath.mpf(10) ** (58 - e))), e - 1
-            frac = a * mpmath.mpf(10) ** (57 - e) - m
-            assert mpmath.mpf(10) ** -600 < frac < 1 - mpmath.mpf(10) ** -600, "too close to a record"
+        for dps in (700, 3000, 12000, 24000):
+            with mpmath.workdps(dps):
+                x = v(dps)
+                if x == 0:
+                    raise ValueError("an exact zero must be given exactly")
+                n = x < 0
+                a = abs(x)
+                e = int(mpmath.floor(mpmath.log10(a)))
+                m = int(mpmath.floor(a * mpmath.mpf(10) ** (57 - e)))
+                if m >= M58:
+                    m, e = m // 10, e + 1
+                if m < M57:
+                    m, e = int(mpmath.floor(a * mpmath.mpf(10) ** (58 - e))), e - 1
+                frac = a * mpmath.mpf(10) ** (57 - e) - m
+                if mpmath.mpf(10) ** -(dps - 100) < frac < 1 - mpmath.mpf(10) ** -(dps - 100):
+                    break
+        else:
+            raise AssertionError("too close to a record")
     if e < cr.EMIN:  # below 1E-9999: the range rule's two records, 0 and 1E-9999
         return (cr.ZERO_FORM, cr.record(n, M57, cr.EMIN)) if not n else (cr.record(n, M57, cr.EMIN), cr.ZERO_FORM)
     lo = cr.record(n, m, e)
@@ -168,8 +173,7 @@ def neighbours(v, exact=None):
 
 
 def high(f):
-    with mpmath.workdps(700):
-        return f()
+    return lambda dps: f()
 
 
 def cx_log_parts(a, b, ten):
@@ -196,7 +200,47 @@ def cx_log_parts(a, b, ten):
     return re, im
 
 
-FAITHFUL = {"log": (1, lambda a, b: cx_log_parts(a, b, False)), "log10": (1, lambda a, b: cx_log_parts(a, b, True))}
+def mpq(f):
+    return mpmath.mpf(f.numerator) / f.denominator
+
+
+def cx_atanh_parts(a, b):
+    """atanh(x + iy) by the formulas of cr/complex_atanh.cpp, exactly."""
+    X, Y = a.frac(), b.frac()
+    P = (1 + X) ** 2 + Y * Y
+    D = (1 - X) ** 2 + Y * Y
+    if X == 0:
+        re = neighbours(None, Fraction(0))
+    elif D == 0 or P == 0:
+        p = cr.pole(P == 0)[0][0]
+        re = (p, p)
+    else:
+        r = 4 * X / D
+        re = neighbours(high(lambda: (mpmath.log1p(mpq(r)) if abs(r) < Fraction(1, 2) else mpmath.log(mpq(P)) - mpmath.log(mpq(D))) / 4))
+    B = 1 - X * X - Y * Y
+    if Y == 0:
+        im = neighbours(high(lambda: mpmath.pi / 2)) if B < 0 else neighbours(None, Fraction(0))
+    else:
+        im = neighbours(high(lambda: mpmath.atan2(mpq(2 * Y), mpq(B)) / 2))
+    return re, im
+
+
+def mirror_pair(p):
+    """The two neighbours of -v from those of v."""
+    def neg(rec):
+        if rec == cr.ZERO_FORM:
+            return rec
+        f = int(rec[:2], 16) ^ 0x80
+        return "%02X:%s%s" % (f, "-" if rec[3] == "+" else "+", rec[4:])
+    return (neg(p[1]), neg(p[0]))
+
+
+def cx_atan_parts(a, b):
+    u, v = cx_atanh_parts(-b, a)
+    return v, mirror_pair(u)
+
+
+FAITHFUL = {"atanh": (1, cx_atanh_parts), "atan": (1, cx_atan_parts), "log": (1, lambda a, b: cx_log_parts(a, b, False)), "log10": (1, lambda a, b: cx_log_parts(a, b, True))}
 FAITHFUL_SPECIAL = {"log": "log", "log10": "log10"}
 
 
@@ -250,8 +294,13 @@ def faithful_cases(fn):
             a = s.band(-5, 5)
             b = Dec(s.r.random() < 0.5, s.mant(), max(-9999, a.e - gap))
             out.append(("axis", [a, b] if s.r.random() < 0.5 else [b, a]))
-    for x in (-2, "-1e-9999", "-9.999999999999999999999999999999999999999999999999999999999e9999", "-0.5"):
+    for x in (-2, "-1e-9999", "-9.999999999999999999999999999999999999999999999999999999999e9999", "-0.5", 2, "1.5",
+              "1.0000000000000000000000000000000000000000000000000000000001", "-1.0000000000000000000000000000000000000000000000000000000001"):
         out.append(("cut", [dec(x), ZERO]))
+        out.append(("cut", [ZERO, dec(x)]))
+    # the branch points and poles, and next to them
+    for x, y in ((1, 0), (-1, 0), (0, 1), (0, -1), (1, "1e-30"), ("-1", "-1e-300"), ("1e-30", 1), ("0.999999999999999999999999999999", "1e-40")):
+        out.append(("branch", [dec(x), dec(y)]))
     for x, y in ((10, 0), (100, 0), ("1e-500", 0), (0, "1e100"), (3, 4), (-3, -4), (6, 8), (1, 3), (-3, "0.1"),
                  ("1e-9999", "3e-9999"), ("3e5000", "-1e5000")):
         out.append(("exact", [dec(x), dec(y)]))

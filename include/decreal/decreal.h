@@ -479,6 +479,11 @@ DECREAL_API void cx_cr_arg(const DecComplex* z, DecRounding mode, DecReal* r) no
 // (log10's faithful); log 0 = (-DR_MAX, 0) with DR_FLAG_DIVZERO; log(-1) = i pi
 DECREAL_API void cx_cr_log(const DecComplex* z, DecRounding mode, DecComplex* r) noexcept;
 DECREAL_API void cx_cr_log10(const DecComplex* z, DecRounding mode, DecComplex* r) noexcept;
+// atanh z = ln((1 + z) / (1 - z)) / 2, faithful parts; cuts on the real axis beyond +-1 (the +0 side: atanh(2) =
+// 0.549... + i pi/2); atanh(+-1) a pole in the real part (+-DR_MAX, DR_FLAG_DIVZERO)
+DECREAL_API void cx_cr_atanh(const DecComplex* z, DecRounding mode, DecComplex* r) noexcept;
+// atan z = -i atanh(iz), faithful parts; cuts on the imaginary axis beyond +-i (atan(2i) = pi/2 + 0.549...i)
+DECREAL_API void cx_cr_atan(const DecComplex* z, DecRounding mode, DecComplex* r) noexcept;
 
 // Writes "(" re "," newline " " im ")" newline, flushing after each line.
 DECREAL_API std::ostream& operator<<(std::ostream& os, DecComplex z);

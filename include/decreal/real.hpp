@@ -1600,7 +1600,8 @@ DECREAL_API std::istream& operator>>(std::istream& is, Complex& z);
 // operators and functions are the cx_cr_ calls: each part rounded half to
 // even, or by the Rounding a free function is given; where a part is a real
 // function of the exact parts (+ - * /, abs, arg, norm, sqrt) it is that
-// value rounded once, elsewhere one of its two neighbours (docs/reference.md).
+// value rounded once, elsewhere (log, log10, atan, atanh) one of its two
+// neighbours (docs/reference.md).
 // Streams read and write as decreal::Complex's.
 namespace cr {
 
@@ -1699,6 +1700,13 @@ inline Complex log(const Complex& z, Rounding mode = Rounding::half_even) noexce
 }
 inline Complex log10(const Complex& z, Rounding mode = Rounding::half_even) noexcept {
     return Complex::apply(cx_cr_log10, z, mode);
+}
+// The inverse tangents (faithful parts; cuts as C's, on the +0 side).
+inline Complex atanh(const Complex& z, Rounding mode = Rounding::half_even) noexcept {
+    return Complex::apply(cx_cr_atanh, z, mode);
+}
+inline Complex atan(const Complex& z, Rounding mode = Rounding::half_even) noexcept {
+    return Complex::apply(cx_cr_atan, z, mode);
 }
 
 inline std::ostream& operator<<(std::ostream& os, const Complex& z) { return os << decreal::Complex(z); }

@@ -123,6 +123,10 @@ complex (or a Complex of either family) alone.
                "faithful, the angle rounded once; log(0) raises ValueError.");
     def_method(cls, "log10", cx_cr_log10, "log10(*, rounding=ROUND_HALF_EVEN) -> Complex\n\nlog(z) / ln 10, both parts "
                "faithful.");
+    def_method(cls, "atan", cx_cr_atan, "atan(*, rounding=ROUND_HALF_EVEN) -> Complex\n\nThe arc tangent, both parts "
+               "faithful; cuts on the imaginary axis beyond +-i, at +-i a pole (OverflowError).");
+    def_method(cls, "atanh", cx_cr_atanh, "atanh(*, rounding=ROUND_HALF_EVEN) -> Complex\n\nThe inverse hyperbolic "
+               "tangent, both parts faithful; cuts on the real axis beyond +-1, at +-1 a pole (OverflowError).");
     def_method(cls, "sqrt", cx_cr_sqrt, "sqrt(*, rounding=ROUND_HALF_EVEN) -> Complex\n\nThe principal square root, "
                "each part rounded once; on the negative real axis the root with a positive imaginary part.");
 

@@ -57,7 +57,10 @@ const Member kMembers[] = {
 };
 
 // The faithful members: each part one of the two records next to the exact one.
-const Member kFaithful[] = {{"log", 1, unary<cx_cr_log>}, {"log10", 1, unary<cx_cr_log10>}};
+const Member kFaithful[] = {{"log", 1, unary<cx_cr_log>},
+                             {"log10", 1, unary<cx_cr_log10>},
+                             {"atanh", 1, unary<cx_cr_atanh>},
+                             {"atan", 1, unary<cx_cr_atan>}};
 
 struct Row {
     std::string kind, line;

@@ -50,6 +50,12 @@ TEST(CrComplex, LogarithmsAndTheAngle) {
     EXPECT_EQ(log(Complex(1, Real("1e-30"))).real(), Real("5e-61"));
     EXPECT_EQ(log(Complex(1, Real("1e-30")), Rounding::floor).real(), Real("4.999999999999999999999999999999999999999999999999999999999e-61"));
     EXPECT_TRUE(is_overflow(log(Complex()).real()));
+    // the inverse tangents on their cuts take the +0 side
+    const Real half_pi("1.570796326794896619231321691639751442098584699687552910487");
+    EXPECT_EQ(atanh(Complex(2)).imag(), half_pi);
+    EXPECT_EQ(atan(Complex(0, 2)).real(), half_pi);
+    EXPECT_EQ(atan(Complex(0, 2)).imag(), atanh(Complex(2)).real());
+    EXPECT_EQ(atanh(Complex(0, Real("1e-3000"))), Complex(0, Real("1e-3000")));
 }
 
 TEST(CrComplex, ConvertsAndStreamsAsTheDefinedType) {

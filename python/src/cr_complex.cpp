@@ -142,7 +142,6 @@ complex (or a Complex of either family) alone.
     cls.def("__bool__", [](const CrComplex& z) { return !decreal::is_zero(z.real()) || !decreal::is_zero(z.imag()); });
     const py::object base = py::type::of<Complex>();
     cls.def("__eq__", [base](const CrComplex& a, py::handle b) -> py::object {
-        CrComplex z;
         if (py::isinstance<CrComplex>(b)) return py::bool_(a == b.cast<const CrComplex&>());
         return base.attr("__eq__")(defined(a), b);
     }, py::is_operator());

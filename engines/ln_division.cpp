@@ -17,6 +17,7 @@
 #include "kernel/compiler.h"
 #include "kernel/registers.h"
 
+#include <array>
 #include <utility>
 
 namespace decreal {
@@ -127,6 +128,35 @@ inline void gap_steps(Fixed4& y, int (&counts)[kLateStep], std::integer_sequence
 // 10^i as a 128-bit integer, i <= 38.
 constexpr u128 pow10_128(int i) { return i == 0 ? 1 : 10 * pow10_128(i - 1); }
 
+template <int... I>
+constexpr std::array<u128, sizeof...(I)> pow10_128_table(std::integer_sequence<int, I...>) {
+    return {{pow10_128(I)...}};
+}
+constexpr std::array<u128, 39> kPow10x128 = pow10_128_table(std::make_integer_sequence<int, 39>{});
+
+// v mod 100 for v < 2^127, from its two 64-bit halves (2^64 mod 100 = 16).
+inline unsigned mod100(u128 v) {
+    const std::uint64_t hi = static_cast<std::uint64_t>(v >> 64), lo = static_cast<std::uint64_t>(v);
+    return static_cast<unsigned>((hi % 100 * 16 + lo % 100) % 100);
+}
+
+// v as two limbs for v < 10^34: the quotient by 10^18 estimated in floating
+// point (off by a few units at most) and settled by the remainder.
+inline Fixed4 two_limbs(u128 v) {
+    DECREAL_ASSERT(v < kPow10x128[34]);
+    constexpr double kTwo64 = 18446744073709551616.0;
+    const double vd = static_cast<double>(static_cast<std::uint64_t>(v >> 64)) * kTwo64 +
+                      static_cast<double>(static_cast<std::uint64_t>(v));
+    std::uint64_t q = static_cast<std::uint64_t>(vd * 1e-18);
+    while (static_cast<u128>(q) * fx::kLimbBase > v) --q;
+    u128 r = v - static_cast<u128>(q) * fx::kLimbBase;
+    while (r >= fx::kLimbBase) {
+        r -= fx::kLimbBase;
+        ++q;
+    }
+    return Fixed4{{static_cast<std::uint64_t>(r), q, 0, 0}};
+}
+
 // The late steps 32..58 on Y < 10^61 where L2's bound fails: S of those steps
 // (L5). With Y = H 10^k + L, L < 10^k, a trial adds D = H to L and is
 // accepted when H plus the carry of L + H past 10^k reaches 10^(60-k); the
@@ -136,18 +166,18 @@ constexpr u128 pow10_128(int i) { return i == 0 ? 1 : 10 * pow10_128(i - 1); }
 // as in L2.
 Fixed4 gap_late_steps(const Fixed4& y) {
     constexpr u128 kBase = fx::kLimbBase;
-    constexpr u128 kNoCarry = pow10_128(31);
+    const u128 kNoCarry = kPow10x128[31];
     constexpr std::uint64_t kLowDigits = 100000000000000ULL;  // 10^14: L_32 is limb 1 mod 10^14 and limb 0
     Fixed4 hy;
     fx_shift_down_by<kLateStep>(hy, y);
     DECREAL_ASSERT(hy.w[3] == 0 && hy.w[2] == 0 && hy.w[1] < fx_detail::kPow10[11]);  // H_32 < 10^29
     u128 h = hy.w[0] + hy.w[1] * kBase;
-    u128 g = pow10_128(kLateStep) - (static_cast<u128>(y.w[1] % kLowDigits) * kBase + y.w[0]);
+    u128 g = kPow10x128[kLateStep] - (static_cast<u128>(y.w[1] % kLowDigits) * kBase + y.w[0]);
     u128 counts = 0;  // the counts of the steps run, as decimal digits
     bool carried = false;
     int k = kLateStep;
     for (; k < kSteps && !carried && g < kNoCarry; ++k) {
-        const u128 unit = pow10_128(60 - k);
+        const u128 unit = kPow10x128[static_cast<std::size_t>(60 - k)];
         int taken = 0;
         for (; taken < 10; ++taken) {
             const bool carry = !carried && h >= g;
@@ -164,9 +194,8 @@ Fixed4 gap_late_steps(const Fixed4& y) {
     }
     // The steps k .. 58 take the digits of H < 10^(61-k) from 10^(60-k) down
     // to 10^2; step j's entry is 10^(64-j).
-    DECREAL_ASSERT(h < pow10_128(61 - k));
-    const u128 sum = counts * pow10_128(65 - k) + (h - h % 100) * 10000;
-    return Fixed4{{static_cast<std::uint64_t>(sum % kBase), static_cast<std::uint64_t>(sum / kBase), 0, 0}};
+    DECREAL_ASSERT(h < kPow10x128[static_cast<std::size_t>(61 - k)]);
+    return two_limbs(counts * kPow10x128[static_cast<std::size_t>(65 - k)] + (h - mod100(h)) * 10000);
 }
 
 }  // namespace

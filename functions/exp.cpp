@@ -32,12 +32,15 @@
 // Horner's scheme, rounded as its additions and multiplications.
 #include "functions/exp.h"
 
+#include <cstring>
+
 #include "engines/exp_multiplication.h"
 #include "engines/exp_product.h"
 #include "engines/fixed_point.h"
 #include "functions/log.h"
 #include "functions/steps.h"
 #include "functions/tables.h"
+#include "kernel/check.h"
 #include "kernel/digits.h"
 #include "kernel/registers.h"
 
@@ -80,12 +83,38 @@ DecReal exp_reciprocal(const DecReal& y) {
     return steps::div(DR_ONE, y);
 }
 
+// round_values(v, n, t) for a plain positive v and 1 <= n <= 57, on the
+// record's digits in place: the first n digits kept, one added at the last
+// of them when digit n is 5 or more, a carry out of d0 giving 1 at the next
+// exponent (v below 10^-32 stays far inside the range).
+void round_half_up_digits(const DecReal& v, int n, DecReal& t) {
+    constexpr int kD0 = 6;  // digit position of d0 in the record
+    DECREAL_ASSERT(n >= 1 && n <= 57 && (v.bytes[0] & ~DR_EXPNEG) == 0 && records::exponent(v) < -32);
+    t = v;
+    const bool up = ds_get_digit(v.bytes, kD0 + n) >= 5;
+    int cut = kD0 + n;  // clear digits n..57
+    if (cut & 1) {
+        ds_set_digit(t.bytes, cut, 0);
+        ++cut;
+    }
+    std::memset(t.bytes + cut / 2, 0, sizeof t.bytes - static_cast<std::size_t>(cut / 2));
+    if (!up) return;
+    int i = n - 1;
+    while (i >= 0 && ds_get_digit(t.bytes, kD0 + i) == 9) ds_set_digit(t.bytes, kD0 + i--, 0);
+    if (i >= 0) {
+        ds_set_digit(t.bytes, kD0 + i, ds_get_digit(t.bytes, kD0 + i) + 1);
+        return;
+    }
+    ds_set_digit(t.bytes, kD0, 1);  // 9.99..9 rounded up: 1 at the next exponent
+    records::set_exponent(t, records::exponent(v) + 1);
+}
+
 // v rounded half up at 10^-57 into t, for 0 < v < 10^-32 of exponent -e.
 void round_at_unit_57(const DecReal& v, int e, DecReal& t) {
     t = DecReal{};
     const int keep = 58 - e;  // digits of v at 10^-57 and above
     if (keep >= 1) {
-        round_values(v, keep, t);
+        round_half_up_digits(v, keep, t);
     } else if (keep == 0 && ds_get_digit(v.bytes, 6) >= 5) {
         records::set_exponent(t, -57);  // v in [5, 10) 10^-58 rounds to 10^-57
         t.bytes[3] = 0x10;

@@ -598,13 +598,28 @@ void copied_kinds() {
 }
 
 // Records whose double is subnormal (below 2.2E-308): the conversion keeps
-// fewer than 53 bits.
-void subnormal_kinds() {
+// fewer than 53 bits; and records at the midpoints between two doubles (the
+// midpoint's exact digits, 58 at most), where the nearest one is decided by
+// an exact comparison.
+void double_kinds() {
     const Bank& a = bank(Domain{-323, -309, Sign::Mixed});
     ours("dec_to_double subnormal", [&a](unsigned i) { benchmark::DoNotOptimize(dec_to_double(&a.dec[i])); });
+    std::vector<std::string> mids;
+    for (unsigned i = 0; i < N; ++i) {
+        const double d = std::ldexp(1.0 + static_cast<double>(g_rng() >> 12) / 4503599627370496.0,
+                                    static_cast<int>(g_rng() % 120) - 60);
+        const long double mid = (static_cast<long double>(d) + std::nextafter(d, 2 * d)) / 2;
+        char text[80];
+        std::snprintf(text, sizeof text, "%.57Le", mid);
+        mids.push_back(text);
+    }
+    const Bank& m = text_bank(mids);
+    ours("dec_to_double midpoint", [&m](unsigned i) { benchmark::DoNotOptimize(dec_to_double(&m.dec[i])); });
 #if DECREAL_BENCH_MPFR
     timed("dec_to_double subnormal", "mpfr",
           [&a](unsigned i) { benchmark::DoNotOptimize(mpfr_get_d(a.mp[i], RND)); });
+    timed("dec_to_double midpoint", "mpfr",
+          [&m](unsigned i) { benchmark::DoNotOptimize(mpfr_get_d(m.mp[i], RND)); });
 #endif
 }
 
@@ -1320,7 +1335,7 @@ int main(int argc, char** argv) {
     cxx_interface();
     correctly_rounded();
     copied_kinds();  // last: their banks leave the other rows' draws as they were
-    subnormal_kinds();
+    double_kinds();
 
     const int allocating = check_allocations();
 #if DECREAL_BENCH_MPFR

@@ -25,16 +25,17 @@
 // after M raise the value by less than one unit of M, so with the whole
 // power it lies in a window of under 2^27 units of the product's top 128
 // bits, 2^75 of which make one unit of a normal double (more of a
-// subnormal one). When no boundary falls in
-// the window the double is decided; a window that holds one (about 2^-48 of
-// random records; the midpoints between doubles), a result below half the
+// subnormal one). When no boundary falls in the window the double is
+// decided; a window that holds one (about 2^-48 of random records; the
+// midpoints between doubles) is settled by comparing all 58 digits with the
+// midpoint exactly, in integers of up to 20 limbs. A result below half the
 // smallest subnormal, or a record with a nibble above 9 or with d0 = 0 and
 // a digit after it goes through the text form and from_chars. A record
 // without digits gives a zero of its sign.
 // Error: from a double, the six-digit rounding of "%g"; to a double, the
 // correctly rounded decimal-to-binary conversion. The claims F1..F4 of
 // docs/proofs/from_double.md state the argument for the direction from a
-// double, C1..C5 of docs/proofs/to_double.md the one to a double.
+// double, C1..C6 of docs/proofs/to_double.md the one to a double.
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -182,10 +183,95 @@ ProductTop product_top(std::uint64_t mh, std::uint64_t ml, const std::uint64_t* 
     return {w3, w2, w1 | w0, s};
 }
 
+// An unsigned integer of up to 20 limbs of 64 bits (least significant
+// first, no leading zero limb): the exact comparison at a midpoint (C6),
+// whose integers stay below 2^950.
+struct Big {
+    static constexpr int kLimbs = 20;
+    std::uint64_t l[kLimbs] = {};
+    int n = 0;
+};
+
+// x = x * m + a; false where the result would pass the capacity.
+bool big_mul_add(Big& x, std::uint64_t m, std::uint64_t a) {
+    u128 c = a;
+    for (int i = 0; i < x.n; ++i) {
+        c += static_cast<u128>(x.l[i]) * m;
+        x.l[i] = static_cast<std::uint64_t>(c);
+        c >>= 64;
+    }
+    if (c == 0) return true;
+    if (x.n == Big::kLimbs) return false;
+    x.l[x.n++] = static_cast<std::uint64_t>(c);
+    return true;
+}
+
+// x *= 5^e (e >= 0).
+bool big_mul_pow5(Big& x, int e) {
+    constexpr std::uint64_t k5e27 = 7450580596923828125ull;
+    bool ok = true;
+    for (; e >= 27; e -= 27) ok &= big_mul_add(x, k5e27, 0);
+    std::uint64_t m = 1;
+    for (; e > 0; --e) m *= 5;
+    return ok && big_mul_add(x, m, 0);
+}
+
+// x *= 2^s (s >= 0).
+bool big_shift_left(Big& x, int s) {
+    if (s == 0 || x.n == 0) return true;
+    const int w = s / 64, r = s % 64, n = x.n + w + 1;
+    if (n > Big::kLimbs) return false;
+    for (int i = n - 1; i >= 0; --i) {
+        const int j = i - w;
+        const std::uint64_t hi = j >= 0 && j < x.n ? x.l[j] << r : 0;
+        const std::uint64_t lo = r != 0 && j >= 1 && j - 1 < x.n ? x.l[j - 1] >> (64 - r) : 0;
+        x.l[i] = hi | lo;
+    }
+    x.n = n;
+    while (x.n > 0 && x.l[x.n - 1] == 0) --x.n;
+    return true;
+}
+
+int big_cmp(const Big& a, const Big& b) {
+    if (a.n != b.n) return a.n < b.n ? -1 : 1;
+    for (int i = a.n - 1; i >= 0; --i) {
+        if (a.l[i] != b.l[i]) return a.l[i] < b.l[i] ? -1 : 1;
+    }
+    return 0;
+}
+
+// The sign (-1, 0, 1) of N * 10^e - (2 k + 1) * 2^t, N the record's 58
+// digits as an integer (C6); 2 where an integer would pass the capacity.
+int midpoint_side(const DecReal& x, U128 m, int e, std::uint64_t k, int t) {
+    Big a, b;
+    bool ok = true;
+    // N = (M 10^16 + d32..d47) 10^10 + d48..d57, M the first 32 digits.
+    ok &= big_mul_add(a, 1, m.lo);
+    a.l[1] = m.hi;
+    a.n = m.hi != 0 ? 2 : a.n;
+    ok &= big_mul_add(a, 10000000000000000ull, ds_to_binary16(&x.bytes[19]));
+    std::uint64_t last = 0;
+    for (int i = 27; i < 32; ++i) last = last * 100 + TabBcdToBin[x.bytes[i]];
+    ok &= big_mul_add(a, 10000000000ull, last);
+    ok &= big_mul_add(b, 1, 2 * k + 1);
+    int ea = 0, eb = t;  // the powers of two of each side
+    if (e >= 0) {
+        ok &= big_mul_pow5(a, e);
+        ea += e;
+    } else {
+        ok &= big_mul_pow5(b, -e);
+        eb -= e;
+    }
+    const int low = ea < eb ? ea : eb;
+    ok &= big_shift_left(a, ea - low);
+    ok &= big_shift_left(b, eb - low);
+    return ok ? big_cmp(a, b) : 2;
+}
+
 // The magnitude bits of the double nearest to (M + tail) * 10^q, with
 // 10^31 <= M < 10^32, 0 <= tail < 1 (tail != 0 when `has_tail`), and
-// -355 <= q <= 277. False when the window of the truncated product holds a
-// rounding boundary or the result is below half the smallest subnormal.
+// -355 <= q <= 277, the record x holding all its digits. False when the
+// result is below half the smallest subnormal.
 //
 // value = (w3:w2) * 2^(ex - 127): the double keeps w3's top bits, 53 for a
 // normal result, and rounds off the `drop` bits below them (75, one half
@@ -196,7 +282,7 @@ ProductTop product_top(std::uint64_t mh, std::uint64_t ml, const std::uint64_t* 
 //     M), doubled by the normalising shift: under 4 * 2^64;
 //   with both halves: the tail's 2^26 and a few units (the truncated power
 //     and the dropped low half), under 2^27.
-bool nearest_double(U128 m, int q, bool has_tail, std::uint64_t& bits) {
+bool nearest_double(const DecReal& x, U128 m, int q, bool has_tail, std::uint64_t& bits) {
     const int lz = __builtin_clzll(m.hi);  // 10^31 <= m < 10^32: 21 <= lz <= 25
     const std::uint64_t mh = m.hi << lz | m.lo >> (64 - lz), ml = m.lo << lz;
     const std::uint64_t* t = kPow10Table[q - kPow10Min];
@@ -210,8 +296,16 @@ bool nearest_double(U128 m, int q, bool has_tail, std::uint64_t& bits) {
     };
     int drop = dropped();
     if (drop > 127) return false;
-    if (!exact) {
+    std::uint64_t kept;  // the double's bits above the dropped ones, rounded
+    if (exact) {
+        // The product is the value: round half to even.
+        kept = p.w3 >> 11;
+        const std::uint64_t rem_hi = p.w3 & 0x7FF;
+        const bool rest = (p.w2 | p.below) != 0;
+        kept += rem_hi > 0x400 || (rem_hi == 0x400 && (rest || (kept & 1) != 0)) ? 1 : 0;
+    } else {
         std::uint64_t half = std::uint64_t{1} << (drop - 65);  // one half, in units of w3
+        bool near = false;
         if ((p.w3 & (2 * half - 1)) >> 2 == (half >> 2) - 1) {
             // Within 4 * 2^64 units below one half: take the low half in (C3).
             p = product_top<true>(mh, ml, t);
@@ -219,25 +313,25 @@ bool nearest_double(U128 m, int q, bool has_tail, std::uint64_t& bits) {
             if (drop > 127) return false;
             half = std::uint64_t{1} << (drop - 65);
             constexpr std::uint64_t kWindow = std::uint64_t{1} << 27;
-            if ((p.w3 & (2 * half - 1)) == half - 1 && p.w2 >= ~kWindow + 1) return false;
+            near = (p.w3 & (2 * half - 1)) == half - 1 && p.w2 >= ~kWindow + 1;
+        }
+        kept = p.w3 >> (drop - 64);
+        if (near) {
+            // A midpoint within reach: the value against it exactly (C6).
+            const int side = midpoint_side(x, m, q - 26, kept, drop + ex - 128);
+            if (side > 1) return false;
+            kept += side > 0 || (side == 0 && (kept & 1) != 0) ? 1 : 0;
+        } else {
+            kept += (p.w3 >> (drop - 65)) & 1;  // the value is on the side of the half w3:w2 shows
         }
         if (ex < -1022) {
             // A subnormal: its bits are the multiple of 2^-1074 rounded, and a
             // carry to 2^52 gives the smallest normal's bits (C5).
-            bits = (p.w3 >> (drop - 64)) + ((p.w3 >> (drop - 65)) & 1);
+            bits = kept;
             return true;
         }
     }
     if (ex < -1022) return false;  // not reached: an exact product is at least 10^31
-    std::uint64_t kept = p.w3 >> 11;
-    const std::uint64_t rem_hi = p.w3 & 0x7FF;
-    if (exact) {
-        // The product is the value: round half to even.
-        const bool rest = (p.w2 | p.below) != 0;
-        kept += rem_hi > 0x400 || (rem_hi == 0x400 && (rest || (kept & 1) != 0)) ? 1 : 0;
-    } else {
-        kept += rem_hi >> 10;  // no boundary in the window: the value is on the side of w3:w2
-    }
     const unsigned carry = static_cast<unsigned>(kept >> 53);  // rounded up to 2^53
     kept >>= carry;
     ex += static_cast<int>(carry);
@@ -276,7 +370,7 @@ bool to_double_direct(const DecReal& x, double& out) {
             U128 m = mul_64x64(a, 10000000000000000u);
             m.hi += add_carry(m.lo, b);
             const bool tail = (t0 | t1) != 0;
-            if (!nearest_double(m, e - 31, tail, bits)) return false;
+            if (!nearest_double(x, m, e - 31, tail, bits)) return false;
         }
     }
     bits |= sign;

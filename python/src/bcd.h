@@ -55,11 +55,13 @@ inline void store_chars(char* out, u64 x) {
     }
 }
 
-// True when every nibble of x is a decimal digit.
-inline bool valid_bcd(u64 x) {
-    return (((x & 0x8888888888888888u) >> 3) & (((x & 0x4444444444444444u) >> 2) | ((x & 0x2222222222222222u) >> 1))) ==
-           0;
+// A mark in every nibble of x above 9 (bit 3 set with bit 2 or bit 1).
+inline u64 invalid_nibbles(u64 x) {
+    return ((x & 0x8888888888888888u) >> 3) & (((x & 0x4444444444444444u) >> 2) | ((x & 0x2222222222222222u) >> 1));
 }
+
+// True when every nibble of x is a decimal digit.
+inline bool valid_bcd(u64 x) { return invalid_nibbles(x) == 0; }
 
 // The binary value of 16 BCD digits.
 inline u64 binary_of_bcd(u64 x) {
@@ -78,6 +80,37 @@ inline u32 bcd_of_binary8(u32 v) {
     x += 6 * tens;                                                              // each lane one BCD byte
     x = (x | (x >> 8)) & 0x0000FFFF0000FFFFu;
     return static_cast<u32>(x | (x >> 16));
+}
+
+// The 8 digits of a BCD word of 8 nibbles as bytes of value 0..9, the first
+// digit first.
+inline void store_digits8(unsigned char* out, u32 x) {
+    u64 v = x;
+    v = (v | (v << 16)) & 0x0000FFFF0000FFFFu;
+    v = (v | (v << 8)) & 0x00FF00FF00FF00FFu;
+    v = (v | (v << 4)) & 0x0F0F0F0F0F0F0F0Fu;  // byte k holds the k-th digit from the end
+    v = __builtin_bswap64(v);
+#if __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
+    v = __builtin_bswap64(v);
+#endif
+    std::memcpy(out, &v, 8);
+}
+
+// 8 digits (bytes of value 0..9) packed into 4 BCD bytes, in memory order.
+inline void pack8(std::uint8_t* out, const unsigned char* d) {
+    u64 v;
+    std::memcpy(&v, d, 8);
+#if __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
+    v = __builtin_bswap64(v);
+#endif
+    // d[0] in the lowest byte: each 16-bit lane d[2k] d[2k+1] -> the byte d[2k] << 4 | d[2k+1].
+    v = ((v & 0x00FF00FF00FF00FFu) << 4) | ((v >> 8) & 0x00FF00FF00FF00FFu);
+    v = (v | (v >> 8)) & 0x0000FFFF0000FFFFu;
+    u32 w = static_cast<u32>(v | (v >> 16));
+#if __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
+    w = __builtin_bswap32(w);
+#endif
+    std::memcpy(out, &w, 4);
 }
 
 // The signed exponent of a record (its four BCD digits).

@@ -85,6 +85,11 @@ bool complex_operand(py::handle value, Complex& out);
 // integer part has at most 18 digits, else false.
 void record_of_int(long long v, DecReal& r);
 bool short_product(const DecReal& a, const DecReal& b, DecReal& r);
+// short_quotient: a / b as dec_div gives it when b has at most 9 digits and
+// the quotient lies in the range, else false. Both also take an int b.
+bool short_quotient(const DecReal& a, const DecReal& b, DecReal& r);
+bool short_product(const DecReal& a, long long b, DecReal& r);
+bool short_quotient(const DecReal& a, long long b, DecReal& r);
 int text_of(const DecReal& x, char* out);
 bool truncated_int(const DecReal& x, long long& v);
 

@@ -12,6 +12,14 @@
 //                   10^16 is exact in 32 digits, so dec_mul's result (rounded
 //                   half up at 58 digits) is that product itself, whenever its
 //                   exponent lies in -9999..9999; otherwise the library's call.
+//   a / b           a short divisor of at most 9 digits, the dividend of any
+//                   58 digits: the quotient's digits by long division in
+//                   steps of 8 digits, with dec_div's rule (kernel/div.cpp):
+//                   with B and D the mantissas as 58-digit integers, B >= D
+//                   gives floor(B * 10^58 / D) rounded half up at its 59th
+//                   digit, B < D that floor (58 digits) with the exponent one
+//                   lower; outside -9999..9999, or a carry out of the
+//                   rounding, the library's call.
 //   str(x)          the shortest text of decreal::to_string: fixed or
 //                   scientific with exactly the significant digits, whichever
 //                   is shorter, fixed on a tie; "error" for DR_ERROR.
@@ -136,11 +144,48 @@ bool record_of_bcd16(bool negative, u64 bcd, int scale, DecReal& r) {
     return true;
 }
 
+
+// An int of at most 16 digits as a short operand (its digits counted, the
+// trailing zeros kept: M * 10^0).
+bool short_of_int(long long v, Short& s) {
+    const u64 u = v < 0 ? 0 - static_cast<u64>(v) : static_cast<u64>(v);
+    if (u == 0 || u >= kTenTo8 * kTenTo8) return false;
+    s.negative = v < 0;
+    s.m = u;
+    s.scale = 0;
+    s.digits = 1;
+    for (u64 p = 10; p <= u; p *= 10) ++s.digits;
+    return true;
+}
+
+bool product(const Short& x, const Short& y, DecReal& r);
+bool quotient(const DecReal& a, const Short& y, DecReal& r);
+
 }  // namespace
 
 bool short_product(const DecReal& a, const DecReal& b, DecReal& r) {
     Short x, y;
-    if (!short_of(a, x) || !short_of(b, y)) return false;
+    return short_of(a, x) && short_of(b, y) && product(x, y, r);
+}
+
+bool short_product(const DecReal& a, long long b, DecReal& r) {
+    Short x, y;
+    return short_of(a, x) && short_of_int(b, y) && product(x, y, r);
+}
+
+bool short_quotient(const DecReal& a, const DecReal& b, DecReal& r) {
+    Short y;
+    return short_of(b, y) && quotient(a, y, r);
+}
+
+bool short_quotient(const DecReal& a, long long b, DecReal& r) {
+    Short y;
+    return short_of_int(b, y) && quotient(a, y, r);
+}
+
+namespace {
+
+bool product(const Short& x, const Short& y, DecReal& r) {
     const bool negative = x.negative != y.negative;
     if ((x.m | y.m) < kTenTo8) {
         // Both of 8 digits or fewer: the product is below 10^16.
@@ -163,6 +208,8 @@ bool short_product(const DecReal& a, const DecReal& b, DecReal& r) {
     return record_of_bcd(negative, bcd_of_limbs(limbs), x.scale + y.scale, r);
 }
 
+}  // namespace
+
 int text_of(const DecReal& x, char* out) {
     if (x.bytes[0] & DR_ERROR) {
         std::memcpy(out, "error", 5);
@@ -175,7 +222,7 @@ int text_of(const DecReal& x, char* out) {
     // The digits from four words: d0..d15, d16..d31, d32..d47 and d42..d57.
     const u64 w[4] = {load_be64(x.bytes + 3), load_be64(x.bytes + 11), load_be64(x.bytes + 19),
                       load_be64(x.bytes + 24)};
-    if (!valid_bcd(w[0] | w[1] | w[2] | w[3]) || !bcd::valid_exponent(x)) return -1;
+    if ((bcd::invalid_nibbles(w[0]) | bcd::invalid_nibbles(w[1]) | bcd::invalid_nibbles(w[2]) | bcd::invalid_nibbles(w[3])) != 0 || !bcd::valid_exponent(x)) return -1;
     char d[58 + 6];
     bcd::store_chars(d, w[0]);
     bcd::store_chars(d + 16, w[1]);
@@ -246,5 +293,112 @@ bool truncated_int(const DecReal& x, long long& v) {
     v = (x.bytes[0] & DR_NEG) ? -static_cast<long long>(u) : static_cast<long long>(u);
     return true;
 }
+
+namespace {
+
+bool quotient(const DecReal& a, const Short& y, DecReal& r) {
+    if (y.m >= 1000000000u) return false;
+    if ((a.bytes[0] & (DR_ERROR | DR_OVERFLOW)) != 0 || a.bytes[3] == 0 || !bcd::valid_exponent(a)) return false;
+    // B's digits as four words of 16 nibbles: d0..d15, d16..d31, d32..d47,
+    // d48..d57 and six zeros.
+    const u64 w[4] = {load_be64(a.bytes + 3), load_be64(a.bytes + 11), load_be64(a.bytes + 19),
+                      load_be64(a.bytes + 24) << 24};
+    if ((bcd::invalid_nibbles(w[0]) | bcd::invalid_nibbles(w[1]) | bcd::invalid_nibbles(w[2]) |
+         bcd::invalid_nibbles(w[3])) != 0) {
+        return false;
+    }
+    // Q = floor(B * 10^58 / D) = floor(N / M) with N = B * 10^n, M the
+    // divisor's n digits. Long division of N: first its top n digits (a
+    // quotient digit q0 from 0 to 9, 1 or more exactly when B >= D), then
+    // the 58 digits after them in seven chunks of 8 and one of 2. The words
+    // shifted up by n digits hold those 58 digits at their top.
+    const int shift = 4 * y.digits;  // 4..36 bits
+    const u64 s0 = w[0] << shift | w[1] >> (64 - shift), s1 = w[1] << shift | w[2] >> (64 - shift),
+              s2 = w[2] << shift | w[3] >> (64 - shift), s3 = w[3] << shift;
+    const u64 top = w[0] >> (64 - shift);
+    // The binary values of the chunks, two at a time (bcd::binary_of_bcd's
+    // lanes before its last step are the halves' values).
+    const auto halves = [](u64 x, u64* out) {
+        x = (x & 0x0F0F0F0F0F0F0F0Fu) + ((x >> 4) & 0x0F0F0F0F0F0F0F0Fu) * 10;
+        x = (x & 0x00FF00FF00FF00FFu) + ((x >> 8) & 0x00FF00FF00FF00FFu) * 100;
+        x = (x & 0x0000FFFF0000FFFFu) + ((x >> 16) & 0x0000FFFF0000FFFFu) * 10000;
+        out[0] = x >> 32;
+        out[1] = x & 0xFFFFFFFFu;
+    };
+    u64 chunk[8];
+    halves(s0, chunk);
+    halves(s1, chunk + 2);
+    halves(s2, chunk + 4);
+    halves(s3, chunk + 6);  // chunk[7]: the last two digits, then six zeros
+    // Each step divides x = rem * 10^8 + chunk < M * 10^8 < 2^57 by M with
+    // the reciprocal floor((2^64 - 1) / M): the estimate is the quotient or
+    // one below it.
+    const u64 inverse = ~u64{0} / y.m;
+    const auto step = [&](u64 x, u64& rem) {
+        u64 q = static_cast<u64>((static_cast<u128>(x) * inverse) >> 64);
+        rem = x - q * y.m;
+        if (rem >= y.m) {
+            ++q;
+            rem -= y.m;
+        }
+        return q;
+    };
+    u64 rem = 0;
+    const u64 q0 = step(binary_of_bcd(top), rem);  // top < 10^n <= 10^9: below 10^16
+    u32 q[8];
+    for (int k = 0; k < 7; ++k) q[k] = bcd_of_binary8(static_cast<u32>(step(rem * kTenTo8 + chunk[k], rem)));
+    q[7] = bcd_of_binary8(static_cast<u32>(step(rem * 100 + chunk[7] / 1000000, rem)));  // two digits
+    // The mantissa words: Q's digits after q0 (B < D), or q0 and the 57
+    // after it with the 58th rounding half up (B >= D).
+    u64 m[4] = {static_cast<u64>(q[0]) << 32 | q[1], static_cast<u64>(q[2]) << 32 | q[3],
+                static_cast<u64>(q[4]) << 32 | q[5], static_cast<u64>(q[6]) << 32 | q[7] << 24};
+    int e = exponent_of(a) - (y.scale + y.digits - 1);
+    if (q0 == 0) {
+        --e;
+    } else {
+        const bool up = ((m[3] >> 24) & 15) >= 5;  // the 59th digit
+        m[3] = (m[2] << 60 | m[3] >> 4) & ~u64{0xFFFFFF};
+        m[2] = m[1] << 60 | m[2] >> 4;
+        m[1] = m[0] << 60 | m[1] >> 4;
+        m[0] = q0 << 60 | m[0] >> 4;
+        if (up) {
+            // + 1 at the 58th digit: from the last word up, a word of nines
+            // becomes zeros; in the first other one the trailing nines
+            // become zeros and the digit above them rises. 10^58 is left to
+            // the library.
+            int k = 3;
+            for (;; --k) {
+                if (k < 0) return false;
+                const int shift_k = k == 3 ? 24 : 0;
+                const u64 nines = k == 3 ? 0x9999999999u : 0x9999999999999999u;
+                const u64 v = m[k] >> shift_k;
+                const u64 x = v ^ nines;  // a 9 is a zero nibble here
+                if (x == 0) {
+                    m[k] = 0;
+                    continue;
+                }
+                const int t = 4 * (__builtin_ctzll(x) / 4);
+                m[k] = (((v >> t) + 1) << t) << shift_k;
+                break;
+            }
+        }
+    }
+    if (e < -9999 || e > 9999) return false;
+    store_be64(r.bytes + 3, m[0]);
+    store_be64(r.bytes + 11, m[1]);
+    store_be64(r.bytes + 19, m[2]);
+    std::uint8_t last[8];
+    store_be64(last, m[3]);
+    std::memcpy(r.bytes + 27, last, 5);
+    const int em = e < 0 ? -e : e;
+    const u32 ebcd = bcd_of_binary8(static_cast<u32>(em));
+    const bool negative = ((a.bytes[0] & DR_NEG) != 0) != y.negative;
+    r.bytes[0] = static_cast<std::uint8_t>((negative ? DR_NEG : 0) | (e < 0 ? DR_EXPNEG : 0));
+    r.bytes[1] = static_cast<std::uint8_t>(ebcd >> 8);
+    r.bytes[2] = static_cast<std::uint8_t>(ebcd);
+    return true;
+}
+
+}  // namespace
 
 }  // namespace decreal_python

@@ -119,6 +119,16 @@ constexpr char kAdd[] = "+", kSubtract[] = "-", kMultiply[] = "*", kDivide[] = "
 // checks its divisor first (ZeroDivisionError unless records are kept).
 template <Real (*Op)(const Real&, const Real&), const char* Name, bool Division = false>
 PyObject* binary(PyObject* a, PyObject* b) {
+    if ((Op == multiply || Op == divide) && Py_TYPE(a) == real_type && PyLong_CheckExact(b)) {
+        // Real * int, Real / int: the int's digits themselves.
+        int overflow = 0;
+        const long long v = PyLong_AsLongLongAndOverflow(b, &overflow);
+        Real r;
+        if (overflow == 0 && (Op == multiply ? short_product(value_of(a).record(), v, r.record())
+                                             : short_quotient(value_of(a).record(), v, r.record()))) {
+            return new_real(r);
+        }
+    }
     Real local_a, local_b;
     const Real* x = direct_operand(a, local_a);
     const Real* y = x != nullptr ? direct_operand(b, local_b) : nullptr;
@@ -127,6 +137,7 @@ PyObject* binary(PyObject* a, PyObject* b) {
         // through Python, nothing to raise.
         Real r;
         if (Op == multiply && short_product(x->record(), y->record(), r.record())) return new_real(r);
+        if (Op == divide && short_quotient(x->record(), y->record(), r.record())) return new_real(r);
         r = Op(*x, *y);
         if ((r.record().bytes[0] & (DR_ERROR | DR_OVERFLOW)) == 0 && !(Division && decreal::is_zero(*y))) {
             return new_real(r);
@@ -222,8 +233,9 @@ PyObject* round_method(PyObject* self, PyObject* const* args, Py_ssize_t nargs) 
 PyObject* rich_compare(PyObject* self, PyObject* other, int op) {
     const Real& a = value_of(self);
     if (is_real(other)) return PyBool_FromLong(compare(a, value_of(other), op));
+    Real b;
+    if (PyLong_CheckExact(other) && small_int(other, b)) return PyBool_FromLong(compare(a, b, op));
     return guarded([&]() -> PyObject* {
-        Real b;
         if (small_int(other, b)) return PyBool_FromLong(compare(a, b, op));
         return compare_other(a, other, op);
     });

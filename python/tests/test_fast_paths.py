@@ -51,6 +51,42 @@ def test_products_are_exact_and_match_the_library():
             assert (x ** 2).to_record() == (x * x).to_record()
 
 
+def defined_quotient(x, y):
+    """x / y by dec_div's rule (kernel/div.cpp), in Python's integers: B >= D
+    rounds floor(B * 10^58 / D) half up at its 59th digit, B < D truncates it
+    to 58 digits; the text of the result."""
+    (sa, da, ea), (sb, db, eb) = x.to_decimal().as_tuple(), y.to_decimal().as_tuple()
+    b = int("".join(map(str, da)).ljust(58, "0"))
+    d = int("".join(map(str, db)).ljust(58, "0"))
+    q = b * 10**58 // d
+    e = (ea + len(da) - 1) - (eb + len(db) - 1)
+    if b >= d:
+        q = (q + 5) // 10
+        if q == 10**58:
+            q, e = 10**57, e + 1
+    else:
+        e -= 1
+    return f"{'-' if sa != sb else ''}{q}e{e - 57}"
+
+
+def test_quotients_follow_the_division_rule():
+    rng = random.Random(29)
+    xs = operands(rng, 1500)
+    divisors = [y for y in operands(rng, 1500) if not y.is_zero()]
+    divisors += [Real(short_text(rng, 10, 0)) for _ in range(100)]  # beyond the fast path: the rule itself
+    with decreal.records():
+        for x, y in zip(xs, divisors):
+            if x.is_zero():
+                continue
+            r = x / y
+            expected = Real(defined_quotient(x, y)) if abs(y.to_decimal().adjusted() - x.to_decimal().adjusted()) < 9990 \
+                else None
+            if expected is not None and not expected.is_overflow() and not expected.is_zero():
+                assert r.to_record() == expected.to_record(), (x, y)
+            for n in (3, 7, -9, 400, 999999999):
+                assert (x / n).to_record() == (x / Real(n)).to_record()
+
+
 def test_int_operands_are_the_ints_as_reals():
     rng = random.Random(26)
     ints = [0, 1, -1, 3, 10, 100, 10**15, 10**16 - 1, 10**16, 10**18, 2**63 - 1, -2**63, 2**62]

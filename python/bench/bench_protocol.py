@@ -10,7 +10,9 @@ Each figure is nanoseconds per statement as timeit runs it (the loop
 included, as a user's code has it), the best of several repeats, averaged
 over the pairs of the kind; the ratio is decreal / decimal (below 1: decreal
 is faster). The thread table runs the same number of calls on one thread and
-spread over four, and prints the speed-up (throughput of four over one).
+spread over four, and prints the speed-up (throughput of four over one); the
+load average is printed with it, as other work on the machine takes cores
+from the four threads.
 """
 import decimal
 import os
@@ -87,8 +89,9 @@ def protocol_table(kinds, number):
 
 def threaded_seconds(function, argument, calls, threads):
     def work():
+        x = type(argument)(str(argument))  # each thread its own data, as a program has
         for _ in range(calls // threads):
-            function(argument)
+            function(x)
 
     pool = [threading.Thread(target=work) for _ in range(threads)]
     start = time.perf_counter()
@@ -131,6 +134,8 @@ def main():
           f"{os.cpu_count()} cores")
     print()
     protocol_table(kinds, 2000 if quick else 20000)
+    print(f"load average {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores")
+    print()
     thread_table(4000 if quick else 40000)
 
 

@@ -16,7 +16,8 @@
 // `claimed` marks that such a thread holds the lock or is about to take it; a
 // returning thread claims it by compare-and-swap before it asks CPython for
 // the lock, so that among the library's threads one at a time asks and the
-// others spin instead of sleeping. The spin is bounded (kSpin): a holder busy
+// others spin instead of sleeping, yielding their core now and then to the
+// holder on a machine with more threads than cores. The spin is bounded (kSpin): a holder busy
 // with other Python code, or a lock held by a thread that never calls the
 // library, sends the waiter to CPython's own wait after that, as without the
 // gate (with it, the same run makes about 350 context switches). The gate
@@ -26,6 +27,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <thread>
 
 namespace decreal_python {
 
@@ -56,7 +58,10 @@ void claim() {
             expected = false;
             if (gate.claimed.compare_exchange_weak(expected, true, std::memory_order_acquire)) return;
         }
-        if ((k & 63) == 0 && std::chrono::steady_clock::now() - start > kSpin) return;
+        if ((k & 63) == 0) {
+            if (std::chrono::steady_clock::now() - start > kSpin) return;
+            std::this_thread::yield();
+        }
     }
 }
 

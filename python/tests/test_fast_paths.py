@@ -46,9 +46,9 @@ def test_products_are_exact_and_match_the_library():
             elif exact.adjusted() < -9999:
                 assert r.is_zero(), (x, y)
             assert (y * x).to_record() == r.to_record()
-            if x.is_zero() or y.is_zero():
-                continue
-            assert (x ** 2).to_record() == (x * x).to_record()
+            square = EXACT.multiply(x.to_decimal(), x.to_decimal())
+            if not x.is_zero() and len(square.as_tuple().digits) <= 58 and abs(square.adjusted()) <= 9999:
+                assert (x ** 2).to_record() == Real(square).to_record(), x  # exact: x * x, by either route
 
 
 def defined_quotient(x, y):

@@ -9,8 +9,8 @@
 // module's names (decimal.ROUND_HALF_EVEN and the rest; ROUND_05UP has no
 // counterpart). Like decreal's functions the long ones release the
 // interpreter lock while the library computes, and a pole raises ValueError.
-// The methods x.sqrt(), x.exp(), ... of a decreal.cr.Real are this family's
-// where it has the function.
+// The methods x.sqrt(), x.exp(), x.sin(), ... of a decreal.cr.Real are this
+// family's.
 #include "bindings.h"
 
 #include <cstdint>
@@ -116,12 +116,12 @@ PyObject* reduce_method(PyObject* self, PyObject*) {
 
 PyObject* cr_function(Unary f, const Real& x, DecRounding mode, const char* what);
 
-// x.sqrt(), x.exp(), ...: this family's function, rounded half to even,
-// where the family has it; decreal.Real's (the defined one) otherwise.
+// x.sqrt(), x.exp(), ...: this family's function, rounded half to even.
 template <Unary F, const char* Name>
 PyObject* function_method(PyObject* self, PyObject*) {
     return guarded([&] { return cr_function(F, real_of(self), DR_ROUND_HALF_EVEN, Name); });
 }
+constexpr char kSin[] = "sin", kCos[] = "cos", kTan[] = "tan";
 constexpr char kSqrt[] = "sqrt", kExp[] = "exp", kLn[] = "ln", kLog10[] = "log10", kExp10[] = "exp10",
                kAsin[] = "asin", kAcos[] = "acos", kAtan[] = "atan", kSinh[] = "sinh", kCosh[] = "cosh",
                kTanh[] = "tanh", kAsinh[] = "asinh", kAcosh[] = "acosh", kAtanh[] = "atanh";
@@ -134,6 +134,9 @@ PyMethodDef methods[] = {
     {"log", function_method<dec_cr_ln, kLn>, METH_NOARGS, "log() -> Real\n\ndecreal.cr.log(x) (numpy.log's name)."},
     {"log10", function_method<dec_cr_log10, kLog10>, METH_NOARGS, "log10() -> Real\n\ndecreal.cr.log10(x)."},
     {"exp10", function_method<dec_cr_exp10, kExp10>, METH_NOARGS, "exp10() -> Real\n\ndecreal.cr.exp10(x)."},
+    {"sin", function_method<dec_cr_sin, kSin>, METH_NOARGS, "sin() -> Real\n\ndecreal.cr.sin(x)."},
+    {"cos", function_method<dec_cr_cos, kCos>, METH_NOARGS, "cos() -> Real\n\ndecreal.cr.cos(x)."},
+    {"tan", function_method<dec_cr_tan, kTan>, METH_NOARGS, "tan() -> Real\n\ndecreal.cr.tan(x)."},
     {"arcsin", function_method<dec_cr_asin, kAsin>, METH_NOARGS, "arcsin() -> Real\n\ndecreal.cr.asin(x)."},
     {"arccos", function_method<dec_cr_acos, kAcos>, METH_NOARGS, "arccos() -> Real\n\ndecreal.cr.acos(x)."},
     {"arctan", function_method<dec_cr_atan, kAtan>, METH_NOARGS, "arctan() -> Real\n\ndecreal.cr.atan(x)."},
@@ -153,8 +156,9 @@ A decimal.Real whose arithmetic is correctly rounded: a + b, a - b, a * b
 and a / b are the exact results rounded once to 58 digits, half to even (the
 functions of decreal.cr take a rounding= keyword). Everything else (text,
 comparisons, hash, format, conversions) is decreal.Real's; x ** y rounds once
-too, and so do the methods sqrt, exp, ln, log10, exp10, the hyperbolic and
-inverse ones and arcsin, arccos, arctan (the others are decreal.Real's).
+too, and so do the methods sqrt, exp, ln, log10, exp10, sin, cos, tan, the
+hyperbolic and inverse ones and arcsin, arccos, arctan: every method of
+decreal.Real that computes a function.
 Real(value) takes what decreal.Real takes.)doc";
 
 // f(x) rounded by mode as a new decreal.cr.Real, computed without the
@@ -282,9 +286,10 @@ void register_cr(py::module_& m) {
                            {"atan", dec_cr_atan}, {"acot", dec_cr_acot}, {"asec", dec_cr_asec},
                            {"acsc", dec_cr_acsc}})
         def_unary_fn(cr, name, f, "The inverse trigonometric function of that name, in radians.");
-    def_unary<dec_cr_tgamma>(cr, "tgamma", "The gamma function; its poles (0 and the negative integers) give "
-                                             "max_value, negative at an odd -n.");
-    def_unary<dec_cr_lgamma>(cr, "lgamma", "ln |gamma(x)|; its poles give max_value.");
+    def_unary<dec_cr_tgamma>(cr, "tgamma", "The gamma function; its poles (0 and the negative integers) raise "
+                                             "ValueError (inside decreal.records(), max_value, negative at an odd -n).");
+    def_unary<dec_cr_lgamma>(cr, "lgamma", "ln |gamma(x)|; its poles raise ValueError (max_value inside "
+                                             "decreal.records()).");
     for (auto [name, f] : {std::pair<const char*, Unary>{"sin", dec_cr_sin}, {"cos", dec_cr_cos},
                            {"tan", dec_cr_tan}, {"cot", dec_cr_cot}, {"sec", dec_cr_sec}, {"csc", dec_cr_csc}})
         def_unary_fn(cr, name, f, "The trigonometric function of that name, of x in radians, for any finite x.");

@@ -128,7 +128,8 @@ def test_stubs_name_every_public_name():
 # (None: they agree there, only the family is checked).
 METHODS = [("sqrt", "sqrt", "2"), ("exp", "exp", "3"), ("ln", "log", "2"), ("log", "log", "2"),
            ("log10", "log10", "2"), ("exp10", "exp10", "7"), ("sinh", "sinh", "3"), ("tanh", "tanh", "2"),
-           ("arctan", "atan", "2"), ("arcsinh", "asinh", "2"), ("cosh", "cosh", None), ("arcsin", "asin", None),
+           ("arctan", "atan", "2"), ("arcsinh", "asinh", "2"), ("cosh", "cosh", None), ("sin", "sin", "2"),
+           ("cos", "cos", "2"), ("tan", "tan", "2"), ("arcsin", "asin", None),
            ("arccos", "acos", None), ("arccosh", "acosh", None), ("arctanh", "atanh", None)]
 
 

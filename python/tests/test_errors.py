@@ -45,6 +45,8 @@ CASES = [
     (lambda: decreal.cr.log(0), ValueError, Real.is_overflow),
     (lambda: decreal.cr.atanh(1), ValueError, Real.is_overflow),
     (lambda: decreal.cr.Real(0).ln(), ValueError, Real.is_overflow),
+    (lambda: decreal.cr.tgamma(-1), ValueError, Real.is_overflow),
+    (lambda: decreal.cr.lgamma(-2), ValueError, Real.is_overflow),
     (lambda: decreal.cr.powi(0, -2), ValueError, Real.is_overflow),
     (lambda: decreal.tgamma(5000), OverflowError, Real.is_overflow),
     (lambda: decreal.lgamma(decreal.max_value / 10), OverflowError, Real.is_overflow),

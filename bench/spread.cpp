@@ -237,6 +237,9 @@ std::vector<Op> operations() {
     ops.push_back(unary("dec_cr_ln", kCrBits, cr_half_even<dec_cr_ln>, mpfr_log, fn_kinds(wide_pos, price_pos, simple_pos, false)));
     ops.push_back(unary("dec_cr_erf", kCrBits, cr_half_even<dec_cr_erf>, mpfr_erf, fn_kinds(angle, short_unit, round, true)));
     ops.push_back(unary("dec_cr_erfc", kCrBits, cr_half_even<dec_cr_erfc>, mpfr_erfc, fn_kinds(angle, short_unit, round, true)));
+    ops.push_back(unary("dec_cr_sin", kCrBits, cr_half_even<dec_cr_sin>, mpfr_sin, fn_kinds(angle, price, round, true)));
+    ops.push_back(unary("dec_cr_cos", kCrBits, cr_half_even<dec_cr_cos>, mpfr_cos, fn_kinds(angle, price, round, true)));
+    ops.push_back(unary("dec_cr_tan", kCrBits, cr_half_even<dec_cr_tan>, mpfr_tan, fn_kinds(angle, price, round, true)));
     ops.push_back(binary("dec_cr_atan2", kCrBits, cr_half_even2<dec_cr_atan2>, mpfr_atan2, {k_like, k_short, k_simple}));
     ops.push_back(binary("dec_cr_pow", kCrBits, cr_half_even2<dec_cr_pow>, mpfr_pow,
                          {{"random", pos, random58(-2, 0, true)},

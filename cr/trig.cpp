@@ -145,24 +145,29 @@ void sin_cos(const Reduced<N>& r, SinCos<N>& out) {
 }
 
 // out = num / den for den in [2^-20, 10) and a quotient below 2^62, both
-// within their bounds; returns out's bound. den 2^j in [1, 10) exactly
-// (j <= 20), its reciprocal within 4 + e_den 2^j (slope <= 1, mp_recip),
-// times num (<= num_max) within e_num + num_max (4 + e_den 2^j) + 1, times
-// 2^j exactly.
+// within their bounds (num null for 1, exact); returns out's bound. den 2^j
+// in [1, 10) exactly (j <= 20), its reciprocal within 4 + e_den 2^j (slope
+// <= 1, mp_recip), times num (<= num_max) within e_num + num_max (4 + e_den
+// 2^j) + 1, times 2^j exactly.
 template <int N>
-double quotient(const Mp<N>& num, double e_num, Mp<N> den, double e_den, Mp<N>& out) {
+double quotient(const Mp<N>* num, double e_num, Mp<N> den, double e_den, Mp<N>& out) {
     int j = 0;
     if (den.w[N - 1] == 0) {
         j = den.w[N - 2] != 0 ? __builtin_clzll(den.w[N - 2]) + 1 : 64;
         mp_shl(den, den, j);
         if (den.w[N - 1] == 0) den.w[N - 1] = 1;  // den below 2^-64: an invalid record only
     }
+    const double scale = static_cast<double>(u64{1} << (j < 62 ? j : 62));
+    if (num == nullptr) {
+        mp_recip(out, den);
+        mp_shl(out, out, j);
+        return (4 + e_den * scale) * scale;
+    }
     Mp<N> rr;
     mp_recip(rr, den);
-    mp_mul(out, num, rr);
+    mp_mul(out, *num, rr);
     mp_shl(out, out, j);
-    const double scale = static_cast<double>(u64{1} << (j < 62 ? j : 62));
-    const double num_max = mp_to_double(num) + 1e-9;
+    const double num_max = mp_to_double(*num) + 1e-9;
     return (e_num + num_max * (4 + e_den * scale) + 1) * scale;
 }
 
@@ -172,8 +177,6 @@ template <int N>
 void of_reduced(Fn g, const Reduced<N>& r, Approx<N>& a) {
     SinCos<N> sc;
     sin_cos(r, sc);
-    Mp<N> one;
-    mp_set_int(one, 1);
     double e = 0;
     a.q = 0;
     switch (g) {
@@ -187,18 +190,18 @@ void of_reduced(Fn g, const Reduced<N>& r, Approx<N>& a) {
             e = sc.e_c;
             break;
         case Fn::tan:
-            e = quotient(sc.s, sc.e_s, sc.c, sc.e_c, a.v);
+            e = quotient(&sc.s, sc.e_s, sc.c, sc.e_c, a.v);
             a.q = sc.q;
             break;
         case Fn::cot:
-            e = quotient(sc.c, sc.e_c, sc.s, sc.e_s, a.v);
+            e = quotient(&sc.c, sc.e_c, sc.s, sc.e_s, a.v);
             a.q = -sc.q;
             break;
         case Fn::sec:
-            e = quotient(one, 0, sc.c, sc.e_c, a.v);
+            e = quotient<N>(nullptr, 0, sc.c, sc.e_c, a.v);
             break;
         case Fn::csc:
-            e = quotient(one, 0, sc.s, sc.e_s, a.v);
+            e = quotient<N>(nullptr, 0, sc.s, sc.e_s, a.v);
             a.q = -sc.q;
             break;
     }

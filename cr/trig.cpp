@@ -56,6 +56,42 @@ constexpr int rotation_series_degree() {
     return N == kStep1 ? 8 : (N == kStep2 ? 16 : 29);
 }
 
+// r = a b without the products below limb N - 2: below the product by less
+// than N - 1 u (the products left out, columns 0..N-3, sum to less than
+// N - 2 u at r's scale; 1 u for the cut). The product must be below 2^64.
+template <int N>
+inline void mul_high(Mp<N>& r, const Mp<N>& a, const Mp<N>& b) {
+    u64 p[2 * N];
+    for (int k = 0; k < 2 * N; ++k) p[k] = 0;
+    for (int i = 0; i < N; ++i) {
+        u64 c = 0;
+        const u64 ai = a.w[i];
+        for (int j = (N - 2 - i > 0 ? N - 2 - i : 0); j < N; ++j) {
+            const u128 t = static_cast<u128>(ai) * b.w[j] + p[i + j] + c;
+            p[i + j] = static_cast<u64>(t);
+            c = static_cast<u64>(t >> 64);
+        }
+        p[i + N] = c;
+    }
+    for (int k = 0; k < N; ++k) r.w[k] = p[k + N - 1];
+}
+
+// sum (-t)^i c[first + 2 i] for i = 0..n, the alternating series of mp_horner
+// with stride 2 (t < 2^-11, coefficients at most 1, each partial sum
+// positive) on mul_high: each step N - 1 u of product and 1 u of
+// coefficient, the inner error times t: within N + 0.01 u.
+template <int N>
+inline void series_high(Mp<N>& r, const Entry* c, int first, int n, const Mp<N>& t) {
+    Mp<N> acc, ci;
+    mp_load(acc, c[first + 2 * n]);
+    for (int i = n - 1; i >= 0; --i) {
+        mul_high(acc, acc, t);
+        mp_load(ci, c[first + 2 * i]);
+        mp_sub(acc, ci, acc);
+    }
+    r = acc;
+}
+
 // The reduced argument r >= 0: absolute (q = 0, r = t <= 1 + 2^-6) or
 // relative (r = t 10^q, q <= -5, t < 10, so r < 10^-4); t within e u.
 template <int N>
@@ -87,39 +123,40 @@ void sin_cos(const Reduced<N>& r, SinCos<N>& out) {
         c.w[N - 2] &= (u64{1} << 58) - 1;
         const u64 k = c.w[N - 2] >> 52;
         c.w[N - 2] &= (u64{1} << 52) - 1;
-        // c^2 within 2^-11 e + 1; the series by Horner on 1/i! (2.01 u) and
-        // the remainder (1 u): sin c / c within 3.01 + e_c2 / 6, cos c
-        // within 3.01 + e_c2 / 2 <= 3.51 + 2^-12 e; sin c = c h within
-        // e + 2^-12 e_h + 1 <= e + 1.001.
+        // c^2 within 2^-11 e + 1; the series by Horner on 1/i! (N + 0.01
+        // u, series_high) and the remainder (1 u): sin c / c within N +
+        // 1.01 + e_c2 / 6, cos c within N + 1.01 + e_c2 / 2 <= N + 1.51 +
+        // 2^-12 e; sin c = c h within e + 2^-12 e_h + 1 <= e + 1.01.
         Mp<N> c2, hs, hc, sc;
         mp_mul(c2, c, c);
-        mp_horner(hs, kInvFact, 1, rotation_series_degree<N>(), c2, true, 2);
-        mp_horner(hc, kInvFact, 0, rotation_series_degree<N>(), c2, true, 2);
+        series_high(hs, kInvFact, 1, rotation_series_degree<N>(), c2);
+        series_high(hc, kInvFact, 0, rotation_series_degree<N>(), c2);
         mp_mul(sc, c, hs);
         // A = sin(j/64 + k/4096) = S1 C2 + C1 S2, B = cos(...) = C1 C2 - S1 S2
         // (positive: the angle is below pi/2): each product of two entries
-        // (1 u each, values <= 1) within 3 u, A and B within 6.
+        // (1 u each, values <= 1) within 2 + N - 1 u (mul_high), A and B
+        // within 2 N + 2.
         Mp<N> s1, c1, s2, c2t, p1, p2, A, B;
         mp_load(s1, kSinHigh[j]);
         mp_load(c1, kCosHigh[j]);
         mp_load(s2, kSinLow[k]);
         mp_load(c2t, kCosLow[k]);
-        mp_mul(p1, s1, c2t);
-        mp_mul(p2, c1, s2);
+        mul_high(p1, s1, c2t);
+        mul_high(p2, c1, s2);
         mp_add(A, p1, p2);
-        mp_mul(p1, c1, c2t);
-        mp_mul(p2, s1, s2);
+        mul_high(p1, c1, c2t);
+        mul_high(p2, s1, s2);
         mp_sub(B, p1, p2);
-        // sin r = A cos c + B sin c, cos r = B cos c - A sin c: 6 (cos c +
-        // sin c) + (3.51 + 2^-12 e) + (e + 1.001) + 2 cuts <= 12.52 + 1.0003 e
-        // (A, B, cos c <= 1, sin c < 2^-12).
-        mp_mul(p1, A, hc);
-        mp_mul(p2, B, sc);
+        // sin r = A cos c + B sin c, cos r = B cos c - A sin c: (2 N + 2)
+        // (cos c + sin c) + (N + 1.51 + 2^-12 e) + (e + 1.01) + 2 (N - 1)
+        // cuts <= 5 N + 2.53 + 1.0003 e (A, B, cos c <= 1, sin c < 2^-12).
+        mul_high(p1, A, hc);
+        mul_high(p2, B, sc);
         mp_add(out.s, p1, p2);
-        mp_mul(p1, B, hc);
-        mp_mul(p2, A, sc);
+        mul_high(p1, B, hc);
+        mul_high(p2, A, sc);
         mp_sub(out.c, p1, p2);
-        out.e_s = out.e_c = 12.52 + 1.0003 * r.e;
+        out.e_s = out.e_c = 5 * N + 2.53 + 1.0003 * r.e;
         return;
     }
     // r = t 10^q < 10^-4: r itself within e 10^q + 3 t + 1 <= 32 u (10^q

@@ -8,16 +8,17 @@
 //                   digits for a tiny x: 2x/sqrt(pi) with its hair); erfc =
 //                   1 -+ that for x >< 0, and below 10^-61 1 -+ a hair.
 //   1 <= a < 27     erfc a = exp(-a^2) erfcx(a), erfcx(a) = exp(a^2) erfc(a)
-//                   by its Taylor series at the table point x0 = ceil(8a)/8
-//                   (kErfcx: x0 = 1 + j/8): erfcx(x0 - d) = sum b_k d^k with
-//                   b_k = |erfcx^(k)(x0)| / k! (erfcx is completely
-//                   monotone, so every term is positive), b_0 from the
+//                   by its Taylor series at the nearest table point x0 =
+//                   round(8a)/8 (kErfcx: x0 = 1 + j/8): erfcx(x0 - d) = sum
+//                   b_k d^k, |d| <= 1/16, with b_k = |erfcx^(k)(x0)| / k!
+//                   (erfcx is completely monotone: the terms are positive
+//                   for a <= x0 and alternate above), b_0 from the
 //                   table, b_1 = 2/sqrt(pi) - 2 x0 b_0, (k+1) b_(k+1) =
 //                   2 b_(k-1) - 2 x0 b_k (from erfcx' = 2x erfcx - 2/sqrt(pi)).
 //                   Cauchy's bound on the circle |t - x0| = x0, where
 //                   |erfcx t| <= erfcx(Re t) <= 1, gives b_k <= x0^-k: after K
-//                   terms the rest is below (d/x0)^(K+1) / (1 - d/x0), d/x0
-//                   <= 1/9. The recurrence runs forward, where an error grows
+//                   terms the rest is below r^(K+1) / (1 - r), r = |d|/x0
+//                   <= 1/16. The recurrence runs forward, where an error grows
 //                   as the coefficients of exp(2 x0 t + t^2) do; its bound E_k
 //                   is carried beside it (at most about 2000 u at x0 = 27).
 //   27 <= a < 152   the asymptotic series erfc a = exp(-a^2) / (a sqrt(pi))
@@ -155,17 +156,14 @@ double erfc_taylor(const Decoded& d, const Int256& m, Mp<N>& v, std::int64_t& q)
     mp_from_scaled(a, m, 57 - d.e);
     Mp<N> a8;
     mp_shl(a8, a, 3);
-    u64 ip = a8.w[N - 1];
-    bool frac = false;
-    for (int i = 0; i < N - 1; ++i) frac = frac || a8.w[i] != 0;
-    if (frac) ++ip;
+    const u64 ip_raw = a8.w[N - 1] + (a8.w[N - 2] >> 63);  // round(8A)
     // 8 <= ip <= 216 for a valid record; an invalid one is held to the table.
+    u64 ip = ip_raw;
     ip = ip < 8 ? 8 : (ip > 8 + kErfcxEntries - 1 ? 8 + kErfcxEntries - 1 : ip);
     const int j = static_cast<int>(ip - 8);
     mp_set_int(x0, ip);
     mp_shr(x0, x0, 3);  // exact
-    bool below = mp_absdiff(dd, x0, a);  // d = x0 - A in [0, 1/8] (below only for an invalid record)
-    if (below) mp_zero(dd);
+    const bool dneg = mp_absdiff(dd, x0, a);  // |d| = |x0 - A| <= 1/16 (an invalid record: any)
     const double x0d = static_cast<double>(ip) / 8;
     const double dv = mp_to_double(dd);
     const double rho = dv / x0d;
@@ -177,7 +175,8 @@ double erfc_taylor(const Decoded& d, const Int256& m, Mp<N>& v, std::int64_t& q)
     }
     // b_0 (1 u), b_1 = 2/sqrt(pi) - 2 x0 b_0 (2 x0 b_0 = ip b_0 / 4: the
     // product exact, the quarter cut, 2 x0 times b_0's unit: 2 x0 + 2 u).
-    // The sum S = b_0 + b_1 d + ..., p_k = d^k within 1.15 u (d <= 1/8).
+    // The sum S = b_0 + b_1 d + ..., p_k = |d|^k within 1.07 u (|d| <=
+    // 1/16), the sign of a term that of b_k, flipped for an odd k when d < 0.
     Signed<N> b_prev, b_cur, sum;
     mp_load(b_prev.m, kErfcx[j]);
     b_prev.neg = false;
@@ -192,19 +191,18 @@ double erfc_taylor(const Decoded& d, const Int256& m, Mp<N>& v, std::int64_t& q)
     sum = b_prev;
     double e_sum = e_prev;
     Mp<N> p = dd;
-    double pd = dv;  // d^k
+    double pd = dv;  // |d|^k
     for (int k = 1; k <= K; ++k) {
-        // term b_k d^k within E_k d^k + |b_k| 1.15 + 1 (|b_k| <= 1.1).
+        // term b_k d^k within E_k |d|^k + |b_k| 1.07 + 1 (|b_k| <= 1.1).
         Mp<N> term;
         mp_mul(term, b_cur.m, p);
-        signed_add(sum, sum, term, b_cur.neg);
+        signed_add(sum, sum, term, b_cur.neg != (dneg && (k & 1) != 0));
         e_sum += e_cur * pd + 2.3;
         // b_(k+1) = (2 b_(k-1) - 2 x0 b_k) / (k + 1): 2 x0 b_k = ip b_k / 4
-        // (exact product, the quarter cut); the dividend, (k + 1) b_(k+1) <=
-        // (k + 1) x0^-(k+1) <= 3.1 from x0 = 1.125 (and x0 = 1 has no terms),
-        // times 1/(k + 1) from kRecip (its cut times the dividend, the
-        // product's cut: 5 u) or divided (1 u): E_(k+1) = (2 E_(k-1) + 2 x0
-        // E_k + 1) / (k + 1) + 5.
+        // (exact product, the quarter cut); the dividend D times 1/(k + 1)
+        // from kRecip (its cut times D, the product's cut: D + 1 u, D read
+        // as a double and widened by 1) or divided (1 u): E_(k+1) = (2
+        // E_(k-1) + 2 x0 E_k + 1) / (k + 1) + D + 2.
         Mp<N> t, u2;
         mp_mul_int(t, b_cur.m, ip);
         mp_shr(t, t, 2);
@@ -213,6 +211,7 @@ double erfc_taylor(const Decoded& d, const Int256& m, Mp<N>& v, std::int64_t& q)
         nb.m = u2;
         nb.neg = b_prev.neg;
         signed_add(nb, nb, t, !b_cur.neg);
+        const double dividend = mp_to_double(nb.m) + 1;
         if (k + 1 < 96) {
             Mp<N> r1;
             mp_load(r1, kRecip[k + 1]);
@@ -220,7 +219,7 @@ double erfc_taylor(const Decoded& d, const Int256& m, Mp<N>& v, std::int64_t& q)
         } else {
             div_small(nb.m, nb.m, static_cast<u64>(k + 1));
         }
-        const double e_next = (2 * e_prev + 2 * x0d * e_cur + 1) / (k + 1) + 5;
+        const double e_next = (2 * e_prev + 2 * x0d * e_cur + 1) / (k + 1) + dividend + 2;
         b_prev = b_cur;
         b_cur = nb;
         e_prev = e_cur;

@@ -95,7 +95,9 @@ struct CrComplexEntry {
 const CrComplexEntry kCrComplex[] = {
     {"sqrt", cx_cr_sqrt, nullptr}, {"log", cx_cr_log, nullptr}, {"ln", cx_cr_log, nullptr},
     {"log10", cx_cr_log10, nullptr}, {"abs", nullptr, cx_cr_abs}, {"arg", nullptr, cx_cr_arg},
-    {"atan", cx_cr_atan, nullptr},   {"atanh", cx_cr_atanh, nullptr},
+    {"atan", cx_cr_atan, nullptr},   {"atanh", cx_cr_atanh, nullptr}, {"exp", cx_cr_exp, nullptr},
+    {"sin", cx_cr_sin, nullptr},     {"cos", cx_cr_cos, nullptr},     {"sinh", cx_cr_sinh, nullptr},
+    {"cosh", cx_cr_cosh, nullptr},
 };
 
 bool cr_complex_function(std::string_view name, const Complex& z, DecRounding mode, Value& out) {
@@ -140,8 +142,8 @@ std::string family_line(const Family& f) {
                "cbrt exp2 expm1 log2 log1p erf erfc, which it lacks, are correctly rounded (half_even).\n";
     return std::string("In force: correctly rounded results, rounding ") + rounding_name(f.rounding) +
            ", for + - * / ^ and " + cr_function_names() +
-           "; for complex numbers + - * / log ln log10 abs arg atan atanh (each part rounded once, or faithful for "
-           "the logarithms and the inverse tangents); the defined digits elsewhere.\n";
+           "; for complex numbers + - * / abs arg (each part rounded once) and log ln log10 atan atanh exp sin cos "
+           "sinh cosh (faithful parts); the defined digits elsewhere.\n";
 }
 
 }  // namespace calc

@@ -42,6 +42,7 @@
 
 #include "cr/log_core.h"
 #include "cr/sqrt_scaled.h"
+#include "cr/trig_core.h"
 #include "cr/trig_reduction.h"
 #include "cr/trig_tables.h"
 
@@ -484,6 +485,29 @@ void trig_pi(const DecReal* xp, Fn fn, DecRounding mode, DecReal* rp) {
 }
 
 }  // namespace
+
+void sin_cos_first_step(const DecReal& x, bool cosine, Approx<kStep1>& a) {
+    constexpr int N = kStep1;
+    const Decoded d = cr_decode(x);
+    const Int256 m = to_binary(d.m);
+    Reduced<N> rd;
+    unsigned k = 0;
+    bool neg_f = false;
+    if (d.e < 0) {
+        direct(d, m, rd);
+    } else {
+        HalfPiReduction h;
+        reduce_half_pi(d.m, d.e, N + 1, h);
+        from_half_pi(h, rd);
+        k = h.k;
+        neg_f = h.neg;
+    }
+    bool neg = false;
+    const Fn g = quadrant_function(cosine ? Fn::cos : Fn::sin, k, neg_f, d.neg, neg);
+    of_reduced(g, rd, a);
+    a.neg = neg;
+}
+
 }  // namespace cr
 }  // namespace decreal
 

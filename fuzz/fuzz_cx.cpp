@@ -43,7 +43,9 @@ const Member kMembers[] = {
     {"cx_cr_abs", nullptr, abs_both, false},    {"cx_cr_sqrt", nullptr, cx_cr_sqrt, false},
     {"cx_cr_arg", nullptr, arg_both, false},    {"cx_cr_log", nullptr, cx_cr_log, true},
     {"cx_cr_log10", nullptr, cx_cr_log10, true}, {"cx_cr_atanh", nullptr, cx_cr_atanh, true},
-    {"cx_cr_atan", nullptr, cx_cr_atan, true},
+    {"cx_cr_atan", nullptr, cx_cr_atan, true},    {"cx_cr_exp", nullptr, cx_cr_exp, true},
+    {"cx_cr_sin", nullptr, cx_cr_sin, true},      {"cx_cr_cos", nullptr, cx_cr_cos, true},
+    {"cx_cr_sinh", nullptr, cx_cr_sinh, true},    {"cx_cr_cosh", nullptr, cx_cr_cosh, true},
 };
 constexpr int kCount = sizeof kMembers / sizeof kMembers[0];
 

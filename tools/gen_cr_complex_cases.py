@@ -164,6 +164,9 @@ def neighbours(v, exact=None):
                     break
         else:
             raise AssertionError("too close to a record")
+    if e > cr.EMAX:  # beyond the range: the largest finite value and the saturated one
+        a, b = cr.record(n, cr.MAX_M, cr.EMAX), cr.record(n, cr.MAX_M, cr.EMAX, 0x20)
+        return (a, b) if not n else (b, a)
     if e < cr.EMIN:  # below 1E-9999: the range rule's two records, 0 and 1E-9999
         return (cr.ZERO_FORM, cr.record(n, M57, cr.EMIN)) if not n else (cr.record(n, M57, cr.EMIN), cr.ZERO_FORM)
     lo = cr.record(n, m, e)
@@ -240,7 +243,63 @@ def cx_atan_parts(a, b):
     return v, mirror_pair(u)
 
 
-FAITHFUL = {"atanh": (1, cx_atanh_parts), "atan": (1, cx_atan_parts), "log": (1, lambda a, b: cx_log_parts(a, b, False)), "log10": (1, lambda a, b: cx_log_parts(a, b, True))}
+def cx_entire(fn):
+    """exp, sin, cos, sinh, cosh: both parts from mpmath at a growing
+    precision, the exact zeros and the exact 1 at z = 0 given exactly."""
+    f = {"exp": mpmath.exp, "sin": mpmath.sin, "cos": mpmath.cos, "sinh": mpmath.sinh, "cosh": mpmath.cosh}[fn]
+    zero_re = {"exp": lambda x, y: False, "sin": lambda x, y: x == 0, "cos": lambda x, y: False,
+               "sinh": lambda x, y: x == 0, "cosh": lambda x, y: False}[fn]
+    zero_im = {"exp": lambda x, y: y == 0, "sin": lambda x, y: y == 0, "cos": lambda x, y: x == 0 or y == 0,
+               "sinh": lambda x, y: y == 0, "cosh": lambda x, y: x == 0 or y == 0}[fn]
+
+    def parts(a, b):
+        X, Y = a.frac(), b.frac()
+        if X == 0 and Y == 0:
+            one = Fraction(0) if fn in ("sin", "sinh") else Fraction(1)
+            return neighbours(None, one), neighbours(None, Fraction(0))
+        val = lambda dps: f(mpmath.mpc(a.mp(), b.mp()))  # noqa: E731
+        re = neighbours(None, Fraction(0)) if zero_re(X, Y) else neighbours(lambda dps: val(dps).real)
+        im = neighbours(None, Fraction(0)) if zero_im(X, Y) else neighbours(lambda dps: val(dps).imag)
+        return re, im
+    return parts
+
+
+def entire_cases(fn):
+    s = Sampler(fn)
+    trig_first = fn in ("sin", "cos")  # the real part is the trigonometric argument
+
+    def pair(e_trig, e_hyp):
+        t = Dec(s.r.random() < 0.5, s.mant(), e_trig)
+        h = Dec(s.r.random() < 0.5, s.mant(), e_hyp)
+        return [t, h] if trig_first else [h, t]
+
+    out = []
+    for _ in range(RANDOM_PER_FUNCTION):
+        k = s.r.random()
+        if k < 0.6:
+            out.append(("random", pair(s.r.randint(-20, 3), s.r.randint(-20, 3))))
+        elif k < 0.8:
+            out.append(("random", pair(s.r.randint(-300, 300), s.r.randint(-9990, 3))))
+        else:
+            out.append(("axis", pair(s.r.randint(-9990, -30), s.r.randint(-3, 3)) if s.r.random() < 0.5
+                        else pair(s.r.randint(-3, 3), s.r.randint(-9990, -30))))
+    # next to the zeros of the trigonometric factor: multiples of pi/2
+    with mpmath.workdps(100):
+        for k in (1, 2, 3, 10, 355, 10 ** 10):
+            t = dec(Fraction(mpmath.nstr(k * mpmath.pi / 2, 70)))
+            out.append(("zeros", pair(0, 0)[:0] + ([t, dec("0.5")] if trig_first else [dec("0.5"), t])))
+    # the range's ends: the exponential factor past overflow and underflow
+    for h in ("23025.8", "23026", "-23030", "1e7", "-1e7", "700.5"):
+        t = dec("0.7")
+        out.append(("range", [t, dec(h)] if trig_first else [dec(h), t]))
+    for x, y in ((0, 0), (0, 1), (1, 0), (0, "1e-9999"), ("1e-9999", 0), (ZERO, ZERO)):
+        out.append(("exact", [dec(x) if not isinstance(x, Dec) else x, dec(y) if not isinstance(y, Dec) else y]))
+    out.append(("special", [ERROR_ARG, dec(1)]))
+    return out
+
+
+FAITHFUL = {"exp": (1, cx_entire("exp")), "sin": (1, cx_entire("sin")), "cos": (1, cx_entire("cos")),
+            "sinh": (1, cx_entire("sinh")), "cosh": (1, cx_entire("cosh")), "atanh": (1, cx_atanh_parts), "atan": (1, cx_atan_parts), "log": (1, lambda a, b: cx_log_parts(a, b, False)), "log10": (1, lambda a, b: cx_log_parts(a, b, True))}
 FAITHFUL_SPECIAL = {"log": "log", "log10": "log10"}
 
 
@@ -459,7 +518,7 @@ def main():
             lines = ["# made by tools/gen_cr_complex_cases.py (mpmath %s, seed %d); rows: function kind arguments = "
                      "re-below re-above im-below im-above: the records next to each exact part (the same twice "
                      "where it is representable)" % (mpmath.__version__, SEED)]
-            for kind, args in faithful_cases(fn):
+            for kind, args in (entire_cases(fn) if fn in ("exp", "sin", "cos", "sinh", "cosh") else faithful_cases(fn)):
                 lines.append(faithful_row(fn, kind, args))
             with open(os.path.join(outdir, "cx_%s.txt" % fn), "w") as f:
                 f.write("\n".join(lines) + "\n")

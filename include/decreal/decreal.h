@@ -484,6 +484,13 @@ DECREAL_API void cx_cr_log10(const DecComplex* z, DecRounding mode, DecComplex* 
 DECREAL_API void cx_cr_atanh(const DecComplex* z, DecRounding mode, DecComplex* r) noexcept;
 // atan z = -i atanh(iz), faithful parts; cuts on the imaginary axis beyond +-i (atan(2i) = pi/2 + 0.549...i)
 DECREAL_API void cx_cr_atan(const DecComplex* z, DecRounding mode, DecComplex* r) noexcept;
+// e^z, sin, cos, sinh, cosh: faithful parts (each a product of two real factors); a part beyond the range
+// saturates or underflows as dec_cr_'s
+DECREAL_API void cx_cr_exp(const DecComplex* z, DecRounding mode, DecComplex* r) noexcept;
+DECREAL_API void cx_cr_sin(const DecComplex* z, DecRounding mode, DecComplex* r) noexcept;
+DECREAL_API void cx_cr_cos(const DecComplex* z, DecRounding mode, DecComplex* r) noexcept;
+DECREAL_API void cx_cr_sinh(const DecComplex* z, DecRounding mode, DecComplex* r) noexcept;
+DECREAL_API void cx_cr_cosh(const DecComplex* z, DecRounding mode, DecComplex* r) noexcept;
 
 // Writes "(" re "," newline " " im ")" newline, flushing after each line.
 DECREAL_API std::ostream& operator<<(std::ostream& os, DecComplex z);

@@ -1600,8 +1600,8 @@ DECREAL_API std::istream& operator>>(std::istream& is, Complex& z);
 // operators and functions are the cx_cr_ calls: each part rounded half to
 // even, or by the Rounding a free function is given; where a part is a real
 // function of the exact parts (+ - * /, abs, arg, norm, sqrt) it is that
-// value rounded once, elsewhere (log, log10, atan, atanh) one of its two
-// neighbours (docs/reference.md).
+// value rounded once, elsewhere (log, log10, atan, atanh, exp, sin, cos, sinh,
+// cosh) one of its two neighbours (docs/reference.md).
 // Streams read and write as decreal::Complex's.
 namespace cr {
 
@@ -1707,6 +1707,22 @@ inline Complex atanh(const Complex& z, Rounding mode = Rounding::half_even) noex
 }
 inline Complex atan(const Complex& z, Rounding mode = Rounding::half_even) noexcept {
     return Complex::apply(cx_cr_atan, z, mode);
+}
+// e^z and the functions built like it (faithful parts).
+inline Complex exp(const Complex& z, Rounding mode = Rounding::half_even) noexcept {
+    return Complex::apply(cx_cr_exp, z, mode);
+}
+inline Complex sin(const Complex& z, Rounding mode = Rounding::half_even) noexcept {
+    return Complex::apply(cx_cr_sin, z, mode);
+}
+inline Complex cos(const Complex& z, Rounding mode = Rounding::half_even) noexcept {
+    return Complex::apply(cx_cr_cos, z, mode);
+}
+inline Complex sinh(const Complex& z, Rounding mode = Rounding::half_even) noexcept {
+    return Complex::apply(cx_cr_sinh, z, mode);
+}
+inline Complex cosh(const Complex& z, Rounding mode = Rounding::half_even) noexcept {
+    return Complex::apply(cx_cr_cosh, z, mode);
 }
 
 inline std::ostream& operator<<(std::ostream& os, const Complex& z) { return os << decreal::Complex(z); }

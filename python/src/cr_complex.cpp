@@ -127,6 +127,13 @@ complex (or a Complex of either family) alone.
                "faithful; cuts on the imaginary axis beyond +-i, at +-i a pole (OverflowError).");
     def_method(cls, "atanh", cx_cr_atanh, "atanh(*, rounding=ROUND_HALF_EVEN) -> Complex\n\nThe inverse hyperbolic "
                "tangent, both parts faithful; cuts on the real axis beyond +-1, at +-1 a pole (OverflowError).");
+    def_method(cls, "exp", cx_cr_exp, "exp(*, rounding=ROUND_HALF_EVEN) -> Complex\n\ne^z, both parts faithful.");
+    def_method(cls, "sin", cx_cr_sin, "sin(*, rounding=ROUND_HALF_EVEN) -> Complex\n\nThe sine, both parts faithful.");
+    def_method(cls, "cos", cx_cr_cos, "cos(*, rounding=ROUND_HALF_EVEN) -> Complex\n\nThe cosine, both parts faithful.");
+    def_method(cls, "sinh", cx_cr_sinh, "sinh(*, rounding=ROUND_HALF_EVEN) -> Complex\n\nThe hyperbolic sine, both parts "
+               "faithful.");
+    def_method(cls, "cosh", cx_cr_cosh, "cosh(*, rounding=ROUND_HALF_EVEN) -> Complex\n\nThe hyperbolic cosine, both "
+               "parts faithful.");
     def_method(cls, "sqrt", cx_cr_sqrt, "sqrt(*, rounding=ROUND_HALF_EVEN) -> Complex\n\nThe principal square root, "
                "each part rounded once; on the negative real axis the root with a positive imaginary part.");
 

@@ -69,7 +69,7 @@ def test_parts_family_and_conversions():
 
 def test_faithful_log_cases():
     # each part one of the two records next to the exact value, in every mode
-    for fn in ("log", "log10", "atanh", "atan"):
+    for fn in ("log", "log10", "atanh", "atan", "exp", "sin", "cos", "sinh", "cosh"):
         with open(DATA / "cr" / ("cx_" + fn + ".txt"), encoding="ascii") as f:
             for line in f:
                 if line.startswith("#"):
@@ -78,8 +78,8 @@ def test_faithful_log_cases():
                 parts = [decreal.Real.from_record(record_of(w)) for w in left.split()[2:]]
                 n = [record_of(w) for w in right.split()]
                 z = cr.Complex(decreal.Complex(parts[0], parts[1]))
-                if fn in ("atanh", "atan") and "9999999999E+9999" in right:
-                    continue  # the poles raise here; the C++ test covers their records
+                if "9999999999E+9999" in right or "E-9999" in right:
+                    continue  # poles and results beyond the range raise here; the C++ test covers their records
                 with decreal.records():
                     for mode in MODES:
                         got = getattr(z, fn)(rounding=mode)

@@ -60,7 +60,12 @@ const Member kMembers[] = {
 const Member kFaithful[] = {{"log", 1, unary<cx_cr_log>},
                              {"log10", 1, unary<cx_cr_log10>},
                              {"atanh", 1, unary<cx_cr_atanh>},
-                             {"atan", 1, unary<cx_cr_atan>}};
+                             {"atan", 1, unary<cx_cr_atan>},
+                             {"exp", 1, unary<cx_cr_exp>},
+                             {"sin", 1, unary<cx_cr_sin>},
+                             {"cos", 1, unary<cx_cr_cos>},
+                             {"sinh", 1, unary<cx_cr_sinh>},
+                             {"cosh", 1, unary<cx_cr_cosh>}};
 
 struct Row {
     std::string kind, line;

@@ -149,6 +149,12 @@ void cr_half_even2(const DecReal* x, const DecReal* y, DecReal* r) {
     F(x, y, DR_ROUND_HALF_EVEN, r);
 }
 
+// ln |Gamma| in MPFR (mpfr_lngamma is ln Gamma, NaN where Gamma < 0).
+int mpfr_lgamma_abs(mpfr_ptr r, mpfr_srcptr x, mpfr_rnd_t rnd) {
+    int sign;
+    return mpfr_lgamma(r, &sign, x, rnd);
+}
+
 std::vector<Op> operations() {
     const Draw like = random58(-3, 3, true), wide = random58(-60, 60, true), pos = random58(-3, 3, false);
     const Draw wide_pos = random58(-60, 60, false), unit = random58(-3, -1, true);
@@ -245,6 +251,17 @@ std::vector<Op> operations() {
                          {{"random", pos, random58(-2, 0, true)},
                           {"short decimals", price_pos, short_unit},
                           {"finance", one_of({"1.05", "1.0425", "2", "1.001", "0.95", "10"}), small_ints}}));
+    // The gamma functions: below 40 (the recurrence), 40 to 1000 (Stirling), negative (the reflection),
+    // next to 1 and 2 (lgamma's series there), short decimals, tiny.
+    const std::vector<Kind> gamma_kinds = {
+        {"below 40", random58(-1, 1, false), {}},
+        {"40 to 1000", [] { return digits58(4, 9) + "e1"; }, {}},
+        {"negative", [] { return "-" + digits58() + "e" + std::to_string(uniform(-1, 2)); }, {}},
+        {"next to 1 and 2", [] { return std::string(uniform(0, 1) ? "1.00" : "2.00") + digits58().substr(2); }, {}},
+        {"short decimals", price_pos, {}},
+        {"tiny", tiny, {}}};
+    ops.push_back(unary("dec_cr_tgamma", kCrBits, cr_half_even<dec_cr_tgamma>, mpfr_gamma, gamma_kinds));
+    ops.push_back(unary("dec_cr_lgamma", kCrBits, cr_half_even<dec_cr_lgamma>, mpfr_lgamma_abs, gamma_kinds));
     return ops;
 }
 

@@ -970,6 +970,33 @@ void complex_ops() {
     timed("cx_pow", "mpfr", [&zp, &wp, m](unsigned i) { mpc_pow(m, zp.mc[i], wp.mc[i], MPC_RNDNN); });
     cx1("cx_sin", zs, cx_sin, mpc_sin);
     cx1("cx_atan", z, cx_atan, mpc_atan);
+    // The correctly rounded complex functions (half to even) beside MPC.
+    auto cr1 = [res](const char* op, const ComplexBank& a, void (*f)(const DecComplex*, DecRounding, DecComplex*),
+                     int (*mp)(mpc_ptr, mpc_srcptr, mpc_rnd_t)) {
+        ours(op, [&a, f, res](unsigned i) {
+            f(&a.dec[i], DR_ROUND_HALF_EVEN, res);
+            benchmark::DoNotOptimize(*res);
+        });
+        auto* mc = new __mpc_struct;
+        mpc_init2(mc, kPrecBits);
+        timed(op, "mpfr", [&a, mc, mp](unsigned i) { mp(mc, a.mc[i], MPC_RNDNN); });
+    };
+    ours("cx_cr_mul", [&z, &w, res](unsigned i) {
+        cx_cr_mul(&z.dec[i], &w.dec[i], DR_ROUND_HALF_EVEN, res);
+        benchmark::DoNotOptimize(*res);
+    });
+    timed("cx_cr_mul", "mpfr", [&z, &w, m](unsigned i) { mpc_mul(m, z.mc[i], w.mc[i], MPC_RNDNN); });
+    ours("cx_cr_div", [&z, &w, res](unsigned i) {
+        cx_cr_div(&z.dec[i], &w.dec[i], DR_ROUND_HALF_EVEN, res);
+        benchmark::DoNotOptimize(*res);
+    });
+    timed("cx_cr_div", "mpfr", [&z, &w, m](unsigned i) { mpc_div(m, z.mc[i], w.mc[i], MPC_RNDNN); });
+    cr1("cx_cr_sqrt", z, cx_cr_sqrt, mpc_sqrt);
+    cr1("cx_cr_exp", ze, cx_cr_exp, mpc_exp);
+    cr1("cx_cr_log", z, cx_cr_log, mpc_log);
+    cr1("cx_cr_sin", zs, cx_cr_sin, mpc_sin);
+    cr1("cx_cr_atan", z, cx_cr_atan, mpc_atan);
+    cr1("cx_cr_atanh", z, cx_cr_atanh, mpc_atanh);
     ours("cx_from_doubles", [&re, &im, res](unsigned i) {
         *res = DecComplex(re.dbl[i], im.dbl[i]);
         benchmark::DoNotOptimize(*res);

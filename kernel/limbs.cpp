@@ -30,16 +30,6 @@ inline std::uint64_t bcd16_to_limb_pair(std::uint64_t w) {
     return w - ((w >> 16) & 0x0000FFFF0000FFFFull) * 55536;
 }
 
-inline void load_top_masked(const DecReal& x, lb::Limb* t, std::uint64_t mask) {
-    const PackedWords m = pw_load(x);
-    const std::uint64_t w[4] = {m.w0 & mask, m.w1 & mask, m.w2 & mask, m.w3 & mask};
-    for (int k = 0; k < 4; ++k) {
-        const std::uint64_t pair = bcd16_to_limb_pair(w[k]);
-        t[7 - 2 * k] = static_cast<lb::Limb>(pair >> 32);
-        t[6 - 2 * k] = static_cast<lb::Limb>(pair);
-    }
-}
-
 #if !defined(__SSE2__)
 // A value below 10^8 as eight packed digits, the first in the top nibble.
 // Halves of four digits go into 32-bit lanes, pairs into 16-bit lanes, and
@@ -123,10 +113,16 @@ void lb::load_top(const DecReal& x, lb::Limb* t) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(t), _mm_shuffle_epi32(lb::bytes_to_limbs(tail), 0x1B));
 }
 #else
-void lb::load_top(const DecReal& x, lb::Limb* t) { load_top_masked(x, t, ~0ull); }
+void lb::load_top(const DecReal& x, lb::Limb* t) {
+    const PackedWords m = pw_load(x);
+    const std::uint64_t w[4] = {m.w0, m.w1, m.w2, m.w3};
+    for (int k = 0; k < 4; ++k) {
+        const std::uint64_t pair = bcd16_to_limb_pair(w[k]);
+        t[7 - 2 * k] = static_cast<lb::Limb>(pair >> 32);
+        t[6 - 2 * k] = static_cast<lb::Limb>(pair);
+    }
+}
 #endif
-
-void lb::load_top_high_digits(const DecReal& x, lb::Limb* t) { load_top_masked(x, t, 0xF0F0F0F0F0F0F0F0ull); }
 
 void lb::store_bottom(const lb::Limb* r, DecReal& x) {
     PackedWords m = lb::pack(r);

@@ -32,8 +32,6 @@ constexpr int kMantLimbs = 8;
 
 // M * 10^6 of x's mantissa.
 void load_top(const DecReal& x, Limb* t);
-// The same with every second digit (d1, d3, ..., d57) taken as zero.
-void load_top_high_digits(const DecReal& x, Limb* t);
 // Bytes 3..31 of x = the 58 digits of r (bottom-aligned, r < 10^58).
 void store_bottom(const Limb* r, DecReal& x);
 // M * 10^(6 + s) of x's mantissa (0 < s < 8) as nine limbs t[0..8]: the

@@ -133,6 +133,7 @@ TEST(Real, Atan2TakesCmathOrderAndRange) {
     } rows[] = {
         {0, 1, Real(0)},        {1, 0, Real(DR_HALF_PI)}, {0, -1, pi},
         {-1, 0, -Real(DR_HALF_PI)}, {1, 1, atan(Real(1))},   {-1, -1, atan(Real(1)) - pi},
+        {0, 0, Real(0)},  // the origin, as <cmath>'s atan2(+0, +0)
     };
     for (const auto& r : rows) {
         const Real a = atan2(Real(r.y), Real(r.x));
@@ -1054,6 +1055,7 @@ TEST(Complex, OperatorsAndFunctions) {
     // log in (-pi, pi], like arg; cx_log itself keeps [0, 2pi).
     EXPECT_EQ(log(Complex(0, -1)).imag(), -Real(DR_HALF_PI));
     EXPECT_EQ(arg(Complex(0, -1)), -Real(DR_HALF_PI));
+    EXPECT_TRUE(is_zero(arg(Complex(0, 0))));
     EXPECT_EQ(Complex(cx_pow(DecComplex(i), DecComplex(i))), pow(i, i));
     EXPECT_EQ(Complex(cx_sin(DecComplex(a))), sin(a));
     EXPECT_EQ(exp(Complex()), Complex(1));

@@ -1005,10 +1005,12 @@ inline Real hypot(const Real& x, const Real& y, const Real& z) noexcept { return
 // The angle of the point (x, y) in (-pi, pi], arguments in <cmath>'s order.
 // It is dec_atan2(x, y), whose angle lies in [0, 2pi), less 2pi when y is
 // negative and that angle is at least pi (so a point just below the negative
-// x-axis gives -pi). The origin gives dec_atan2's pi/2.
+// x-axis gives -pi). The origin gives 0, as <cmath>'s atan2(+0, +0) does
+// (dec_atan2 gives pi/2 there), so that arg of a complex zero is 0 too.
 inline Real atan2(const Real& y, const Real& x) noexcept {
     if (is_error(x) || is_error(y)) return Real(detail::error_record());
     Real r;
+    if (is_zero(x) && is_zero(y)) return r;
     dec_atan2(&x.record(), &y.record(), &r.record());
     if (is_negative(y) && detail::compare(r.record(), DR_PI) >= 0) dec_sub(&r.record(), &DR_TWO_PI, &r.record());
     return r;

@@ -23,9 +23,10 @@
 // (the first word most significant, digit k in nibble k from the top): d0 at
 // nibble 0, the guard digits at nibbles 58..61, nibbles 62 and 63 zero.
 // Alignment is one shift by 4 bits a digit, addition the sixteen-digit "+6"
-// decimal add with the carry passed between words, subtraction the addition
-// of the nines' complement plus one, normalisation a count of leading zero
-// nibbles. The claims P1..P4 of docs/proofs/add.md give the bounds above.
+// decimal add with the carry passed between words, subtraction the binary
+// difference with 6 taken back from each digit that borrowed (the operands
+// ordered first), normalisation a count of leading zero nibbles. The claims
+// P1..P4 of docs/proofs/add.md give the bounds above.
 #include <decreal/decreal.h>
 
 #include <utility>
@@ -40,15 +41,23 @@ namespace {
 constexpr int kWindowDigits = 58;
 
 // r = the flags byte f and a's exponent with mantissa m, the exponent then
-// moved by delta under the shared range rule.
+// moved by delta under the shared range rule. An exponent in range is
+// written with the mantissa as the record's four aligned words.
 inline void store_result(const DecReal& a, std::uint8_t f, const PackedWords& m, int delta, DecReal& r) {
-    const std::uint8_t e1 = a.bytes[1], e2 = a.bytes[2];
-    const int e = delta != 0 ? records::exponent(a) + delta : 0;
-    pw_store(m, r);
-    r.bytes[0] = f;
-    r.bytes[1] = e1;
-    r.bytes[2] = e2;
-    if (delta != 0) records::set_exponent(r, e);
+    std::uint32_t head = static_cast<std::uint32_t>(f) << 16 | static_cast<std::uint32_t>(a.bytes[1]) << 8 | a.bytes[2];
+    if (delta != 0) {
+        const int e = records::exponent(a) + delta;
+        if (e > 9999 || e < -9999) {
+            pw_store(m, r);
+            r.bytes[0] = f;
+            records::set_exponent(r, e);
+            return;
+        }
+        const int mag = e < 0 ? -e : e;
+        const std::uint32_t flags = (f & ~static_cast<std::uint32_t>(DR_EXPNEG)) | (e < 0 ? DR_EXPNEG : 0u);
+        head = flags << 16 | static_cast<std::uint32_t>(TabBinToBcd[mag / 100]) << 8 | TabBinToBcd[mag % 100];
+    }
+    pw_store_record(m, head, r);
 }
 
 // r = x + y with y's sign toggled by flip (0 or DR_NEG; a zero y keeps its
@@ -94,8 +103,10 @@ inline void add_signed(const DecReal& x, const DecReal& y, std::uint8_t flip, De
 
     PackedWords wa = pw_load(*a);
     PackedWords wb = pw_load(*b);
-    pw_shift_down(wb, 4u * static_cast<unsigned>(d));
-    wb.w3 &= ~0xFFull;  // digits past the fourth guard digit are dropped (P2, P3)
+    if (d != 0) {
+        pw_shift_down(wb, 4u * static_cast<unsigned>(d));
+        wb.w3 &= ~0xFFull;  // digits past the fourth guard digit are dropped (P2, P3)
+    }
 
     if (((fa ^ fb) & DR_NEG) == 0) {
         if (pw_add(wa, wb)) {
@@ -108,14 +119,15 @@ inline void add_signed(const DecReal& x, const DecReal& y, std::uint8_t flip, De
         return;
     }
 
-    PackedWords diff = wa;
-    if (!pw_sub(diff, wb)) {
-        // Only with d = 0: the second mantissa was the larger.
+    // The larger mantissa less the smaller: with d >= 1 a's leading digit is
+    // above all of b's; with d = 0 the mantissas compare first.
+    if (d == 0 && pw_less(wa, wb)) {
         std::swap(a, b);
         std::swap(fa, fb);
-        diff = wb;
-        pw_sub(diff, wa);
+        std::swap(wa, wb);
     }
+    PackedWords diff = wa;
+    pw_sub_ordered(diff, wb);
     const int s = pw_leading_zero_digits(diff);
     if (s >= kWindowDigits) {
         records::set_zero(r);

@@ -157,6 +157,38 @@ inline unsigned pw_sub(PackedWords& x, const PackedWords& y) {
     return c;
 }
 
+// x < y as 256-bit unsigned numbers (for valid digits: as mantissas).
+inline bool pw_less(const PackedWords& x, const PackedWords& y) {
+    bool lt = x.w3 < y.w3;
+    lt = (x.w2 < y.w2) | ((x.w2 == y.w2) & lt);
+    lt = (x.w1 < y.w1) | ((x.w1 == y.w1) & lt);
+    return (x.w0 < y.w0) | ((x.w0 == y.w0) & lt);
+}
+
+// Sixteen-digit decimal subtraction x - y - b (b = 0 or 1); b receives the
+// borrow out of the top digit. A digit that borrowed holds its binary
+// difference plus 16 (6..15 for digits 0..9) and gives back the 6. Digits
+// 0..9 give the decimal difference; other nibbles give some word, never
+// undefined behaviour.
+inline std::uint64_t pw_bcd_sub(std::uint64_t x, std::uint64_t y, unsigned& b) {
+    std::uint64_t t;
+    bool out = __builtin_sub_overflow(x, y, &t);
+    out |= __builtin_sub_overflow(t, static_cast<std::uint64_t>(b), &t);
+    // Bit 4k + 4 of x ^ y ^ t: a borrow left digit k (the top digit's is out).
+    const std::uint64_t borrowed = (((x ^ y ^ t) >> 4) | (static_cast<std::uint64_t>(out) << 60)) & 0x1111111111111111ull;
+    b = out ? 1u : 0u;
+    return t - borrowed * 6;
+}
+
+// x -= y for x >= y.
+inline void pw_sub_ordered(PackedWords& x, const PackedWords& y) {
+    unsigned b = 0;
+    x.w3 = pw_bcd_sub(x.w3, y.w3, b);
+    x.w2 = pw_bcd_sub(x.w2, y.w2, b);
+    x.w1 = pw_bcd_sub(x.w1, y.w1, b);
+    x.w0 = pw_bcd_sub(x.w0, y.w0, b);
+}
+
 // Leading zero digits (64 for zero).
 inline int pw_leading_zero_digits(const PackedWords& x) {
     if (x.w0 != 0) return __builtin_clzll(x.w0) >> 2;

@@ -103,31 +103,51 @@ inline void add_signed(const DecReal& x, const DecReal& y, std::uint8_t flip, De
 
     PackedWords wa = pw_load(*a);
     PackedWords wb = pw_load(*b);
-    if (d != 0) {
-        pw_shift_down(wb, 4u * static_cast<unsigned>(d));
-        wb.w3 &= ~0xFFull;  // digits past the fourth guard digit are dropped (P2, P3)
-    }
-
-    if (((fa ^ fb) & DR_NEG) == 0) {
-        if (pw_add(wa, wb)) {
-            pw_shift_down(wa, 4);
-            wa.w0 |= 1ull << 60;
-            store_result(*a, fa, wa, 1, r);
-        } else {
-            store_result(*a, fa, wa, 0, r);
+    const bool same_signs = ((fa ^ fb) & DR_NEG) == 0;
+    PackedWords diff;
+    if (d < 16 && (wb.w1 | wb.w2 | wb.w3) == 0 && (wb.w0 & ((1ull << (4 * d)) - 1)) == 0 &&
+        (same_signs || d != 0 || wa.w0 >= wb.w0)) {
+        // Short path (P5): b's digits, moved d digits down, all lie in word
+        // 0, so the sum or difference changes word 0 alone (the larger
+        // mantissa first: for d = 0, a's word 0 is not below b's).
+        const std::uint64_t y = wb.w0 >> (4 * d);
+        unsigned c = 0;
+        if (same_signs) {
+            wa.w0 = pw_bcd_add(wa.w0, y, c);
+            if (c != 0) {
+                pw_shift_down(wa, 4);
+                wa.w0 |= 1ull << 60;
+            }
+            store_result(*a, fa, wa, static_cast<int>(c), r);
+            return;
         }
-        return;
+        wa.w0 = pw_bcd_sub(wa.w0, y, c);
+        diff = wa;
+    } else {
+        if (d != 0) {
+            pw_shift_down(wb, 4u * static_cast<unsigned>(d));
+            wb.w3 &= ~0xFFull;  // digits past the fourth guard digit are dropped (P2, P3)
+        }
+        if (same_signs) {
+            if (pw_add(wa, wb)) {
+                pw_shift_down(wa, 4);
+                wa.w0 |= 1ull << 60;
+                store_result(*a, fa, wa, 1, r);
+            } else {
+                store_result(*a, fa, wa, 0, r);
+            }
+            return;
+        }
+        // The larger mantissa less the smaller: with d >= 1 a's leading digit
+        // is above all of b's; with d = 0 the mantissas compare first.
+        if (d == 0 && pw_less(wa, wb)) {
+            std::swap(a, b);
+            std::swap(fa, fb);
+            std::swap(wa, wb);
+        }
+        diff = wa;
+        pw_sub_ordered(diff, wb);
     }
-
-    // The larger mantissa less the smaller: with d >= 1 a's leading digit is
-    // above all of b's; with d = 0 the mantissas compare first.
-    if (d == 0 && pw_less(wa, wb)) {
-        std::swap(a, b);
-        std::swap(fa, fb);
-        std::swap(wa, wb);
-    }
-    PackedWords diff = wa;
-    pw_sub_ordered(diff, wb);
     const int s = pw_leading_zero_digits(diff);
     if (s >= kWindowDigits) {
         records::set_zero(r);

@@ -571,4 +571,30 @@ TEST(Differential, AddAtGuardDigits) {
     report("sub at guard digits", n, sub);
 }
 
+// A short operand against a long one that shares its leading digits: the
+// short operand, aligned, lies in the window's first word (the one-word
+// path), and the difference may cancel that whole word, leaving the long
+// operand's lower words to normalise.
+TEST(Differential, AddShortAgainstLong) {
+    Draw g(seed() ^ 0x5A);
+    const long n = pair_count();
+    Mismatch add, sub;
+    for (long i = 0; i < n; ++i) {
+        int da[58], db[58];
+        g.mantissa(da);
+        const int gap = g.below(2) ? 0 : g.below(17);
+        const int len = 1 + g.below(16 - (gap < 16 ? gap : 15));
+        for (int k = 0; k < 58; ++k) db[k] = k + gap < 58 && k < len ? da[k + gap] : 0;
+        if (g.below(3) == 0) db[len - 1] = g.below(10);
+        if (db[0] == 0) db[0] = 1 + g.below(9);
+        const int e = g.below(41) - 20;
+        const DecReal a = make(da, e, g.below(2)), b = make(db, e - gap, g.below(2));
+        const bool swap = g.below(2);
+        compare("add", dec_add, ref::dec_add, swap ? b : a, swap ? a : b, add);
+        compare("sub", dec_sub, ref::dec_sub, swap ? b : a, swap ? a : b, sub);
+    }
+    report("add short against long", n, add);
+    report("sub short against long", n, sub);
+}
+
 }  // namespace

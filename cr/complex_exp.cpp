@@ -1,5 +1,6 @@
 // The complex exponential and the functions built like it: cx_cr_exp,
-// cx_cr_sin, cx_cr_cos, cx_cr_sinh, cx_cr_cosh, each part faithful.
+// cx_cr_sin, cx_cr_cos, cx_cr_sinh, cx_cr_cosh, cx_cr_tanh, cx_cr_tan, each
+// part faithful (tanh and tan: see tanh_parts).
 //
 // Method, for z = x + iy, each part a product of two real factors:
 //   exp z  = e^x cos y + i e^x sin y
@@ -22,6 +23,8 @@
 // Every bound is far below a unit of the 58th digit: cx_faithful
 // (cr/complex.h) gives one of the two records next to each exact part.
 #include <decreal/decreal.h>
+
+#include <cmath>
 
 #include "cr/complex.h"
 #include "cr/exp_core.h"
@@ -171,14 +174,121 @@ void part(F f, const DecReal& s, F g, const DecReal& t, bool minus, DecRounding 
         mode, r);
 }
 
+
+// tanh(x + iy) = (sinh x cosh x + i sin y cos y) / (sinh^2 x + cos^2 y):
+// the denominator a sum of two squares (no cancellation), every factor
+// relative, so both parts are faithful. |x| >= 10^6: the real part is +-1
+// less a hair (e^-2|x| below 10^-800000) and the imaginary part below
+// 10^-800000 (underflow, by the sign of sin 2y).
+void tanh_parts(const DecReal& x, const DecReal& y, DecRounding mode_re, DecRounding mode_im, DecComplex& r) {
+    const bool x_zero = records::is_zero(x), y_zero = records::is_zero(y);
+    if (!x_zero && records::exponent(x) >= 6) {
+        cr::cr_round_near_one(records::is_neg(x), false, mode_re, r.re);
+        if (y_zero) {
+            records::set_zero(r.im);
+        } else {
+            A s, c;
+            factor(F::sin, y, s);
+            factor(F::cos, y, c);
+            const u64 one[1] = {1};
+            cr_round_limbs18(s.neg != c.neg, one, 1, -30000, true, mode_im, r.im);
+        }
+        return;
+    }
+    // D = sinh^2 x + cos^2 y at the larger scale.
+    const auto denominator = [&](Mp<N>& v, std::int64_t& q, double& e) {
+        A a, b;
+        if (x_zero) {
+            cr::mp_zero(a.v);
+            a.err = 0;
+            a.q = -100000;
+            a.neg = false;
+        } else {
+            factor(F::sinh, x, a);
+        }
+        factor(F::cos, y, b);
+        A a2, b2;
+        cr::mp_mul(a2.v, a.v, a.v);
+        a2.err = cr::whole_units(2 * static_cast<double>(a.err) * (cr::mp_to_double(a.v) + 1) + 1);
+        a2.q = 2 * a.q;
+        cr::mp_mul(b2.v, b.v, b.v);
+        b2.err = cr::whole_units(2 * static_cast<double>(b.err) * (cr::mp_to_double(b.v) + 1) + 1);
+        b2.q = 2 * b.q;
+        const A& hi = (x_zero || b2.q > a2.q) ? b2 : a2;
+        const A& lo = (x_zero || b2.q > a2.q) ? a2 : b2;
+        v = hi.v;
+        e = static_cast<double>(hi.err);
+        q = hi.q;
+        const std::int64_t d = hi.q - lo.q;
+        if (!(x_zero && &lo == &a2)) add_scaled(v, lo, d > 1000 ? 1000 : static_cast<int>(d), false, e);
+    };
+    // num / D with num = f(s) g(s) relative; the quotient by D normalised
+    // into [1, 10) by exact doublings and quarterings (its bound scaled alike).
+    const auto quotient_part = [&](F f, F g, const DecReal& s, bool minus, DecRounding mode, DecReal& out) {
+        cx_faithful(
+            [&](A& res) {
+                A a, b;
+                factor(f, s, a);
+                factor(g, s, b);
+                Mp<N> num;
+                cr::mp_mul(num, a.v, b.v);
+                const double e_num = static_cast<double>(a.err) * (cr::mp_to_double(b.v) + 1) +
+                                     static_cast<double>(b.err) * (cr::mp_to_double(a.v) + 1) + 2;
+                Mp<N> dv;
+                std::int64_t dq;
+                double e_d;
+                denominator(dv, dq, e_d);
+                int shift = 0;  // D 2^shift in [1, 10)
+                while (dv.w[N - 1] == 0 && shift < 200) {
+                    cr::mp_shl(dv, dv, 1);
+                    e_d *= 2;
+                    ++shift;
+                }
+                while (dv.w[N - 1] >= 10) {
+                    cr::mp_shr(dv, dv, 2);
+                    e_d = e_d / 4 + 1;
+                    shift -= 2;
+                }
+                // 1/D' within 4 + e_d (slope at most 1), num 1/D' within
+                // e_num + num (4 + e_d) + 1, times 2^shift back.
+                Mp<N> rr;
+                cr::mp_recip(rr, dv);
+                const double vn = cr::mp_to_double(num);
+                cr::mp_mul(res.v, num, rr);
+                double e = e_num + (vn + 1) * (4 + e_d) + 1;
+                if (shift > 0) {
+                    cr::mp_shl(res.v, res.v, shift);
+                    e *= std::ldexp(1.0, shift);
+                } else if (shift < 0) {
+                    cr::mp_shr(res.v, res.v, -shift);
+                    e = e * std::ldexp(1.0, shift) + 1;
+                }
+                res.err = cr::whole_units(e);
+                res.q = a.q + b.q - dq;
+                res.neg = (a.neg != b.neg) != minus;
+            },
+            mode, out);
+    };
+    if (x_zero) {
+        records::set_zero(r.re);
+    } else {
+        quotient_part(F::sinh, F::cosh, x, false, mode_re, r.re);
+    }
+    if (y_zero) {
+        records::set_zero(r.im);
+    } else {
+        quotient_part(F::sin, F::cos, y, false, mode_im, r.im);
+    }
+}
+
 }  // namespace
 
 void exp_like(int which, const DecComplex& z, DecRounding mode, DecComplex& r) {
     const DecReal x = cr_value(z.re), y = cr_value(z.im);
     if (records::is_zero(x) && records::is_zero(y)) {
-        // exp 0 = cos 0 = cosh 0 = 1, sin 0 = sinh 0 = 0: exact.
+        // exp 0 = cos 0 = cosh 0 = 1, sin 0 = sinh 0 = tan 0 = tanh 0 = 0: exact.
         records::set_zero(r.im);
-        if (which == 1 || which == 3) {
+        if (which == 1 || which == 3 || which >= 5) {
             records::set_zero(r.re);
         } else {
             cr::cr_round_exact_int(false, 1, 0, mode, r.re);
@@ -207,10 +317,25 @@ void exp_like(int which, const DecComplex& z, DecRounding mode, DecComplex& r) {
             part(F::sinh, x, F::cos, y, false, mode, r.re);
             part(F::cosh, x, F::sin, y, false, mode, r.im);
             return;
-        default:  // cosh
+        case 4:  // cosh
             part(F::cosh, x, F::cos, y, false, mode, r.re);
             part(F::sinh, x, F::sin, y, false, mode, r.im);
             return;
+        case 5:  // tanh
+            tanh_parts(x, y, mode, mode, r);
+            return;
+        default: {  // tan z = -i tanh(iz) = (v, -u) for (u, v) = tanh(-y + ix)
+            DecReal ny = y;
+            records::toggle_sign(ny);
+            const DecRounding mirror =
+                mode == DR_ROUND_FLOOR ? DR_ROUND_CEILING : (mode == DR_ROUND_CEILING ? DR_ROUND_FLOOR : mode);
+            DecComplex t;
+            tanh_parts(ny, x, mirror, mode, t);
+            r.re = t.im;
+            r.im = t.re;
+            records::toggle_sign(r.im);
+            return;
+        }
     }
 }
 
@@ -232,3 +357,5 @@ void cx_cr_sin(const DecComplex* z, DecRounding mode, DecComplex* r) noexcept { 
 void cx_cr_cos(const DecComplex* z, DecRounding mode, DecComplex* r) noexcept { run(2, z, mode, r); }
 void cx_cr_sinh(const DecComplex* z, DecRounding mode, DecComplex* r) noexcept { run(3, z, mode, r); }
 void cx_cr_cosh(const DecComplex* z, DecRounding mode, DecComplex* r) noexcept { run(4, z, mode, r); }
+void cx_cr_tanh(const DecComplex* z, DecRounding mode, DecComplex* r) noexcept { run(5, z, mode, r); }
+void cx_cr_tan(const DecComplex* z, DecRounding mode, DecComplex* r) noexcept { run(6, z, mode, r); }

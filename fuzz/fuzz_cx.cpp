@@ -46,6 +46,7 @@ const Member kMembers[] = {
     {"cx_cr_atan", nullptr, cx_cr_atan, true},    {"cx_cr_exp", nullptr, cx_cr_exp, true},
     {"cx_cr_sin", nullptr, cx_cr_sin, true},      {"cx_cr_cos", nullptr, cx_cr_cos, true},
     {"cx_cr_sinh", nullptr, cx_cr_sinh, true},    {"cx_cr_cosh", nullptr, cx_cr_cosh, true},
+    {"cx_cr_tan", nullptr, cx_cr_tan, true},      {"cx_cr_tanh", nullptr, cx_cr_tanh, true},
 };
 constexpr int kCount = sizeof kMembers / sizeof kMembers[0];
 

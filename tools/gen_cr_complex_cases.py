@@ -246,17 +246,34 @@ def cx_atan_parts(a, b):
 def cx_entire(fn):
     """exp, sin, cos, sinh, cosh: both parts from mpmath at a growing
     precision, the exact zeros and the exact 1 at z = 0 given exactly."""
-    f = {"exp": mpmath.exp, "sin": mpmath.sin, "cos": mpmath.cos, "sinh": mpmath.sinh, "cosh": mpmath.cosh}[fn]
+    f = {"exp": mpmath.exp, "sin": mpmath.sin, "cos": mpmath.cos, "sinh": mpmath.sinh, "cosh": mpmath.cosh,
+         "tan": mpmath.tan, "tanh": mpmath.tanh}[fn]
     zero_re = {"exp": lambda x, y: False, "sin": lambda x, y: x == 0, "cos": lambda x, y: False,
-               "sinh": lambda x, y: x == 0, "cosh": lambda x, y: False}[fn]
+               "sinh": lambda x, y: x == 0, "cosh": lambda x, y: False, "tan": lambda x, y: x == 0,
+               "tanh": lambda x, y: x == 0}[fn]
     zero_im = {"exp": lambda x, y: y == 0, "sin": lambda x, y: y == 0, "cos": lambda x, y: x == 0 or y == 0,
-               "sinh": lambda x, y: y == 0, "cosh": lambda x, y: x == 0 or y == 0}[fn]
+               "sinh": lambda x, y: y == 0, "cosh": lambda x, y: x == 0 or y == 0, "tan": lambda x, y: y == 0,
+               "tanh": lambda x, y: y == 0}[fn]
 
     def parts(a, b):
         X, Y = a.frac(), b.frac()
         if X == 0 and Y == 0:
-            one = Fraction(0) if fn in ("sin", "sinh") else Fraction(1)
+            one = Fraction(0) if fn in ("sin", "sinh", "tan", "tanh") else Fraction(1)
             return neighbours(None, one), neighbours(None, Fraction(0))
+        if fn in ("tan", "tanh"):
+            h = Y if fn == "tan" else X  # the hyperbolic argument
+            if abs(h) >= 10 ** 6:
+                # tanh: +-1 less a hair below 10^-800000, the other part below it
+                one = cr.record(h < 0, M57, 0)
+                below = cr.record(h < 0, M58 - 1, -1)
+                lo_hi = (below, one) if h > 0 else (one, below)
+                t = X if fn == "tan" else Y
+                with mpmath.workdps(100):
+                    sg = mpmath.sin(2 * mpq(t))
+                tiny = (cr.ZERO_FORM, cr.ZERO_FORM) if t == 0 else neighbours(lambda dps: sg * mpmath.mpf(10) ** -900000)
+                if fn == "tanh":
+                    return lo_hi, tiny
+                return tiny, lo_hi
         val = lambda dps: f(mpmath.mpc(a.mp(), b.mp()))  # noqa: E731
         re = neighbours(None, Fraction(0)) if zero_re(X, Y) else neighbours(lambda dps: val(dps).real)
         im = neighbours(None, Fraction(0)) if zero_im(X, Y) else neighbours(lambda dps: val(dps).imag)
@@ -266,7 +283,7 @@ def cx_entire(fn):
 
 def entire_cases(fn):
     s = Sampler(fn)
-    trig_first = fn in ("sin", "cos")  # the real part is the trigonometric argument
+    trig_first = fn in ("sin", "cos", "tan")  # the real part is the trigonometric argument
 
     def pair(e_trig, e_hyp):
         t = Dec(s.r.random() < 0.5, s.mant(), e_trig)
@@ -289,7 +306,8 @@ def entire_cases(fn):
             t = dec(Fraction(mpmath.nstr(k * mpmath.pi / 2, 70)))
             out.append(("zeros", pair(0, 0)[:0] + ([t, dec("0.5")] if trig_first else [dec("0.5"), t])))
     # the range's ends: the exponential factor past overflow and underflow
-    for h in ("23025.8", "23026", "-23030", "1e7", "-1e7", "700.5"):
+    for h in (("700.5", "-700.5", "5000", "1e7", "-1e7") if fn in ("tan", "tanh") else
+              ("23025.8", "23026", "-23030", "1e7", "-1e7", "700.5")):
         t = dec("0.7")
         out.append(("range", [t, dec(h)] if trig_first else [dec(h), t]))
     for x, y in ((0, 0), (0, 1), (1, 0), (0, "1e-9999"), ("1e-9999", 0), (ZERO, ZERO)):
@@ -299,7 +317,8 @@ def entire_cases(fn):
 
 
 FAITHFUL = {"exp": (1, cx_entire("exp")), "sin": (1, cx_entire("sin")), "cos": (1, cx_entire("cos")),
-            "sinh": (1, cx_entire("sinh")), "cosh": (1, cx_entire("cosh")), "atanh": (1, cx_atanh_parts), "atan": (1, cx_atan_parts), "log": (1, lambda a, b: cx_log_parts(a, b, False)), "log10": (1, lambda a, b: cx_log_parts(a, b, True))}
+            "sinh": (1, cx_entire("sinh")), "cosh": (1, cx_entire("cosh")), "tan": (1, cx_entire("tan")),
+            "tanh": (1, cx_entire("tanh")), "atanh": (1, cx_atanh_parts), "atan": (1, cx_atan_parts), "log": (1, lambda a, b: cx_log_parts(a, b, False)), "log10": (1, lambda a, b: cx_log_parts(a, b, True))}
 FAITHFUL_SPECIAL = {"log": "log", "log10": "log10"}
 
 
@@ -518,7 +537,7 @@ def main():
             lines = ["# made by tools/gen_cr_complex_cases.py (mpmath %s, seed %d); rows: function kind arguments = "
                      "re-below re-above im-below im-above: the records next to each exact part (the same twice "
                      "where it is representable)" % (mpmath.__version__, SEED)]
-            for kind, args in (entire_cases(fn) if fn in ("exp", "sin", "cos", "sinh", "cosh") else faithful_cases(fn)):
+            for kind, args in (entire_cases(fn) if fn in ("exp", "sin", "cos", "sinh", "cosh", "tan", "tanh") else faithful_cases(fn)):
                 lines.append(faithful_row(fn, kind, args))
             with open(os.path.join(outdir, "cx_%s.txt" % fn), "w") as f:
                 f.write("\n".join(lines) + "\n")

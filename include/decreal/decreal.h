@@ -491,6 +491,9 @@ DECREAL_API void cx_cr_sin(const DecComplex* z, DecRounding mode, DecComplex* r)
 DECREAL_API void cx_cr_cos(const DecComplex* z, DecRounding mode, DecComplex* r) noexcept;
 DECREAL_API void cx_cr_sinh(const DecComplex* z, DecRounding mode, DecComplex* r) noexcept;
 DECREAL_API void cx_cr_cosh(const DecComplex* z, DecRounding mode, DecComplex* r) noexcept;
+// tanh z = (sinh x cosh x + i sin y cos y) / (sinh^2 x + cos^2 y), tan z = -i tanh(iz): faithful parts
+DECREAL_API void cx_cr_tanh(const DecComplex* z, DecRounding mode, DecComplex* r) noexcept;
+DECREAL_API void cx_cr_tan(const DecComplex* z, DecRounding mode, DecComplex* r) noexcept;
 
 // Writes "(" re "," newline " " im ")" newline, flushing after each line.
 DECREAL_API std::ostream& operator<<(std::ostream& os, DecComplex z);

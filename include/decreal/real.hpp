@@ -1602,8 +1602,8 @@ DECREAL_API std::istream& operator>>(std::istream& is, Complex& z);
 // operators and functions are the cx_cr_ calls: each part rounded half to
 // even, or by the Rounding a free function is given; where a part is a real
 // function of the exact parts (+ - * /, abs, arg, norm, sqrt) it is that
-// value rounded once, elsewhere (log, log10, atan, atanh, exp, sin, cos, sinh,
-// cosh) one of its two neighbours (docs/reference.md).
+// value rounded once, elsewhere (log, log10, atan, atanh, exp, sin, cos, tan,
+// sinh, cosh, tanh) one of its two neighbours (docs/reference.md).
 // Streams read and write as decreal::Complex's.
 namespace cr {
 
@@ -1725,6 +1725,12 @@ inline Complex sinh(const Complex& z, Rounding mode = Rounding::half_even) noexc
 }
 inline Complex cosh(const Complex& z, Rounding mode = Rounding::half_even) noexcept {
     return Complex::apply(cx_cr_cosh, z, mode);
+}
+inline Complex tan(const Complex& z, Rounding mode = Rounding::half_even) noexcept {
+    return Complex::apply(cx_cr_tan, z, mode);
+}
+inline Complex tanh(const Complex& z, Rounding mode = Rounding::half_even) noexcept {
+    return Complex::apply(cx_cr_tanh, z, mode);
 }
 
 inline std::ostream& operator<<(std::ostream& os, const Complex& z) { return os << decreal::Complex(z); }

@@ -134,6 +134,9 @@ complex (or a Complex of either family) alone.
                "faithful.");
     def_method(cls, "cosh", cx_cr_cosh, "cosh(*, rounding=ROUND_HALF_EVEN) -> Complex\n\nThe hyperbolic cosine, both "
                "parts faithful.");
+    def_method(cls, "tan", cx_cr_tan, "tan(*, rounding=ROUND_HALF_EVEN) -> Complex\n\nThe tangent, both parts faithful.");
+    def_method(cls, "tanh", cx_cr_tanh, "tanh(*, rounding=ROUND_HALF_EVEN) -> Complex\n\nThe hyperbolic tangent, both "
+               "parts faithful.");
     def_method(cls, "sqrt", cx_cr_sqrt, "sqrt(*, rounding=ROUND_HALF_EVEN) -> Complex\n\nThe principal square root, "
                "each part rounded once; on the negative real axis the root with a positive imaginary part.");
 

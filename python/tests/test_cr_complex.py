@@ -69,7 +69,7 @@ def test_parts_family_and_conversions():
 
 def test_faithful_log_cases():
     # each part one of the two records next to the exact value, in every mode
-    for fn in ("log", "log10", "atanh", "atan", "exp", "sin", "cos", "sinh", "cosh"):
+    for fn in ("log", "log10", "atanh", "atan", "exp", "sin", "cos", "sinh", "cosh", "tan", "tanh"):
         with open(DATA / "cr" / ("cx_" + fn + ".txt"), encoding="ascii") as f:
             for line in f:
                 if line.startswith("#"):

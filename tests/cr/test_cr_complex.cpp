@@ -65,7 +65,9 @@ const Member kFaithful[] = {{"log", 1, unary<cx_cr_log>},
                              {"sin", 1, unary<cx_cr_sin>},
                              {"cos", 1, unary<cx_cr_cos>},
                              {"sinh", 1, unary<cx_cr_sinh>},
-                             {"cosh", 1, unary<cx_cr_cosh>}};
+                             {"cosh", 1, unary<cx_cr_cosh>},
+                             {"tan", 1, unary<cx_cr_tan>},
+                             {"tanh", 1, unary<cx_cr_tanh>}};
 
 struct Row {
     std::string kind, line;

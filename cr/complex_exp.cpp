@@ -30,6 +30,7 @@
 #include "cr/exp_core.h"
 #include "cr/sqrt_scaled.h"
 #include "cr/trig_core.h"
+#include "kernel/compiler.h"
 
 namespace decreal {
 namespace cx {
@@ -117,7 +118,12 @@ void factor(F f, const DecReal& t, A& a) {
     cr::exp_core(true, x, static_cast<u64>(e_x), down);
     a.v = up.v;
     double e = static_cast<double>(up.err);
-    add_scaled(a.v, down, static_cast<int>(up.q - down.q), f == F::sinh, e);
+    // up.q - down.q is about 2|t|/ln 10 for a valid argument; only an
+    // invalid record's exponents come near int64's range, and from 290 on
+    // the difference makes down negligible either way.
+    const i128 dq = static_cast<i128>(up.q) - down.q;
+    const int d = dq >= 290 ? 290 : dq <= -290 ? -290 : static_cast<int>(dq);
+    add_scaled(a.v, down, d, f == F::sinh, e);
     cr::mp_shr(a.v, a.v, 1);
     a.err = cr::whole_units(e / 2 + 1);
     a.q = up.q;

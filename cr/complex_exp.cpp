@@ -46,8 +46,13 @@ using A = Approx<N>;
 enum class F { exp, cosh, sinh, sin, cos };
 
 // |t| on the layer for |t| < 10^6 (exponent below 6): within 2 u, or 0
-// within 1 u below 10^-100.
+// within 1 u below 10^-100. A zero leading digit is a zero, as everywhere
+// (an invalid record may carry any exponent and digits after it).
 double load_abs(const DecReal& t, Mp<N>& v) {
+    if (records::is_zero(t)) {
+        cr::mp_zero(v);
+        return 2;
+    }
     const int e = records::exponent(t);
     if (57 - e >= 160) {
         cr::mp_zero(v);

@@ -306,6 +306,23 @@ void from_half_pi(const HalfPiReduction& h, Reduced<N>& r) {
     }
 }
 
+// x's reduced argument at step N and the quadrant data: x itself below 1,
+// else x 2/pi reduced by the decimal table (k the quadrant, neg_f its sign).
+template <int N>
+void reduce_argument(const Decoded& d, const Int256& m, Reduced<N>& rd, unsigned& k, bool& neg_f) {
+    k = 0;
+    neg_f = false;
+    if (d.e < 0) {
+        direct(d, m, rd);
+        return;
+    }
+    HalfPiReduction h;
+    reduce_half_pi(d.m, d.e, N + 1, h);
+    from_half_pi(h, rd);
+    k = h.k;
+    neg_f = h.neg;
+}
+
 void trig(const DecReal* xp, Fn fn, DecRounding mode, DecReal* rp) {
     DecReal r;
     if (cr_reject(mode, r, *xp)) {
@@ -338,17 +355,9 @@ void trig(const DecReal* xp, Fn fn, DecRounding mode, DecReal* rp) {
             [&](auto step, auto& a) {
                 constexpr int N = decltype(step)::value;
                 Reduced<N> rd;
-                unsigned k = 0;
-                bool neg_f = false;
-                if (d.e < 0) {
-                    direct(d, m, rd);
-                } else {
-                    HalfPiReduction h;
-                    reduce_half_pi(d.m, d.e, N + 1, h);
-                    from_half_pi(h, rd);
-                    k = h.k;
-                    neg_f = h.neg;
-                }
+                unsigned k;
+                bool neg_f;
+                reduce_argument(d, m, rd, k, neg_f);
                 bool neg = false;
                 const Fn g = quadrant_function(fn, k, neg_f, d.neg, neg);
                 of_reduced(g, rd, a);
@@ -491,17 +500,9 @@ void sin_cos_first_step(const DecReal& x, bool cosine, Approx<kStep1>& a) {
     const Decoded d = cr_decode(x);
     const Int256 m = to_binary(d.m);
     Reduced<N> rd;
-    unsigned k = 0;
-    bool neg_f = false;
-    if (d.e < 0) {
-        direct(d, m, rd);
-    } else {
-        HalfPiReduction h;
-        reduce_half_pi(d.m, d.e, N + 1, h);
-        from_half_pi(h, rd);
-        k = h.k;
-        neg_f = h.neg;
-    }
+    unsigned k;
+    bool neg_f;
+    reduce_argument(d, m, rd, k, neg_f);
     bool neg = false;
     const Fn g = quadrant_function(cosine ? Fn::cos : Fn::sin, k, neg_f, d.neg, neg);
     of_reduced(g, rd, a);
